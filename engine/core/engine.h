@@ -1,0 +1,67 @@
+// The engine context: the core services of one game instance, reachable from game code.
+//
+//   sp::Engine engine;                       // tests: one per test, installs itself as current
+//   engine.director().runWithScene(scene);
+//   engine.director().step(1.0f / 60);
+//   sp::Engine::current().random().next();   // game code: the installed instance
+//
+// Platform services (textures, audio, store, host...) are attached by the platform at start-up
+// and may be null in logic-only tests. Exactly one Engine is current at a time.
+#pragma once
+
+#include <cassert>
+#include <memory>
+
+#include "engine/core/action.h"
+#include "engine/core/clock.h"
+#include "engine/core/director.h"
+#include "engine/core/events.h"
+#include "engine/core/main_queue.h"
+#include "engine/core/render_types.h"
+#include "engine/core/scheduler.h"
+
+namespace sp {
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current() {
+        assert(current_ && "No engine: create an sp::Engine before making nodes.");
+        return *current_;
+    }
+    static Engine* currentOrNull() { return current_; }
+
+    Director& director() { return *director_; }
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actions() { return actions_; }
+    EventDispatcher& events() { return events_; }
+    MainQueue& mainQueue() { return mainQueue_; }
+    Random& random() { return random_; }
+
+    // The clock the game reads the time of day and the date from (a virtual one by default).
+    Clock& clock() { return *clock_; }
+    VirtualClock* virtualClock() { return virtualClock_.get(); }
+    void setClock(Clock* clock) { clock_ = clock ? clock : virtualClock_.get(); }
+
+    TextureProvider* textures() const { return textures_; }
+    void setTextures(TextureProvider* t) { textures_ = t; }
+
+private:
+    static Engine* current_;
+    Engine* previous_ = nullptr;
+    Scheduler scheduler_;
+    ActionManager actions_;
+    EventDispatcher events_;
+    MainQueue mainQueue_;
+    Random random_;
+    std::unique_ptr<VirtualClock> virtualClock_;
+    Clock* clock_;
+    TextureProvider* textures_ = nullptr;
+    std::unique_ptr<Director> director_;
+};
+
+}  // namespace sp
