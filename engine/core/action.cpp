@@ -65,7 +65,12 @@ void ActionManager::dropAction(Element* e, size_t i) {
     if (!a) return;
     e->actions[i] = nullptr;
     a->stop();
-    a->release();
+    // An action may be dropped from inside its own step; it is released once the frame's stepping ends.
+    if (updating_) {
+        dropped_.push_back(a);
+    } else {
+        a->release();
+    }
     needsCompact_ = true;
 }
 
@@ -75,7 +80,7 @@ void ActionManager::removeAction(Action* action) {
         for (size_t i = 0; i < e->actions.size(); ++i)
             if (e->actions[i] == action) {
                 dropAction(e, i);
-                if (!updating_) compact();
+                needsCompact_ = true;
                 return;
             }
 }
@@ -87,7 +92,6 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     e->dead = true;
     index_.erase(target);
     needsCompact_ = true;
-    if (!updating_) compact();
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
@@ -98,7 +102,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             dropAction(e, i);
             break;
         }
-    if (!updating_) compact();
+    needsCompact_ = true;
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -106,7 +110,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (!e) return;
     for (size_t i = 0; i < e->actions.size(); ++i)
         if (e->actions[i] && e->actions[i]->getTag() == tag) dropAction(e, i);
-    if (!updating_) compact();
+    needsCompact_ = true;
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -138,22 +142,28 @@ void ActionManager::update(double dt) {
     // Elements added during the loop are appended; their actions wait for the next frame.
     for (size_t ei = 0; ei < elements_.size(); ++ei) {
         Element* e = elements_[ei];
+        // Elements, nodes and actions live apart on the heap; fetch the next ones while this one runs.
+        if (ei + 2 < elements_.size()) __builtin_prefetch(elements_[ei + 2]);
+        if (ei + 1 < elements_.size() && !elements_[ei + 1]->actions.empty()) {
+            __builtin_prefetch(elements_[ei + 1]->target);
+            __builtin_prefetch(elements_[ei + 1]->actions[0]);
+        }
         if (e->dead || e->paused) continue;
         Node* target = e->target;
         target->retain();  // a callback may remove the node from the graph
         for (size_t i = 0; i < e->actions.size() && !e->dead; ++i) {
             Action* a = e->actions[i];
             if (!a || a->addedOnFrame >= frame_) continue;
-            a->retain();
             a->step(dt);
             const bool finished = a->isDone();
-            a->release();
             // The step may have stopped this action (stopAllActions from a callback).
             if (finished && !e->dead && i < e->actions.size() && e->actions[i] == a) dropAction(e, i);
         }
         target->release();
     }
     updating_ = false;
+    for (Action* a : dropped_) a->release();
+    dropped_.clear();
     compact();
 }
 

@@ -11,6 +11,7 @@
 // advanced on the next frame.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -104,6 +105,7 @@ private:
     std::unordered_map<const Node*, Element*> index_;
     uint64_t frame_ = 1;
     bool updating_ = false;
+    std::vector<Action*> dropped_;  // released after the frame's stepping
     bool needsCompact_ = false;
 };
 

@@ -253,9 +253,14 @@ public:
 
 private:
     Sequence(const std::vector<ActionInterval*>& actions, double duration);
-    std::vector<ActionInterval*> actions_;
-    std::vector<double> starts_;
+    ActionInterval* at(size_t i) const { return count_ <= kInline ? inline_[i] : heap_[i]; }
+    // Most sequences have a few steps: keep them inside the object, next to the timing state.
+    static constexpr size_t kInline = 4;
+    ActionInterval* inline_[kInline] = {};
+    std::vector<ActionInterval*> heap_;
+    size_t count_ = 0;
     size_t current_ = 0;
+    double currentStart_ = 0;
     bool currentStarted_ = false;
 };
 

@@ -8,6 +8,7 @@
 // engine retains a node while it runs its callbacks, and removal only drops a reference.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

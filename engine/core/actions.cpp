@@ -1,0 +1,391 @@
+// The action library.
+#include "engine/core/actions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/core/progress_timer.h"
+#include "engine/core/sprite.h"
+
+namespace sp {
+namespace {
+// Composite boundaries are compared with this slack: times are sums of 1/60 in floating point.
+constexpr double kTimeEpsilon = 1e-6;
+
+template <class T>
+T* pooled(T* a) {
+    a->autorelease();
+    return a;
+}
+
+double totalOf(const std::vector<ActionInterval*>& actions) {
+    double d = 0;
+    for (auto* a : actions) d += a->getDuration();
+    return d;
+}
+
+double longestOf(const std::vector<ActionInterval*>& actions) {
+    double d = 0;
+    for (auto* a : actions) d = std::max(d, a->getDuration());
+    return d;
+}
+
+std::vector<ActionInterval*> retained(std::initializer_list<ActionInterval*> list) {
+    std::vector<ActionInterval*> out;
+    for (auto* a : list)
+        if (a) {
+            a->retain();
+            out.push_back(a);
+        }
+    return out;
+}
+}  // namespace
+
+// --- moves, scales, rotations, jumps ---
+
+MoveBy* MoveBy::create(float d, Vec2 delta) { return pooled(new MoveBy(d, delta)); }
+void MoveBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getPosition();
+}
+void MoveBy::update(float t) { target_->setPosition(start_.x + delta_.x * t, start_.y + delta_.y * t); }
+
+MoveTo* MoveTo::create(float d, Vec2 p) { return pooled(new MoveTo(d, p)); }
+void MoveTo::startWithTarget(Node* target) {
+    MoveBy::startWithTarget(target);
+    delta_ = end_ - start_;
+}
+
+ScaleTo* ScaleTo::create(float d, float s) { return pooled(new ScaleTo(d, s, s)); }
+ScaleTo* ScaleTo::create(float d, float sx, float sy) { return pooled(new ScaleTo(d, sx, sy)); }
+void ScaleTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    startX_ = target->getScaleX();
+    startY_ = target->getScaleY();
+}
+void ScaleTo::update(float t) {
+    target_->setScale(startX_ + (endX_ - startX_) * t, startY_ + (endY_ - startY_) * t);
+}
+
+ScaleBy* ScaleBy::create(float d, float s) { return pooled(new ScaleBy(d, s, s)); }
+ScaleBy* ScaleBy::create(float d, float sx, float sy) { return pooled(new ScaleBy(d, sx, sy)); }
+void ScaleBy::startWithTarget(Node* target) {
+    ScaleTo::startWithTarget(target);
+    endX_ = startX_ * byX_;
+    endY_ = startY_ * byY_;
+}
+
+RotateBy* RotateBy::create(float d, float deg) { return pooled(new RotateBy(d, deg)); }
+void RotateBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getRotation();
+}
+void RotateBy::update(float t) { target_->setRotation(start_ + delta_ * t); }
+
+RotateTo* RotateTo::create(float d, float deg) { return pooled(new RotateTo(d, deg)); }
+void RotateTo::startWithTarget(Node* target) {
+    RotateBy::startWithTarget(target);
+    float diff = std::fmod(end_ - start_, 360.0f);
+    if (diff > 180) diff -= 360;
+    if (diff < -180) diff += 360;
+    delta_ = diff;
+}
+
+JumpBy* JumpBy::create(float d, Vec2 delta, float h, int jumps) { return pooled(new JumpBy(d, delta, h, jumps)); }
+void JumpBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getPosition();
+}
+void JumpBy::update(float t) {
+    float frac = std::fmod(t * jumps_, 1.0f);
+    if (t >= 1.0f) frac = 0;
+    const float y = height_ * 4 * frac * (1 - frac) + delta_.y * t;
+    target_->setPosition(start_.x + delta_.x * t, start_.y + y);
+}
+
+JumpTo* JumpTo::create(float d, Vec2 p, float h, int j) { return pooled(new JumpTo(d, p, h, j)); }
+void JumpTo::startWithTarget(Node* target) {
+    JumpBy::startWithTarget(target);
+    delta_ = end_ - start_;
+}
+
+// --- opacity and colour ---
+
+FadeTo* FadeTo::create(float d, uint8_t o) { return pooled(new FadeTo(d, o)); }
+void FadeTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getOpacity();
+}
+void FadeTo::update(float t) {
+    const float v = start_ + (static_cast<float>(end_) - start_) * std::clamp(t, 0.0f, 1.0f);
+    target_->setOpacity(static_cast<uint8_t>(std::lround(v)));
+}
+
+TintTo* TintTo::create(float d, Color3B c) { return pooled(new TintTo(d, c)); }
+void TintTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    start_ = target->getColor();
+}
+void TintTo::update(float t) {
+    auto mix = [t](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(std::lround(a + (static_cast<float>(b) - a) * std::clamp(t, 0.0f, 1.0f)));
+    };
+    target_->setColor({mix(start_.r, end_.r), mix(start_.g, end_.g), mix(start_.b, end_.b)});
+}
+
+DelayTime* DelayTime::create(float d) { return pooled(new DelayTime(d)); }
+
+// --- instants ---
+
+Show* Show::create() { return pooled(new Show()); }
+void Show::update(float) { target_->setVisible(true); }
+
+Hide* Hide::create() { return pooled(new Hide()); }
+void Hide::update(float) { target_->setVisible(false); }
+
+Place* Place::create(Vec2 p) { return pooled(new Place(p)); }
+void Place::update(float) { target_->setPosition(p_); }
+
+RemoveSelf* RemoveSelf::create() { return pooled(new RemoveSelf()); }
+void RemoveSelf::update(float) { target_->removeFromParentAndCleanup(true); }
+
+CallFunc* CallFunc::create(std::function<void()> fn) { return pooled(new CallFunc(std::move(fn))); }
+void CallFunc::update(float) {
+    if (fn_) fn_();
+}
+
+CallFuncN* CallFuncN::create(std::function<void(Node*)> fn) { return pooled(new CallFuncN(std::move(fn))); }
+void CallFuncN::update(float) {
+    if (fn_) fn_(target_);
+}
+
+// --- frame animation and progress ---
+
+Animate::Animate(std::vector<std::shared_ptr<const TextureFrame>> frames, float delay, bool restore)
+    : ActionInterval(delay * static_cast<float>(frames.size())), frames_(std::move(frames)), restore_(restore) {}
+
+Animate* Animate::create(const std::vector<std::string>& files, float frameDelay, bool restoreOriginalFrame) {
+    std::vector<std::shared_ptr<const TextureFrame>> frames;
+    TextureProvider* textures = Engine::current().textures();
+    for (const auto& f : files) {
+        auto frame = textures ? textures->frame(f) : nullptr;
+        if (frame) frames.push_back(std::move(frame));
+    }
+    return pooled(new Animate(std::move(frames), frameDelay, restoreOriginalFrame));
+}
+
+void Animate::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    auto* sprite = dynamic_cast<Sprite*>(target);
+    original_ = sprite ? sprite->getFrame() : nullptr;
+    shown_ = -1;
+}
+
+void Animate::update(float t) {
+    auto* sprite = dynamic_cast<Sprite*>(target_);
+    if (!sprite || frames_.empty()) return;
+    const int n = static_cast<int>(frames_.size());
+    const int i = std::clamp(static_cast<int>(t * n), 0, n - 1);
+    if (i != shown_) {
+        sprite->setFrame(frames_[static_cast<size_t>(i)]);
+        shown_ = i;
+    }
+}
+
+void Animate::stop() {
+    if (restore_ && original_)
+        if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setFrame(original_);
+    ActionInterval::stop();
+}
+
+ProgressTo* ProgressTo::create(float d, float p) { return pooled(new ProgressTo(d, p)); }
+void ProgressTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    auto* bar = dynamic_cast<ProgressTimer*>(target);
+    if (!bar) logOnce("progressto-target", "ProgressTo runs only on a progress bar; ignored");
+    start_ = bar ? bar->getPercentage() : 0;
+}
+void ProgressTo::update(float t) {
+    if (auto* bar = dynamic_cast<ProgressTimer*>(target_)) bar->setPercentage(start_ + (end_ - start_) * t);
+}
+
+// --- sequence ---
+
+Sequence::Sequence(const std::vector<ActionInterval*>& actions, double duration)
+    : ActionInterval(duration), count_(actions.size()) {
+    if (count_ <= kInline) {
+        std::copy(actions.begin(), actions.end(), inline_);
+    } else {
+        heap_ = actions;
+    }
+}
+
+Sequence* Sequence::create(std::initializer_list<ActionInterval*> list) {
+    auto actions = retained(list);
+    return pooled(new Sequence(actions, totalOf(actions)));
+}
+
+Sequence* Sequence::create(const std::vector<ActionInterval*>& list) {
+    std::vector<ActionInterval*> actions;
+    for (auto* a : list)
+        if (a) {
+            a->retain();
+            actions.push_back(a);
+        }
+    return pooled(new Sequence(actions, totalOf(actions)));
+}
+
+Sequence::~Sequence() {
+    for (size_t i = 0; i < count_; ++i) at(i)->release();
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    current_ = 0;
+    currentStart_ = 0;
+    currentStarted_ = false;
+}
+
+void Sequence::update(float t) {
+    const double time = t >= 1.0f ? duration_ : t * duration_;
+    while (current_ < count_) {
+        ActionInterval* a = at(current_);
+        if (!currentStarted_) {
+            a->startWithTarget(target_);
+            currentStarted_ = true;
+        }
+        const double d = a->getDuration();
+        if (t >= 1.0f || time + kTimeEpsilon >= currentStart_ + d) {
+            a->update(1.0f);
+            if (!target_) return;  // a callback stopped this sequence
+            a->stop();
+            ++current_;
+            currentStart_ += d;
+            currentStarted_ = false;
+            continue;
+        }
+        a->update(static_cast<float>((time - currentStart_) / d));
+        return;
+    }
+}
+
+void Sequence::stop() {
+    if (currentStarted_ && current_ < count_) at(current_)->stop();
+    currentStarted_ = false;
+    ActionInterval::stop();
+}
+
+// --- spawn ---
+
+Spawn::Spawn(const std::vector<ActionInterval*>& actions, double duration)
+    : ActionInterval(duration), actions_(actions), finished_(actions.size(), false) {}
+
+Spawn* Spawn::create(std::initializer_list<ActionInterval*> list) {
+    auto actions = retained(list);
+    return pooled(new Spawn(actions, longestOf(actions)));
+}
+
+Spawn::~Spawn() {
+    for (auto* a : actions_) a->release();
+}
+
+void Spawn::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        finished_[i] = false;
+        actions_[i]->startWithTarget(target);
+    }
+}
+
+void Spawn::update(float t) {
+    const double time = t >= 1.0f ? duration_ : t * duration_;
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        if (finished_[i]) continue;
+        ActionInterval* a = actions_[i];
+        const double d = a->getDuration();
+        const bool ends = t >= 1.0f || time + kTimeEpsilon >= d;
+        a->update(ends ? 1.0f : static_cast<float>(time / d));
+        if (!target_) return;
+        if (ends) {
+            finished_[i] = true;
+            a->stop();
+        }
+    }
+}
+
+void Spawn::stop() {
+    for (size_t i = 0; i < actions_.size(); ++i)
+        if (!finished_[i]) actions_[i]->stop();
+    ActionInterval::stop();
+}
+
+// --- repeat ---
+
+Repeat::Repeat(ActionInterval* a, unsigned times)
+    : ActionInterval(a->getDuration() * times), inner_(a), times_(times) {
+    inner_->retain();
+}
+
+Repeat* Repeat::create(ActionInterval* action, unsigned times) { return pooled(new Repeat(action, times)); }
+
+Repeat::~Repeat() { inner_->release(); }
+
+void Repeat::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    count_ = 0;
+    if (times_ > 0) inner_->startWithTarget(target);
+}
+
+void Repeat::update(float t) {
+    const double d = inner_->getDuration();
+    const double time = t >= 1.0f ? duration_ : t * duration_;
+    while (count_ < times_) {
+        const double end = (count_ + 1) * d;
+        if (t >= 1.0f || time + kTimeEpsilon >= end) {
+            inner_->update(1.0f);
+            if (!target_) return;
+            inner_->stop();
+            if (++count_ < times_) inner_->startWithTarget(target_);
+            continue;
+        }
+        inner_->update(static_cast<float>((time - count_ * d) / d));
+        return;
+    }
+}
+
+void Repeat::stop() {
+    if (count_ < times_) inner_->stop();
+    ActionInterval::stop();
+}
+
+RepeatForever::RepeatForever(ActionInterval* a) : inner_(a) { inner_->retain(); }
+RepeatForever* RepeatForever::create(ActionInterval* action) { return pooled(new RepeatForever(action)); }
+RepeatForever::~RepeatForever() { inner_->release(); }
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    inner_->startWithTarget(target);
+}
+
+double RepeatForever::step(double dt) {
+    double left = inner_->step(dt);
+    // Carry the time past the end of a cycle into the next one, so the loop does not drift.
+    // A cycle of zero length runs once per frame.
+    while (target_ && inner_->isDone()) {
+        inner_->stop();
+        inner_->startWithTarget(target_);
+        if (inner_->getDuration() <= 0 || left <= 0) break;
+        left = inner_->step(left);
+    }
+    return 0;
+}
+
+void RepeatForever::stop() {
+    inner_->stop();
+    Action::stop();
+}
+
+}  // namespace sp

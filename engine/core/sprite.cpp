@@ -1,0 +1,136 @@
+// Sprites, layers, scenes and colour layers.
+#include "engine/core/sprite.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+namespace sp {
+
+void submitFrameQuad(Renderer& renderer, const Affine& m, const Rect& r, const TextureFrame* frame,
+                     float u0, float v0, float u1, float v1, Color4B color, BlendFunc blend,
+                     float globalZ) {
+    QuadCommand q;
+    q.texture = frame ? frame->texture : 0;
+    q.blend = blend;
+    q.globalZ = globalZ;
+    const uint32_t rgba = packPremultiplied(color);
+    const Vec2 corners[4] = {{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()},
+                             {r.maxX(), r.maxY()}};
+    // Texture rows run top to bottom, so the bottom corners take v1.
+    const float us[4] = {u0, u1, u0, u1};
+    const float vs[4] = {v1, v1, v0, v0};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = m.apply(corners[i]);
+        q.v[i] = Vertex{p.x, p.y, us[i], vs[i], rgba};
+    }
+    renderer.submit(q);
+}
+
+// --- sprite ---
+
+Sprite::Sprite() {
+    anchor_ = {0.5f, 0.5f};
+    cascadeOpacity_ = true;
+}
+
+Sprite* Sprite::create(const std::string& file) {
+    auto* s = new Sprite();
+    s->autorelease();
+    s->setTexture(file);
+    return s;
+}
+
+Sprite* Sprite::createWithFrame(std::shared_ptr<const TextureFrame> frame) {
+    auto* s = new Sprite();
+    s->autorelease();
+    s->setFrame(std::move(frame));
+    return s;
+}
+
+Sprite* Sprite::createEmpty() {
+    auto* s = new Sprite();
+    s->autorelease();
+    return s;
+}
+
+void Sprite::setTexture(const std::string& file) {
+    TextureProvider* textures = Engine::current().textures();
+    std::shared_ptr<const TextureFrame> f;
+    if (textures) {
+        f = textures->frame(file);
+    } else {
+        logOnce("no-texture-provider", "Sprite: no texture provider; images are not loaded (%s)", file.c_str());
+    }
+    file_ = f ? file : std::string();
+    frame_ = std::move(f);
+    setContentSize(frame_ ? frame_->size : Size());
+}
+
+void Sprite::setFrame(std::shared_ptr<const TextureFrame> frame) {
+    frame_ = std::move(frame);
+    file_ = frame_ ? frame_->file : std::string();
+    setContentSize(frame_ ? frame_->size : Size());
+}
+
+void Sprite::draw(Renderer& renderer, const Affine& m, uint8_t opacity) {
+    if (!frame_ || frame_->texture == 0 || opacity == 0) return;
+    float u0 = frame_->u0, u1 = frame_->u1, v0 = frame_->v0, v1 = frame_->v1;
+    if (flipX_) std::swap(u0, u1);
+    if (flipY_) std::swap(v0, v1);
+    submitFrameQuad(renderer, m, Rect(0, 0, contentSize_.width, contentSize_.height), frame_.get(), u0, v0,
+                    u1, v1, Color4B(color_, opacity), blend_, globalZ_);
+}
+
+// --- layer and scene ---
+
+Layer::Layer() {
+    ignoreAnchor_ = true;
+    anchor_ = {0.5f, 0.5f};
+    cascadeOpacity_ = true;
+    if (Engine* e = Engine::currentOrNull()) contentSize_ = e->director().getWinSize();
+}
+
+Layer* Layer::create() {
+    auto* l = new Layer();
+    l->autorelease();
+    l->init();
+    return l;
+}
+
+bool Layer::init() { return true; }
+
+Scene::Scene() {
+    ignoreAnchor_ = true;
+    anchor_ = {0.5f, 0.5f};
+    cascadeOpacity_ = true;
+    if (Engine* e = Engine::currentOrNull()) contentSize_ = e->director().getWinSize();
+}
+
+Scene* Scene::create() {
+    auto* s = new Scene();
+    s->autorelease();
+    return s;
+}
+
+// --- colour layer ---
+
+LayerColor* LayerColor::create(Color4B color) {
+    auto* l = new LayerColor();
+    l->autorelease();
+    l->setColorAndOpacity(color);
+    return l;
+}
+
+LayerColor* LayerColor::create(Color4B color, float width, float height) {
+    LayerColor* l = create(color);
+    l->setContentSize({width, height});
+    return l;
+}
+
+void LayerColor::draw(Renderer& renderer, const Affine& m, uint8_t opacity) {
+    if (opacity == 0) return;
+    submitFrameQuad(renderer, m, Rect(0, 0, contentSize_.width, contentSize_.height), nullptr, 0, 0, 0, 0,
+                    Color4B(color_, opacity), blend_, globalZ_);
+}
+
+}  // namespace sp
