@@ -22,6 +22,13 @@
 
 namespace sp {
 
+class Audio;
+class Files;
+class HostCalls;
+class MessageBox;
+class SettingsStore;
+class UrlOpener;
+
 class Engine {
 public:
     Engine();
@@ -50,6 +57,20 @@ public:
     TextureProvider* textures() const { return textures_; }
     void setTextures(TextureProvider* t) { textures_ = t; }
 
+    // Platform services, attached by whoever starts the game; null where a test does not need one.
+    Audio* audio() const { return audio_; }
+    SettingsStore* store() const { return store_; }
+    Files* files() const { return files_; }
+    HostCalls* host() const { return host_; }
+    UrlOpener* urls() const { return urls_; }
+    MessageBox* messages() const { return messages_; }
+    void setAudio(Audio* a) { audio_ = a; }
+    void setStore(SettingsStore* s) { store_ = s; }
+    void setFiles(Files* f) { files_ = f; }
+    void setHost(HostCalls* h) { host_ = h; }
+    void setUrls(UrlOpener* u) { urls_ = u; }
+    void setMessages(MessageBox* m) { messages_ = m; }
+
 private:
     static Engine* current_;
     Engine* previous_ = nullptr;
@@ -61,6 +82,12 @@ private:
     std::unique_ptr<VirtualClock> virtualClock_;
     Clock* clock_;
     TextureProvider* textures_ = nullptr;
+    Audio* audio_ = nullptr;
+    SettingsStore* store_ = nullptr;
+    Files* files_ = nullptr;
+    HostCalls* host_ = nullptr;
+    UrlOpener* urls_ = nullptr;
+    MessageBox* messages_ = nullptr;
     std::unique_ptr<Director> director_;
 };
 
