@@ -13,7 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -88,21 +87,16 @@ public:
     void beginFrame() { ++frame_; }
     void update(double dt);
     uint64_t frame() const { return frame_; }
-    size_t targetCount() const { return index_.size(); }
+    size_t targetCount() const;
 
 private:
-    struct Element {
-        Node* target = nullptr;
-        std::vector<Action*> actions;  // null slots are compacted after the frame
-        bool paused = false;
-        bool dead = false;
-    };
-    Element* find(const Node* target) const;
-    void dropAction(Element* e, size_t i);
+    void dropAction(Node* target, size_t i);
+    void unlist(Node* target);
     void compact();
 
-    std::vector<Element*> elements_;
-    std::unordered_map<const Node*, Element*> index_;
+    // Nodes with running actions; each node keeps its own actions (see Node), so a frame walks this
+    // list and the nodes it already has to touch. Null slots are compacted after the frame.
+    std::vector<Node*> targets_;
     uint64_t frame_ = 1;
     bool updating_ = false;
     std::vector<Action*> dropped_;  // released after the frame's stepping
