@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -154,7 +155,7 @@ std::string moveAside(const std::string& path, const Clock& clock) {
 SettingsStore::SettingsStore(const std::string& path, const Clock& clock) : db_(std::make_unique<Db>()) {
     std::optional<std::string> why = db_->open(path);
     if (!why) return;
-    if (path != kInMemory) {
+    if (path != kInMemory && pathExists(path)) {
         const std::string aside = moveAside(path, clock);
         log("Settings store %s is not a usable database (%s); moved aside to %s, starting a fresh store",
             path.c_str(), why->c_str(), aside.empty() ? "nowhere" : aside.c_str());
@@ -273,6 +274,11 @@ bool SettingsStore::setInt(const std::string& key, int32_t value) {
 
 bool SettingsStore::setFloat(const std::string& key, float value) {
     if (!db_->upsert) return false;
+    // SQLite keeps NaN as NULL; say so once and store the 0.0 a reader would get anyway.
+    if (std::isnan(value)) {
+        log("Settings store: \"%s\" given NaN; storing 0", key.c_str());
+        value = 0.0f;
+    }
     bindKeyAndType(db_->upsert, key, SettingType::Float);
     sqlite3_bind_double(db_->upsert, 3, static_cast<double>(value));
     return committed(db_->step(db_->upsert, key), key, SettingType::Float, shortestFloatText(value));
