@@ -44,6 +44,12 @@ std::string utcStamp(const Clock& clock) {
     return text;
 }
 
+// quick_check reports several lines; a log entry is one.
+std::string oneLine(std::string text) {
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "; ");
+    return text;
+}
+
 bool pathExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
@@ -88,8 +94,12 @@ struct SettingsStore::Db {
             SQLITE_OK)
             return failure();
         sqlite3_busy_timeout(handle, kBusyTimeoutMs);
-        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL") || !quickCheckPasses() ||
-            !exec(kSchema) || !prepare(kSelect, &select) || !prepare(kUpsert, &upsert) ||
+        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL")) return failure();
+        if (std::optional<std::string> damage = quickCheckProblem()) {
+            close();
+            return damage;
+        }
+        if (!exec(kSchema) || !prepare(kSelect, &select) || !prepare(kUpsert, &upsert) ||
             !prepare(kDelete, &erase))
             return failure();
         return std::nullopt;
@@ -109,13 +119,18 @@ struct SettingsStore::Db {
 
     // A truncated or damaged file can open fine and fail only on the page it lost: check them all now,
     // while the store is small, instead of failing somewhere in the middle of the game.
-    bool quickCheckPasses() {
+    std::optional<std::string> quickCheckProblem() {
         sqlite3_stmt* check = nullptr;
-        if (!prepare("PRAGMA quick_check", &check)) return false;
-        const bool ok = sqlite3_step(check) == SQLITE_ROW && sqlite3_column_text(check, 0) &&
-                        std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check, 0)), "ok") == 0;
+        if (!prepare("PRAGMA quick_check", &check)) return std::string(sqlite3_errmsg(handle));
+        std::optional<std::string> problem;
+        if (sqlite3_step(check) != SQLITE_ROW) {
+            problem = sqlite3_errmsg(handle);
+        } else {
+            const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            if (!first || std::strcmp(first, "ok") != 0) problem = oneLine(first ? first : "quick_check failed");
+        }
         sqlite3_finalize(check);
-        return ok;
+        return problem;
     }
 
     // Runs a bound write statement to its end; it commits on its own (autocommit).
