@@ -44,10 +44,11 @@ std::string utcStamp(const Clock& clock) {
     return text;
 }
 
-// quick_check reports several lines; a log entry is one.
+// quick_check reports a line per damaged page; a log entry is one short line.
 std::string oneLine(std::string text) {
+    constexpr size_t kMaxLength = 160;
     for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "; ");
-    return text;
+    return text.size() > kMaxLength ? text.substr(0, kMaxLength) + "..." : text;
 }
 
 bool pathExists(const std::string& path) {

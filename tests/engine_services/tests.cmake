@@ -6,3 +6,5 @@ sp_add_test(engine_storage_tests
   ${sp_services_dir}/settings_store_test.cpp
   ${sp_services_dir}/settings_store_kill_test.cpp
 )
+
+sp_add_test(engine_plist_tests ${sp_services_dir}/plist_test.cpp)
