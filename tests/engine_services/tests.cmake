@@ -27,3 +27,5 @@ add_custom_target(engine_services_media DEPENDS ${sp_media_dir}/tone.mp3)
 sp_add_test(engine_sdl_audio_tests ${sp_services_dir}/sdl_audio_test.cpp)
 add_dependencies(engine_sdl_audio_tests engine_services_media)
 target_compile_definitions(engine_sdl_audio_tests PRIVATE SP_TEST_MEDIA_DIR="${sp_media_dir}")
+
+sp_add_test(engine_host_tests ${sp_services_dir}/host_calls_test.cpp ${sp_services_dir}/url_opener_test.cpp)
