@@ -30,9 +30,10 @@ target_compile_definitions(engine_sdl_audio_tests PRIVATE SP_TEST_MEDIA_DIR="${s
 
 sp_add_test(engine_host_tests ${sp_services_dir}/host_calls_test.cpp ${sp_services_dir}/url_opener_test.cpp)
 
-# The JNI backend against a real Java VM. The VM takes SIGSEGV for its own null checks and safepoints,
-# so AddressSanitizer must leave that signal to it (handle_segv=0); the VM's own allocations, never
-# freed before exit, are not ours to report (detect_leaks=0). Everything else stays sanitized.
+# The JNI backend against a real Java VM, sanitized like every other test. The VM takes SIGSEGV for
+# its own null checks and safepoint polls, so AddressSanitizer leaves that signal to it
+# (handle_segv=0); the VM's own allocations, kept until exit, are suppressed from the leak report
+# (jvm.lsan.supp) while ours are still checked.
 find_package(JNI COMPONENTS JVM)
 if(JNI_FOUND)
   find_package(Java 11 COMPONENTS Development REQUIRED)
@@ -52,6 +53,6 @@ if(JNI_FOUND)
   add_dependencies(engine_jni_tests engine_jni_test_classes)
   add_test(NAME engine_jni_tests COMMAND engine_jni_tests)
   set_tests_properties(engine_jni_tests PROPERTIES
-    ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:detect_leaks=0:abort_on_error=1;LP_NUM_THREADS=2"
+    ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${sp_services_dir}/jvm.lsan.supp;LP_NUM_THREADS=2"
     TIMEOUT 120)
 endif()
