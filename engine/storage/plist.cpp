@@ -377,7 +377,10 @@ struct Reader {
 
 PlistValue parsePlist(std::string_view xml, const std::string& sourceName) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default);
+    // Texts are kept as written: a blank string stays blank and a carriage return stays one, so that
+    // what formatPlist writes reads back the same.
+    constexpr unsigned kParseFlags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), kParseFlags);
     Reader reader;
     PlistValue result;
     if (!parsed) {
