@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+if ! command -v clang++ >/dev/null; then
+  echo "needs clang with its sanitizer runtimes: apt-get install -y clang libclang-rt-14-dev" >&2
+  exit 1
+fi
 out=build-fuzz/plist
 mkdir -p "$out/corpus"
 cp -n tests/engine_services/fuzz/plist_corpus/* "$out/corpus/"
