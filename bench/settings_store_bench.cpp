@@ -1,38 +1,18 @@
 // Settings store speed: 1,000 writes, each committed to disk on its own, and 10,000 reads.
 #include <benchmark/benchmark.h>
-#include <ftw.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/clock.h"
 #include "engine/storage/settings_store.h"
+#include "tests/engine_services/temp_dir.h"  // the store lives in a fresh directory under $TMPDIR
 
 namespace {
 
 constexpr int kWrites = 1000;
 constexpr int kReads = 10000;
 constexpr int kKeys = 64;  // about as many keys as the game keeps
-
-// The store lives in a fresh directory on the same disk as $TMPDIR (or /tmp).
-struct BenchDir {
-    std::string path;
-    BenchDir() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/sp-bench-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (!mkdtemp(buffer.data())) std::abort();
-        path = buffer.data();
-    }
-    ~BenchDir() {
-        nftw(path.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return std::remove(p); }, 16,
-             FTW_DEPTH | FTW_PHYS);
-    }
-};
 
 std::vector<std::string> keys() {
     std::vector<std::string> out;
@@ -41,9 +21,9 @@ std::vector<std::string> keys() {
 }
 
 void BM_SettingsWriteCommitted(benchmark::State& state) {
-    BenchDir dir;
+    sp::test::TempDir dir;
     sp::VirtualClock clock;
-    sp::SettingsStore store(dir.path + "/" + sp::SettingsStore::kFileName, clock);
+    sp::SettingsStore store(dir.file(sp::SettingsStore::kFileName), clock);
     const std::vector<std::string> names = keys();
     int32_t i = 0;
     for (auto _ : state) {
@@ -55,9 +35,9 @@ void BM_SettingsWriteCommitted(benchmark::State& state) {
 BENCHMARK(BM_SettingsWriteCommitted)->Iterations(kWrites)->Unit(benchmark::kMicrosecond);
 
 void BM_SettingsRead(benchmark::State& state) {
-    BenchDir dir;
+    sp::test::TempDir dir;
     sp::VirtualClock clock;
-    sp::SettingsStore store(dir.path + "/" + sp::SettingsStore::kFileName, clock);
+    sp::SettingsStore store(dir.file(sp::SettingsStore::kFileName), clock);
     const std::vector<std::string> names = keys();
     for (size_t k = 0; k < names.size(); ++k) store.setInt(names[k], static_cast<int32_t>(k));
     size_t i = 0;
