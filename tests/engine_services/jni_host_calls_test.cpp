@@ -88,6 +88,17 @@ TEST_F(JniTest, AThrowingMethodCountsAsFalseAndItsExceptionIsClearedAndLogged) {
     EXPECT_TRUE(host.callBool("isConnected", "()Z").value) << "the VM is usable afterwards";
 }
 
+TEST_F(JniTest, AnExceptionLeftPendingByOtherCodeIsClearedBeforeTheCall) {
+    setStaticBool("online", true);
+    jclass error = mainEnv->FindClass("java/lang/IllegalArgumentException");
+    mainEnv->ThrowNew(error, "left over");
+    mainEnv->DeleteLocalRef(error);
+    LogCapture capture;
+    EXPECT_TRUE(host.callBool("isConnected", "()Z").value);
+    EXPECT_FALSE(mainEnv->ExceptionCheck());
+    EXPECT_EQ(capture.count("earlier JNI call threw java.lang.IllegalArgumentException: left over"), 1);
+}
+
 TEST_F(JniTest, AMissingHostClassSkipsEveryCall) {
     LogCapture capture;
     JniHostCalls missing(vm, mainEnv, "org/sugarplum/NoSuchHost");
