@@ -28,7 +28,7 @@ struct SdlAudio::Mixer {
     int frequency = 0;
     Mix_Music* music = nullptr;
     std::string musicPath;
-    std::map<std::string, Mix_Chunk*> chunks;  // by full path
+    std::map<std::string, Mix_Chunk*> chunks;  // by the name the game plays it under
     std::set<std::string> failed;              // names already logged as missing or undecodable
     std::vector<int> channelEffect;            // effect id last started on each channel
 
@@ -47,17 +47,17 @@ struct SdlAudio::Mixer {
 
     Mix_Chunk* chunk(const std::string& name) {
         if (!open) return nullptr;
+        auto it = chunks.find(name);
+        if (it != chunks.end()) return it->second;
         const std::string path = locate(name);
         if (path.empty()) return nullptr;
-        auto it = chunks.find(path);
-        if (it != chunks.end()) return it->second;
         Mix_Chunk* c = Mix_LoadWAV(path.c_str());
         if (!c) {
             failed.insert(name);
             log("Cannot decode sound %s: %s", path.c_str(), Mix_GetError());
             return nullptr;
         }
-        chunks.emplace(path, c);
+        chunks.emplace(name, c);
         return c;
     }
 
