@@ -32,38 +32,40 @@ double ActionInterval::step(double dt) {
 // --- action manager ---
 
 ActionManager::~ActionManager() {
-    for (Element* e : elements_) {
-        for (Action* a : e->actions)
+    for (Node* n : targets_) {
+        if (!n) continue;
+        for (Action* a : n->actions_)
             if (a) a->release();
-        delete e;
+        n->actions_.clear();
+        n->inActionList_ = false;
     }
+    for (Action* a : dropped_) a->release();
 }
 
-ActionManager::Element* ActionManager::find(const Node* target) const {
-    auto it = index_.find(target);
-    return it == index_.end() ? nullptr : it->second;
+size_t ActionManager::targetCount() const {
+    size_t n = 0;
+    for (Node* t : targets_) n += t != nullptr;
+    return n;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     assert(action && target && "addAction needs an action and a target");
-    Element* e = find(target);
-    if (!e) {
-        e = new Element;
-        e->target = target;
-        e->paused = paused;
-        elements_.push_back(e);
-        index_[target] = e;
+    if (!target->inActionList_) {
+        target->inActionList_ = true;
+        target->actionListIndex_ = targets_.size();
+        targets_.push_back(target);
     }
+    target->actionsPaused_ = paused;
     action->retain();
     action->addedOnFrame = frame_;
-    e->actions.push_back(action);
+    target->actions_.push_back(action);
     action->startWithTarget(target);
 }
 
-void ActionManager::dropAction(Element* e, size_t i) {
-    Action* a = e->actions[i];
+void ActionManager::dropAction(Node* target, size_t i) {
+    Action* a = target->actions_[i];
     if (!a) return;
-    e->actions[i] = nullptr;
+    target->actions_[i] = nullptr;
     a->stop();
     // An action may be dropped from inside its own step; it is released once the frame's stepping ends.
     if (updating_) {
@@ -74,90 +76,76 @@ void ActionManager::dropAction(Element* e, size_t i) {
     needsCompact_ = true;
 }
 
+void ActionManager::unlist(Node* target) {
+    if (!target->inActionList_) return;
+    targets_[target->actionListIndex_] = nullptr;
+    target->inActionList_ = false;
+    target->actions_.clear();
+    needsCompact_ = true;
+}
+
 void ActionManager::removeAction(Action* action) {
-    if (!action) return;
-    for (Element* e : elements_)
-        for (size_t i = 0; i < e->actions.size(); ++i)
-            if (e->actions[i] == action) {
-                dropAction(e, i);
-                needsCompact_ = true;
-                return;
-            }
+    Node* target = action ? action->getTarget() : nullptr;
+    if (!target) return;
+    auto& list = target->actions_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == action) {
+            dropAction(target, i);
+            return;
+        }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
-    Element* e = find(target);
-    if (!e) return;
-    for (size_t i = 0; i < e->actions.size(); ++i) dropAction(e, i);
-    e->dead = true;
-    index_.erase(target);
-    needsCompact_ = true;
+    if (!target->inActionList_) return;
+    for (size_t i = 0; i < target->actions_.size(); ++i) dropAction(target, i);
+    unlist(target);
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
-    Element* e = find(target);
-    if (!e) return;
-    for (size_t i = 0; i < e->actions.size(); ++i)
-        if (e->actions[i] && e->actions[i]->getTag() == tag) {
-            dropAction(e, i);
-            break;
+    auto& list = target->actions_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && list[i]->getTag() == tag) {
+            dropAction(target, i);
+            return;
         }
-    needsCompact_ = true;
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
-    Element* e = find(target);
-    if (!e) return;
-    for (size_t i = 0; i < e->actions.size(); ++i)
-        if (e->actions[i] && e->actions[i]->getTag() == tag) dropAction(e, i);
-    needsCompact_ = true;
+    auto& list = target->actions_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && list[i]->getTag() == tag) dropAction(target, i);
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
-    Element* e = find(target);
-    if (!e) return nullptr;
-    for (Action* a : e->actions)
+    for (Action* a : target->actions_)
         if (a && a->getTag() == tag) return a;
     return nullptr;
 }
 
 int ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    Element* e = find(target);
-    if (!e) return 0;
     int n = 0;
-    for (Action* a : e->actions) n += a != nullptr;
+    for (Action* a : target->actions_) n += a != nullptr;
     return n;
 }
 
-void ActionManager::pauseTarget(Node* target) {
-    if (Element* e = find(target)) e->paused = true;
-}
-
-void ActionManager::resumeTarget(Node* target) {
-    if (Element* e = find(target)) e->paused = false;
-}
+void ActionManager::pauseTarget(Node* target) { target->actionsPaused_ = true; }
+void ActionManager::resumeTarget(Node* target) { target->actionsPaused_ = false; }
 
 void ActionManager::update(double dt) {
     updating_ = true;
-    // Elements added during the loop are appended; their actions wait for the next frame.
-    for (size_t ei = 0; ei < elements_.size(); ++ei) {
-        Element* e = elements_[ei];
-        // Elements, nodes and actions live apart on the heap; fetch the next ones while this one runs.
-        if (ei + 2 < elements_.size()) __builtin_prefetch(elements_[ei + 2]);
-        if (ei + 1 < elements_.size() && !elements_[ei + 1]->actions.empty()) {
-            __builtin_prefetch(elements_[ei + 1]->target);
-            __builtin_prefetch(elements_[ei + 1]->actions[0]);
-        }
-        if (e->dead || e->paused) continue;
-        Node* target = e->target;
+    // Nodes listed during the loop are appended; their actions wait for the next frame.
+    for (size_t ti = 0; ti < targets_.size(); ++ti) {
+        Node* target = targets_[ti];
+        if (ti + 2 < targets_.size()) __builtin_prefetch(targets_[ti + 2]);
+        if (!target || target->actionsPaused_) continue;
         target->retain();  // a callback may remove the node from the graph
-        for (size_t i = 0; i < e->actions.size() && !e->dead; ++i) {
-            Action* a = e->actions[i];
+        auto& list = target->actions_;
+        for (size_t i = 0; i < list.size() && target->inActionList_; ++i) {
+            Action* a = list[i];
             if (!a || a->addedOnFrame >= frame_) continue;
             a->step(dt);
-            const bool finished = a->isDone();
             // The step may have stopped this action (stopAllActions from a callback).
-            if (finished && !e->dead && i < e->actions.size() && e->actions[i] == a) dropAction(e, i);
+            if (a->isDone() && i < list.size() && list[i] == a) dropAction(target, i);
         }
         target->release();
     }
@@ -170,17 +158,20 @@ void ActionManager::update(double dt) {
 void ActionManager::compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
-    for (Element* e : elements_)
-        e->actions.erase(std::remove(e->actions.begin(), e->actions.end(), nullptr), e->actions.end());
-    auto keep = std::stable_partition(elements_.begin(), elements_.end(), [](Element* e) {
-        return !e->dead && !e->actions.empty();
-    });
-    for (auto it = keep; it != elements_.end(); ++it) {
-        Element* e = *it;
-        if (!e->dead) index_.erase(e->target);
-        delete e;
+    size_t out = 0;
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        Node* n = targets_[i];
+        if (!n) continue;
+        auto& list = n->actions_;
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        if (list.empty()) {
+            n->inActionList_ = false;
+            continue;
+        }
+        n->actionListIndex_ = out;
+        targets_[out++] = n;
     }
-    elements_.erase(keep, elements_.end());
+    targets_.resize(out);
 }
 
 }  // namespace sp

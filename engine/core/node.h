@@ -159,6 +159,7 @@ public:
     uint32_t orderOfArrival() const { return arrival_; }
 
 protected:
+    friend class ActionManager;
     Node();
     template <class T>
     static std::string memberKey(void (T::*fn)(float)) {
@@ -195,6 +196,12 @@ protected:
 
     bool running_ = false;
     bool paused_ = false;
+
+    // Running actions, owned (retained) by the action manager, which also sets these fields.
+    std::vector<Action*> actions_;
+    size_t actionListIndex_ = 0;
+    bool inActionList_ = false;
+    bool actionsPaused_ = false;
 };
 
 }  // namespace sp
