@@ -136,11 +136,7 @@ void ActionManager::update(double dt) {
     // Nodes listed during the loop are appended; their actions wait for the next frame.
     for (size_t ti = 0; ti < targets_.size(); ++ti) {
         Node* target = targets_[ti];
-        if (ti + 1 < targets_.size() && targets_[ti + 1]) {
-            Node* next = targets_[ti + 1];
-            __builtin_prefetch(next);
-            if (!next->actions_.empty()) __builtin_prefetch(next->actions_[0]);
-        }
+        if (ti + 2 < targets_.size()) __builtin_prefetch(targets_[ti + 2]);
         if (!target || target->actionsPaused_) continue;
         target->retain();  // a callback may remove the node from the graph
         auto& list = target->actions_;

@@ -27,7 +27,8 @@ public:
     virtual void startWithTarget(Node* target);
     // Advances by dt seconds. Returns the part of dt left over once the action finished (0 while running).
     virtual double step(double dt) = 0;
-    virtual bool isDone() const = 0;
+    // Finished: the manager drops it. Actions that run for ever never set it.
+    bool isDone() const { return done_; }
     // Called once when the action leaves the manager, finished or stopped.
     virtual void stop() { target_ = nullptr; }
     virtual double getDuration() const { return 0; }
@@ -43,6 +44,7 @@ protected:
     Action() = default;
     Node* target_ = nullptr;
     int tag_ = -1;
+    bool done_ = false;
 };
 
 // An action with a duration, driven by its progress t from 0 to 1 through update(t).
@@ -50,9 +52,9 @@ class ActionInterval : public Action {
 public:
     void startWithTarget(Node* target) override;
     double step(double dt) override;
-    bool isDone() const override { return done_; }
     double getDuration() const override { return duration_; }
     double getElapsed() const { return elapsed_; }
+    double duration() const { return duration_; }
     // Sets the state at progress t (0 = start, 1 = end; eases may go a little outside).
     virtual void update(float t) = 0;
 
@@ -60,7 +62,6 @@ protected:
     explicit ActionInterval(double duration) : duration_(duration > 0 ? duration : 0) {}
     double duration_;
     double elapsed_ = 0;
-    bool done_ = false;
 };
 
 // An action that acts at once (show, hide, call a function): all of dt is left over.

@@ -23,13 +23,13 @@ T* pooled(T* a) {
 
 double totalOf(const std::vector<ActionInterval*>& actions) {
     double d = 0;
-    for (auto* a : actions) d += a->getDuration();
+    for (auto* a : actions) d += a->duration();
     return d;
 }
 
 double longestOf(const std::vector<ActionInterval*>& actions) {
     double d = 0;
-    for (auto* a : actions) d = std::max(d, a->getDuration());
+    for (auto* a : actions) d = std::max(d, a->duration());
     return d;
 }
 
@@ -249,6 +249,26 @@ void Sequence::startWithTarget(Node* target) {
     currentStarted_ = false;
 }
 
+double Sequence::step(double dt) {
+    elapsed_ += dt;
+    double left = dt;
+    while (current_ < count_) {
+        ActionInterval* a = at(current_);
+        if (!currentStarted_) {
+            a->startWithTarget(target_);
+            currentStarted_ = true;
+        }
+        left = a->step(left);
+        if (!target_) return 0;  // a callback stopped this sequence
+        if (!a->isDone()) return 0;
+        a->stop();
+        ++current_;
+        currentStarted_ = false;
+    }
+    done_ = true;
+    return left;
+}
+
 void Sequence::update(float t) {
     const double time = t >= 1.0f ? duration_ : t * duration_;
     while (current_ < count_) {
@@ -256,18 +276,18 @@ void Sequence::update(float t) {
         if (!currentStarted_) {
             a->startWithTarget(target_);
             currentStarted_ = true;
+            currentEnd_ = currentStart_ + a->duration();
         }
-        const double d = a->getDuration();
-        if (t >= 1.0f || time + kTimeEpsilon >= currentStart_ + d) {
+        if (t >= 1.0f || time + kTimeEpsilon >= currentEnd_) {
             a->update(1.0f);
             if (!target_) return;  // a callback stopped this sequence
             a->stop();
             ++current_;
-            currentStart_ += d;
+            currentStart_ = currentEnd_;
             currentStarted_ = false;
             continue;
         }
-        a->update(static_cast<float>((time - currentStart_) / d));
+        a->update(static_cast<float>((time - currentStart_) / (currentEnd_ - currentStart_)));
         return;
     }
 }
@@ -305,7 +325,7 @@ void Spawn::update(float t) {
     for (size_t i = 0; i < actions_.size(); ++i) {
         if (finished_[i]) continue;
         ActionInterval* a = actions_[i];
-        const double d = a->getDuration();
+        const double d = a->duration();
         const bool ends = t >= 1.0f || time + kTimeEpsilon >= d;
         a->update(ends ? 1.0f : static_cast<float>(time / d));
         if (!target_) return;
@@ -325,7 +345,7 @@ void Spawn::stop() {
 // --- repeat ---
 
 Repeat::Repeat(ActionInterval* a, unsigned times)
-    : ActionInterval(a->getDuration() * times), inner_(a), times_(times) {
+    : ActionInterval(a->duration() * times), inner_(a), times_(times) {
     inner_->retain();
 }
 
@@ -340,7 +360,7 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::update(float t) {
-    const double d = inner_->getDuration();
+    const double d = inner_->duration();
     const double time = t >= 1.0f ? duration_ : t * duration_;
     while (count_ < times_) {
         const double end = (count_ + 1) * d;
@@ -377,7 +397,7 @@ double RepeatForever::step(double dt) {
     while (target_ && inner_->isDone()) {
         inner_->stop();
         inner_->startWithTarget(target_);
-        if (inner_->getDuration() <= 0 || left <= 0) break;
+        if (inner_->duration() <= 0 || left <= 0) break;
         left = inner_->step(left);
     }
     return 0;

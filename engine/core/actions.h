@@ -248,6 +248,9 @@ public:
     static Sequence* create(ActionInterval* first, A*... rest) { return create({first, rest...}); }
     ~Sequence() override;
     void startWithTarget(Node* target) override;
+    // Stepped on its own (or by a repeat for ever), it steps its parts with the frame time and hands
+    // each one's leftover to the next; under an ease or a repeat it is driven by update(t) instead.
+    double step(double dt) override;
     void update(float t) override;
     void stop() override;
 
@@ -261,6 +264,7 @@ private:
     size_t count_ = 0;
     size_t current_ = 0;
     double currentStart_ = 0;
+    double currentEnd_ = 0;
     bool currentStarted_ = false;
 };
 
@@ -301,7 +305,6 @@ public:
     ~RepeatForever() override;
     void startWithTarget(Node* target) override;
     double step(double dt) override;
-    bool isDone() const override { return false; }
     void stop() override;
 
 private:

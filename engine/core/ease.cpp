@@ -55,7 +55,7 @@ float quadInOut(float t) {
 
 }  // namespace ease
 
-ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getDuration()), inner_(inner) {
+ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->duration()), inner_(inner) {
     inner_->retain();
 }
 

@@ -7,9 +7,9 @@ namespace sp {
 
 Ref::~Ref() = default;
 
-void Ref::release() {
-    assert(refs_ > 0 && "release() on an object with no references left: a double release?");
-    if (--refs_ == 0) delete this;
+void Ref::destroy() {
+    assert(refs_ == 0 && "destroy() with references left");
+    delete this;
 }
 
 Ref* Ref::autorelease() {

@@ -8,6 +8,7 @@
 // engine retains a node while it runs its callbacks, and removal only drops a reference.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,7 +22,10 @@ public:
     virtual ~Ref();
 
     void retain() { ++refs_; }
-    void release();
+    void release() {
+        assert(refs_ > 0 && "release() on an object with no references left: a double release?");
+        if (--refs_ == 0) destroy();
+    }
     // Hands one reference to the release pool, which drops it at the end of the frame.
     Ref* autorelease();
     uint32_t referenceCount() const { return refs_; }
@@ -30,6 +34,7 @@ protected:
     Ref() = default;
 
 private:
+    void destroy();
     uint32_t refs_ = 1;
 };
 

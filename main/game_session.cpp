@@ -1,0 +1,110 @@
+// Headless game session.
+#include "main/game_session.h"
+
+#include <chrono>
+
+#include "app/game_app.h"
+#include "app/globals.h"
+#include "app/scene_conventions.h"
+#include "engine/host/host_inbox.h"
+#include "main/game_wiring.h"
+
+namespace sp_main {
+
+GameSession::GameSession(const SessionConfig& config) : config_(config) {
+    engine_ = std::make_unique<sp::Engine>();
+    sp::VirtualClock& clock = *engine_->virtualClock();
+    engine_->random().reseed(config.seed);
+    if (config.date) clock.setDate(*config.date);
+    files_ = std::make_unique<sp::Files>(config.dataDir);
+    if (!config.resourcesDir.empty()) files_->addSearchPath(config.resourcesDir);
+    store_ = std::make_unique<sp::SettingsStore>(
+        config.inMemoryStore ? std::string(sp::SettingsStore::kInMemory)
+                             : files_->writablePath() + sp::SettingsStore::kFileName,
+        clock);
+    audio_ = std::make_unique<sp::RecordingAudio>(clock);
+    host_ = std::make_unique<sp::RecordingHostCalls>();
+    host_->setAnswer("isConnected", !config.offline);
+    urls_ = std::make_unique<sp::RecordingUrlOpener>();
+    urls_->setAnswer(!config.urlFails);
+    messages_ = std::make_unique<sp::RecordingMessageBox>();
+    textures_ = std::make_unique<HeadlessTextures>(*files_);
+
+    engine_->setFiles(files_.get());
+    engine_->setStore(store_.get());
+    engine_->setAudio(audio_.get());
+    engine_->setHost(host_.get());
+    engine_->setUrls(urls_.get());
+    engine_->setMessages(messages_.get());
+    engine_->setTextures(textures_.get());
+    engine_->director().setRenderer(&drawCalls_);
+    sp::setHostInbox(&engine_->mainQueue());
+}
+
+GameSession::~GameSession() {
+    sp::setHostInbox(nullptr);
+    engine_->director().end();
+    sp_app::destroyGameApp();
+    engine_.reset();
+}
+
+void GameSession::start() {
+    sp_app::resetSharedGlobals();
+    wireGame();
+    sp_app::setViewHooks({[] { return true; }, nullptr});  // the offscreen surface is the view
+    GameApp* app = sp_app::appEntryPoint();
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+}
+
+void GameSession::frame() {
+    const auto t0 = std::chrono::steady_clock::now();
+    elapsed_ += kFrameSeconds;
+    // In the background the frame loop is stopped; the world's clock still runs.
+    if (!engine_->director().isAnimating()) clock().advance(kFrameSeconds);
+    engine_->director().step(kFrameSeconds);
+    drawCalls_.endFrame();
+    lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void GameSession::advance(double seconds) { advanceTo(time() + seconds); }
+
+void GameSession::advanceTo(double t) {
+    while (time() + 1e-6 < t) frame();
+}
+
+void GameSession::tap(sp::Vec2 p, int id) {
+    down(p, id);
+    frame();
+    up(p, id);
+    frame();
+}
+
+void GameSession::down(sp::Vec2 p, int id) { engine_->director().injectTouch(sp::TouchPhase::Began, id, p); }
+void GameSession::move(sp::Vec2 p, int id) { engine_->director().injectTouch(sp::TouchPhase::Moved, id, p); }
+void GameSession::up(sp::Vec2 p, int id) { engine_->director().injectTouch(sp::TouchPhase::Ended, id, p); }
+
+void GameSession::back() {
+    engine_->director().injectKey(sp::KeyCode::Back, true);
+    engine_->director().injectKey(sp::KeyCode::Back, false);
+    frame();
+}
+
+void GameSession::toBackground() {
+    if (GameApp* app = sp_app::currentGameApp()) app->applicationDidEnterBackground();
+}
+
+void GameSession::toForeground() {
+    if (GameApp* app = sp_app::currentGameApp()) app->applicationWillEnterForeground();
+}
+
+sp::Scene* GameSession::runningScene() { return engine_->director().getRunningScene(); }
+
+std::string GameSession::runningScreen() { return sp_app::screenName(runningScene()); }
+
+sp::Node* GameSession::screenLayer() {
+    sp::Scene* s = runningScene();
+    return s && !s->getChildren().empty() ? s->getChildren().front() : nullptr;
+}
+
+}  // namespace sp_main

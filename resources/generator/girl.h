@@ -1,0 +1,49 @@
+// The girl, drawn from the geometry model: the full-size face in face space (the spa and makeup
+// coordinates), and the whole figure in dress-up space. Other scenes map face space with a
+// transform (see withFaceMap), so every picture of her has the same face.
+//
+//   Image im = Image::placed(geo::spa::kCharacter);
+//   drawBackHair(im.cr);
+//   drawShoulders(im.cr, Outfit::SpaRobe);
+//   drawHead(im.cr, FaceLook{});                  // ears, face, eyes, brows, nose, lips, cheeks
+//   withFaceMap(im.cr, geo::dressup::kFace, [&] { drawHead(im.cr, {}); });
+//   drawFigure(im.cr, Outfit::ChristmasDress);     // dress-up space, full body with head
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+
+#include "resources/generator/geometry.h"
+#include "resources/generator/palette.h"
+
+namespace sp::art {
+
+struct FaceLook {
+    bool irises = true;       // false leaves the irises open for an eye-colour layer beneath
+    bool brows = true;        // the neat brows
+    bool lips = true;
+    bool cheeks = true;
+    bool eyesClosed = false;
+};
+
+enum class Outfit { SpaRobe, ChristmasDress };
+
+// Face space.
+void faceOutlinePath(cairo_t* cr, double inset = 0);
+void eyePath(cairo_t* cr, geo::Pt centre, double grow = 0);
+void drawHead(cairo_t* cr, const FaceLook& look);
+void drawNeatBrows(cairo_t* cr, Rgba colour);
+void drawBushyBrow(cairo_t* cr, geo::Pt centre, bool left);
+void drawLips(cairo_t* cr, Rgba fill, Rgba line);
+void drawBackHair(cairo_t* cr);
+void drawFrontHair(cairo_t* cr, bool headband);
+void drawShoulders(cairo_t* cr, Outfit outfit);
+
+// Runs `draw` with face space mapped by `map` (line widths scale with it).
+void withFaceMap(cairo_t* cr, const geo::FaceMap& map, const std::function<void()>& draw);
+
+// Dress-up space: the whole girl (hair, body, outfit, shoes, head).
+void drawFigure(cairo_t* cr, Outfit outfit);
+
+}  // namespace sp::art
