@@ -1,49 +1,76 @@
-// The bridge's host calls and the hand-over to the ad layer.
+// The bridge: host calls, the rate-us flow with its store page and review mail, and the hand-over to
+// the ad layer.
 #include "bridge/comman_bridge.h"
 
 #include "app/game_app.h"
 #include "app/globals.h"
+#include "app/settings_keys.h"
+#include "bridge/ad_network.h"
+#include "bridge/mailto.h"
 #include "engine/audio/audio.h"
 #include "engine/core/actions.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/host/host_calls.h"
+#include "engine/host/url_opener.h"
+#include "engine/storage/settings_store.h"
+#include "sugarplum_build_settings.h"
 
 namespace {
 
-constexpr char kVoidSig[] = "()V";
-constexpr char kBoolSig[] = "()Z";
-constexpr char kStringSig[] = "(Ljava/lang/String;)V";
-constexpr float kReviewCloseSeconds = 0.3f;
-constexpr char kRatePopupName[] = "RatePopup";
+constexpr char kVoidSignature[] = "()V";
+constexpr char kBoolSignature[] = "()Z";
+constexpr char kStringSignature[] = "(Ljava/lang/String;)V";
+constexpr int kReviewOpen = 0;
+constexpr int kReviewAnswered = 1;
 
-CommanBridge::AdLayer& adLayer() {
+CommanBridge::AdLayer& adLayerOverride() {
     static CommanBridge::AdLayer layer;
     return layer;
+}
+
+CommanBridge::PopupFactory& popupFactory() {
+    static CommanBridge::PopupFactory factory;
+    return factory;
 }
 
 sp::HostCalls* host() { return sp::Engine::current().host(); }
 
 void callVoid(const char* method) {
-    if (sp::HostCalls* h = host()) h->callVoid(method, kVoidSig);
+    if (sp::HostCalls* h = host()) h->callVoid(method, kVoidSignature);
 }
 
-void toAdLayer(const std::function<void()>& fn, const char* what) {
-    if (fn) {
-        fn();
-        return;
+// The ad layer, with the review turn of its interstitial requests answered by the rate popup.
+AdNetwork* ads() {
+    AdNetwork::setReviewOffer([] { CommanBridge::getInstance()->showReviewPopUp(); });
+    return AdNetwork::getInstance();
+}
+
+bool openUrl(const std::string& url) {
+    sp::UrlOpener* urls = sp::Engine::current().urls();
+    if (!urls) {
+        sp::logOnce("bridge-no-urls", "Bridge: no open-URL service attached; %s not opened", url.c_str());
+        return false;
     }
-    sp::logOnce(std::string("no-ad-layer-") + what, "Bridge: no ad layer attached; %s skipped", what);
+    return urls->openUrl(url);
 }
 
 }  // namespace
 
 CommanBridge* CommanBridge::getInstance() {
-    static CommanBridge* instance = new CommanBridge();  // lives as long as the process
+    static CommanBridge* instance = [] {
+        auto* bridge = new CommanBridge();  // lives as long as the process
+        bridge->init();
+        return bridge;
+    }();
     return instance;
 }
 
-void CommanBridge::setAdLayer(AdLayer layer) { adLayer() = std::move(layer); }
+void CommanBridge::setReviewPopupFactory(PopupFactory factory) { popupFactory() = std::move(factory); }
+
+void CommanBridge::setAdLayer(AdLayer layer) { adLayerOverride() = std::move(layer); }
+
+// --- volume ---
 
 void CommanBridge::volumeOff() {
     if (sp::Audio* a = sp::Engine::current().audio()) {
@@ -60,8 +87,57 @@ void CommanBridge::volumeOn() {
     }
 }
 
+// --- rate us ---
+
+void CommanBridge::showReviewPopUp() {
+    sp::Engine& engine = sp::Engine::current();
+    sp::SettingsStore* store = engine.store();
+    if (!store || store->getInt(sp_app::key::kIsReviewCancle) != kReviewOpen || !isInternetConnected()) return;
+    sp::Scene* scene = engine.director().getRunningScene();
+    if (!scene || scene->getChildByName(kRatePopupName)) return;
+    if (!popupFactory()) {
+        sp::logOnce("bridge-no-popup", "Bridge: no rate popup wired in; the review turn shows nothing");
+        return;
+    }
+    if (sp::Node* popup = popupFactory()()) scene->addChild(popup, kRatePopupZ, kRatePopupName);
+}
+
+void CommanBridge::closeReviewPopUp() {
+    sp::Scene* scene = sp::Engine::current().director().getRunningScene();
+    if (!scene) {
+        isReviewRunning = false;
+        return;
+    }
+    scene->runAction(sp::Sequence::create(
+        {sp::DelayTime::create(kReviewCloseSeconds), sp::CallFunc::create([] { isReviewRunning = false; })}));
+    scene->removeChildByName(kRatePopupName, true);
+}
+
+void CommanBridge::rememberReviewAnswered() {
+    if (sp::SettingsStore* store = sp::Engine::current().store())
+        store->setInt(sp_app::key::kIsReviewCancle, kReviewAnswered);
+}
+
+void CommanBridge::Remove_ReviewPopUP() { closeReviewPopUp(); }
+
+void CommanBridge::giveRate() {
+    if (!openUrl(sp::build::kStoreUrl)) return;
+    closeReviewPopUp();
+    rememberReviewAnswered();
+}
+
+void CommanBridge::contactUs() {
+    const std::string mail = sp_bridge::mailtoUrl(sp::build::kSupportEmail,
+                                                  std::string(sp::build::kAppTitle) + " Review", kReviewMailBody);
+    if (!openUrl(mail) && !openUrl(sp::build::kStoreUrl)) return;
+    closeReviewPopUp();
+    rememberReviewAnswered();
+}
+
+// --- sharing and host dialogs ---
+
 void CommanBridge::openShareSheet(const char* path) {
-    if (sp::HostCalls* h = host()) h->callVoidWithString("sharePhoto", kStringSig, path ? path : "");
+    if (sp::HostCalls* h = host()) h->callVoidWithString("sharePhoto", kStringSignature, path ? path : "");
 }
 
 void CommanBridge::shareDone() { isShareRunning = false; }
@@ -74,20 +150,22 @@ void CommanBridge::hideLoadingBar() { callVoid("hideLoadingBar"); }
 
 bool CommanBridge::isInternetConnected() {
     sp::HostCalls* h = host();
-    return h && h->callBool("isConnected", kBoolSig).value;
+    return h && h->callBool("isConnected", kBoolSignature).value;
 }
 
-void CommanBridge::initTamsel() { toAdLayer(adLayer().initTamsel, "initTamsel"); }
-void CommanBridge::loadTamsel() { toAdLayer(adLayer().loadTamsel, "loadTamsel"); }
-void CommanBridge::showFullAd() { toAdLayer(adLayer().showFullAd, "showFullAd"); }
+// --- the ad layer ---
 
-void CommanBridge::Remove_ReviewPopUP() {
-    sp::Scene* scene = sp::Engine::current().director().getRunningScene();
-    if (!scene) {
-        isReviewRunning = false;
-        return;
-    }
-    scene->runAction(sp::Sequence::create(
-        {sp::DelayTime::create(kReviewCloseSeconds), sp::CallFunc::create([] { isReviewRunning = false; })}));
-    scene->removeChildByName(kRatePopupName, true);
+void CommanBridge::initTamsel() {
+    if (const auto& fn = adLayerOverride().initTamsel) return fn();
+    ads()->initTamsel();
+}
+
+void CommanBridge::loadTamsel() {
+    if (const auto& fn = adLayerOverride().loadTamsel) return fn();
+    ads()->loadTamsel();
+}
+
+void CommanBridge::showFullAd() {
+    if (const auto& fn = adLayerOverride().showFullAd) return fn();
+    ads()->showFullAd();
 }

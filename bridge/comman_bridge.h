@@ -1,22 +1,41 @@
-// The one way the screens reach the host activity and the ad layer.
+// The one way the screens reach the host activity, the rate-us flow and the ad layer.
 //
-//   CommanBridge::getInstance()->showExitDialog();            // host "showExitPop"
-//   CommanBridge::getInstance()->openShareSheet(path.c_str()); // host "sharePhoto"
-//   CommanBridge::getInstance()->showFullAd();                 // the ad layer's interstitial request
-//   CommanBridge::setAdLayer({init, load, fullAd});            // the ad layer plugs itself in
+//   CommanBridge* bridge = CommanBridge::getInstance();
+//   bridge->showExitDialog();                       // host "showExitPop"
+//   bridge->openShareSheet(path.c_str());           // host "sharePhoto"
+//   bridge->showFullAd();                           // the ad layer's interstitial request
+//   bridge->showReviewPopUp();                      // the rate popup, if not declined and online
+//   bridge->giveRate();  bridge->contactUs();       // store page, or a mail to the makers
+//   CommanBridge::setReviewPopupFactory(&RatePopup::create);   // entry point: what the popup is
 //
-// Host calls go through the engine's host interface; a method the host lacks is skipped.
+// Host calls go through the engine's host interface; a method the host lacks is skipped. The
+// volume switches and shareDone are what the host's natives do, on the main thread.
 #pragma once
 
 #include <functional>
 
-class CommanBridge {
+#include "engine/core/sprite.h"
+
+class CommanBridge : public sp::Layer {
 public:
+    static constexpr char kRatePopupName[] = "RatePopup";
+    static constexpr int kRatePopupZ = 5000;
+    static constexpr float kReviewCloseSeconds = 0.3f;
+    static constexpr char kReviewMailBody[] = "Write us your valuable review";
+
     static CommanBridge* getInstance();
+    bool init() override { return true; }
 
     // Volume switches the host triggers.
     void volumeOff();
     void volumeOn();
+
+    // The rate-us flow.
+    void showReviewPopUp();
+    void giveRate();
+    void contactUs();
+    // Closes the rate-us popup: the popup node goes at once, isReviewRunning 0.3 s later.
+    void Remove_ReviewPopUP();
 
     // Screenshot sharing.
     void openShareSheet(const char* path);
@@ -34,9 +53,12 @@ public:
     void loadTamsel();
     void showFullAd();
 
-    // Closes the rate-us popup: the popup node goes at once, isReviewRunning 0.3 s later.
-    void Remove_ReviewPopUP();
+    // The rate popup's layer, made by the screens (the entry point wires it in).
+    using PopupFactory = std::function<sp::Node*()>;
+    static void setReviewPopupFactory(PopupFactory factory);
 
+    // Tests: stand-ins for the ad layer's start and interstitial request; an empty one leaves the
+    // call to AdNetwork.
     struct AdLayer {
         std::function<void()> initTamsel, loadTamsel, showFullAd;
     };
@@ -44,4 +66,6 @@ public:
 
 private:
     CommanBridge() = default;
+    void closeReviewPopUp();
+    void rememberReviewAnswered();
 };

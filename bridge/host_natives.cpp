@@ -1,79 +1,80 @@
-// Host natives: each hands its work to the main thread, where the scene graph and the audio live.
+// What each host native does. The void and float ones run on the main thread at the next frame
+// (sp::callHostNative posts them); the two text ones answer at once and touch no game state.
 #include "bridge/host_natives.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <map>
 
+#include "bridge/ad_network.h"
 #include "bridge/comman_bridge.h"
+#include "engine/ads/host_natives.h"
 #include "engine/core/log.h"
-#include "engine/host/host_inbox.h"
 #include "sugarplum_build_settings.h"
 
 namespace sp_bridge {
 namespace {
 
-using Native = std::function<bool(const std::string& argument)>;
+// One row per native of the host interface; exactly one of the three handlers is set.
+struct NativeRow {
+    const char* name;
+    void (*onVoid)();
+    void (*onFloat)(float);
+    std::string (*onText)();
+};
 
-bool post(std::function<void()> task) { return sp::postFromHost(std::move(task)); }
-
-// The ad natives belong to the ad layer; until it is attached they are acknowledged and logged.
-Native adLayerNative(const char* name) {
-    return [name](const std::string&) {
-        return post([name] { sp::logOnce(std::string("native-") + name, "Host native %s: no ad layer yet", name); });
-    };
-}
-
-bool parseHeight(const std::string& text, float* out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const float v = std::strtof(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || !std::isfinite(v)) return false;
-    *out = v;
-    return true;
-}
-
-const std::map<std::string, Native>& natives() {
-    static const std::map<std::string, Native> table = {
-        {"volumeOff", [](const std::string&) { return post([] { CommanBridge::getInstance()->volumeOff(); }); }},
-        {"volumeOn", [](const std::string&) { return post([] { CommanBridge::getInstance()->volumeOn(); }); }},
-        {"saveShareCallback",
-         [](const std::string&) { return post([] { CommanBridge::getInstance()->shareDone(); }); }},
-        {"rewardAdSuccessCallback", adLayerNative("rewardAdSuccessCallback")},
-        {"rewardAdFailedCallback", adLayerNative("rewardAdFailedCallback")},
-        {"failedToLoadBanner", adLayerNative("failedToLoadBanner")},
-        {"resetviewscale",
-         [](const std::string& arg) {
-             float h = 0;
-             if (!parseHeight(arg, &h)) {
-                 sp::log("Host native resetviewscale: unusable banner height \"%s\"", arg.c_str());
-                 return false;
-             }
-             return adLayerNative("resetviewscale")(arg);
-         }},
-        {"resetviewscale1", adLayerNative("resetviewscale1")},
-        {"initScaleVal", [](const std::string&) { return !initScaleVal().empty(); }},
-        {"initStartApp", [](const std::string&) { return initStartApp().empty(); }},
-    };
-    return table;
-}
+const NativeRow kNatives[] = {
+    {"volumeOff", [] { CommanBridge::getInstance()->volumeOff(); }, nullptr, nullptr},
+    {"volumeOn", [] { CommanBridge::getInstance()->volumeOn(); }, nullptr, nullptr},
+    {"saveShareCallback", [] { CommanBridge::getInstance()->shareDone(); }, nullptr, nullptr},
+    {"rewardAdSuccessCallback", [] { AdNetwork::getInstance()->rewardAdSuccessCallback(); }, nullptr, nullptr},
+    {"rewardAdFailedCallback", [] { AdNetwork::getInstance()->rewardAdFailedCallback(); }, nullptr, nullptr},
+    {"failedToLoadBanner", [] { AdNetwork::getInstance()->failedToLoadBanner(); }, nullptr, nullptr},
+    {"resetviewscale", nullptr, [](float h) { AdNetwork::getInstance()->resetviewscale(h); }, nullptr},
+    {"resetviewscale1", [] { AdNetwork::getInstance()->resetviewscale1(); }, nullptr, nullptr},
+    {"initScaleVal", nullptr, nullptr, &initScaleVal},
+    {"initStartApp", nullptr, nullptr, &initStartApp},
+};
 
 }  // namespace
 
+void installHostNatives() {
+    for (const NativeRow& row : kNatives) {
+        if (row.onVoid) {
+            sp::setHostNative(row.name, std::function<void()>(row.onVoid));
+        } else if (row.onFloat) {
+            sp::setHostNative(row.name, std::function<void(float)>(row.onFloat));
+        } else {
+            sp::setHostTextNative(row.name, row.onText);
+        }
+    }
+}
+
 bool callHostNative(const std::string& name, const std::string& argument) {
-    auto it = natives().find(name);
-    if (it == natives().end()) {
+    sp::HostNativeKind kind;
+    if (!sp::hostNativeKind(name, &kind)) {
         sp::log("Host native %s: no such native", name.c_str());
         return false;
     }
-    return it->second(argument);
+    switch (kind) {
+        case sp::HostNativeKind::Void: return sp::callHostNative(name);
+        case sp::HostNativeKind::Float: {
+            char* end = nullptr;
+            const float value = std::strtof(argument.c_str(), &end);
+            if (argument.empty() || *end != '\0') {
+                sp::log("Host native %s: \"%s\" is not a number", name.c_str(), argument.c_str());
+                return false;
+            }
+            return sp::callHostNative(name, value);
+        }
+        case sp::HostNativeKind::Text: sp::callHostTextNative(name); return true;
+    }
+    return false;
 }
 
 const std::vector<std::string>& hostNativeNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
-        for (const auto& entry : natives()) v.push_back(entry.first);
+        for (const NativeRow& row : kNatives) v.push_back(row.name);
         return v;
     }();
     return names;

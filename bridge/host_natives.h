@@ -1,10 +1,13 @@
-// The natives the host activity calls, by name, from its own thread.
+// The natives the host activity calls, wired to the bridge and the ad layer.
 //
+//   sp_bridge::installHostNatives();                     // entry point, before the host can call in
 //   sp_bridge::callHostNative("volumeOff", "");          // any thread; the work runs on the main thread
-//   sp_bridge::callHostNative("resetviewscale", "120");  // argument as text, parsed here
+//   sp_bridge::callHostNative("resetviewscale", "120");  // the float as text, read as the host's jfloat
 //   std::string key = sp_bridge::initScaleVal();        // answered at once, on the calling thread
 //
-// Unknown names and unusable arguments are refused with a log line.
+// The JNI exports (engine/ads/host_native_exports.h) reach the same natives. A float's text is read
+// the way strtof reads it ("-50", "5000", "nan", "inf" included) and handed on unchanged; text that is
+// no number at all is refused with a log line.
 #pragma once
 
 #include <string>
@@ -12,7 +15,8 @@
 
 namespace sp_bridge {
 
-// False when the name is not a native of the host interface or its argument is unusable.
+void installHostNatives();
+// False when the name is not a native of the host interface or its argument is not a number.
 bool callHostNative(const std::string& name, const std::string& argument);
 // The names callHostNative knows.
 const std::vector<std::string>& hostNativeNames();

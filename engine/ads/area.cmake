@@ -6,6 +6,7 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/host_natives.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recording_ad_plugins.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simulated_ad_plugins.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/test_ad_overlay.cpp
 )
 
 # The Java class of the device's ad plug-in layer (it wraps the AdMob and Unity Ads SDKs).
