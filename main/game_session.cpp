@@ -6,6 +6,7 @@
 #include "app/game_app.h"
 #include "app/globals.h"
 #include "app/scene_conventions.h"
+#include "bridge/ad_network.h"
 #include "engine/host/host_inbox.h"
 #include "main/game_wiring.h"
 
@@ -25,6 +26,8 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
     audio_ = std::make_unique<sp::RecordingAudio>(clock);
     host_ = std::make_unique<sp::RecordingHostCalls>();
     host_->setAnswer("isConnected", !config.offline);
+    ads_ = std::make_unique<SimulatedAds>(*engine_, config.ads);
+    adHost_ = std::make_unique<SimulatedAdHostCalls>(*host_, ads_->host());
     urls_ = std::make_unique<sp::RecordingUrlOpener>();
     urls_->setAnswer(!config.urlFails);
     messages_ = std::make_unique<sp::RecordingMessageBox>();
@@ -33,7 +36,7 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
     engine_->setFiles(files_.get());
     engine_->setStore(store_.get());
     engine_->setAudio(audio_.get());
-    engine_->setHost(host_.get());
+    engine_->setHost(adHost_.get());
     engine_->setUrls(urls_.get());
     engine_->setMessages(messages_.get());
     engine_->setTextures(textures_.get());
@@ -43,7 +46,10 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
 
 GameSession::~GameSession() {
     sp::setHostInbox(nullptr);
+    AdNetwork::destroyInstance();
+    AdNetwork::setPlugins({});
     engine_->director().end();
+    ads_.reset();
     sp_app::destroyGameApp();
     engine_.reset();
 }
@@ -51,6 +57,8 @@ GameSession::~GameSession() {
 void GameSession::start() {
     sp_app::resetSharedGlobals();
     wireGame();
+    AdNetwork::setPlugins(ads_->plugins());
+    ads_->host().start();
     sp_app::setViewHooks({[] { return true; }, nullptr});  // the offscreen surface is the view
     GameApp* app = sp_app::appEntryPoint();
     app->initGLContextAttrs();
@@ -62,7 +70,9 @@ void GameSession::frame() {
     elapsed_ += kFrameSeconds;
     // In the background the frame loop is stopped; the world's clock still runs.
     if (!engine_->director().isAnimating()) clock().advance(kFrameSeconds);
+    ads_->update();
     engine_->director().step(kFrameSeconds);
+    if (engine_->director().isAnimating()) ads_->overlay()->visit(drawCalls_, sp::Affine::identity(), 255);
     drawCalls_.endFrame();
     lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }

@@ -8,6 +8,7 @@
 //   game.back();  game.toBackground();  game.toForeground();
 //   game.runningScreen();                  // "Main_Scrren"
 //   game.store().getBool("isMusicOn");  game.audio().records();  game.host().events();
+//   game.ads().simulation().fullScreen();  // the simulated ad networks (SessionConfig::ads)
 //
 // Tests, the headless executable, the monkey, the demo and the benchmarks all run the game this way.
 #pragma once
@@ -25,6 +26,7 @@
 #include "engine/storage/settings_store.h"
 #include "main/draw_call_counter.h"
 #include "main/headless_textures.h"
+#include "main/simulated_ads.h"
 
 namespace sp_main {
 
@@ -36,6 +38,9 @@ struct SessionConfig {
     bool offline = false;       // the host reports no network
     bool urlFails = false;      // the open-URL service opens nothing
     bool inMemoryStore = false; // settings kept in memory only
+    // The simulated ad networks: "fill", "none" or a rules file. Scene tests start with no fill, so no
+    // test ad covers the screen they drive; the executable's --ads defaults to "fill".
+    std::string ads = "none";
 };
 
 class GameSession {
@@ -82,6 +87,7 @@ public:
     sp::RecordingUrlOpener& urls() { return *urls_; }
     sp::RecordingMessageBox& messages() { return *messages_; }
     HeadlessTextures& textures() { return *textures_; }
+    SimulatedAds& ads() { return *ads_; }
     DrawCallCounter& drawCalls() { return drawCalls_; }
     // Wall-clock milliseconds of the last frame's logic and drawing.
     double lastFrameMs() const { return lastFrameMs_; }
@@ -93,6 +99,8 @@ private:
     std::unique_ptr<sp::SettingsStore> store_;
     std::unique_ptr<sp::RecordingAudio> audio_;
     std::unique_ptr<sp::RecordingHostCalls> host_;
+    std::unique_ptr<SimulatedAds> ads_;
+    std::unique_ptr<SimulatedAdHostCalls> adHost_;
     std::unique_ptr<sp::RecordingUrlOpener> urls_;
     std::unique_ptr<sp::RecordingMessageBox> messages_;
     std::unique_ptr<HeadlessTextures> textures_;
