@@ -135,6 +135,8 @@ TEST_F(LevelMapTest, ReturningRereadsTheUnlocksAndKeepsTheCard) {
 TEST_F(LevelMapTest, EveryUnlockedLevelOpensAScene) {
     boot();
     for (int n = 2; n <= 5; ++n) game().store().setBool(sp_app::levelInfoKey(n), true);
+    // The map's third interstitial request would offer the rate popup, which holds the map's touches.
+    game().store().setInt(sp_app::key::kIsReviewCancle, 1);
     openMap();
     for (int n = 1; n <= 5; ++n) {
         SCOPED_TRACE(n);
