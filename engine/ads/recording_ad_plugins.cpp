@@ -35,11 +35,21 @@ bool RecordingAdPlugins::AdMobSide::isAvailable(const std::string& placement) {
     owner.record("adMob.isAvailable", placement);
     return owner.available_.count(placement) > 0;
 }
-void RecordingAdPlugins::AdMobSide::show(const std::string& placement) { owner.record("adMob.show", placement); }
-void RecordingAdPlugins::AdMobSide::hide(const std::string& placement) { owner.record("adMob.hide", placement); }
+void RecordingAdPlugins::AdMobSide::show(const std::string& placement) {
+    owner.record("adMob.show", placement);
+    owner.shown_.insert(placement);
+}
+void RecordingAdPlugins::AdMobSide::hide(const std::string& placement) {
+    owner.record("adMob.hide", placement);
+    owner.shown_.erase(placement);
+}
 float RecordingAdPlugins::AdMobSide::bannerHeightInPixels(const std::string& placement) {
     owner.record("adMob.bannerHeight", placement);
-    return owner.bannerHeight_;
+    float tallest = 0;
+    for (const auto& [name, pixels] : owner.bannerHeights_) {
+        if ((placement.empty() || placement == name) && owner.shown_.count(name) && pixels > tallest) tallest = pixels;
+    }
+    return tallest;
 }
 
 void RecordingAdPlugins::UnitySide::start() { owner.record("unityAds.start", ""); }

@@ -2,15 +2,17 @@
 //
 //   sp::RecordingAdPlugins rec;
 //   ads.setPlugins(rec.plugins());
-//   rec.setAvailable("home", true);   rec.setReady("video", true);   rec.setBannerHeight(100);
+//   rec.setAvailable("home", true);   rec.setReady("video", true);   rec.setBannerHeight("home", 100);
 //   ... the game asks ...
 //   EXPECT_EQ(rec.calls(), (std::vector<std::string>{"adMob.cache(home)", "adMob.show(home)"}));
 //   rec.adMobListener()->adViewDidReceiveAd("home");   // the test plays the SDK's part
 //
 // Calls read "<plugin>.<operation>(<placement>)" with plugin adMob, unityAds or push. Queries
-// (isAvailable, isReady, bannerHeightInPixels) are recorded too, so a test sees what was asked.
+// (isAvailable, isReady, bannerHeightInPixels) are recorded too, so a test sees what was asked. A
+// banner reports its height only between an AdMob show and hide of its placement.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,7 +31,8 @@ public:
 
     void setAvailable(const std::string& placement, bool on);  // AdMob
     void setReady(const std::string& placement, bool on);      // Unity Ads
-    void setBannerHeight(float pixels) { bannerHeight_ = pixels; }
+    void setBannerHeight(const std::string& placement, float pixels) { bannerHeights_[placement] = pixels; }
+    bool isShown(const std::string& placement) const { return shown_.count(placement) > 0; }
 
     const std::vector<std::string>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }
@@ -74,7 +77,8 @@ private:
     std::vector<std::string> calls_;
     std::set<std::string> available_;
     std::set<std::string> ready_;
-    float bannerHeight_ = 0;
+    std::map<std::string, float> bannerHeights_;
+    std::set<std::string> shown_;
     AdMobListener* adMobListener_ = nullptr;
     UnityAdsListener* unityListener_ = nullptr;
 };
