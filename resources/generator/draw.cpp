@@ -77,6 +77,14 @@ void strokeOnly(cairo_t* cr, Rgba line, double width) {
     cairo_stroke(cr);
 }
 
+void outlinedLine(cairo_t* cr, Pt a, Pt b, double width, Rgba fill, Rgba line, double outline) {
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+        strokeOnly(cr, pass ? fill : line, pass ? width : width + 2 * outline);
+    }
+}
+
 void fillVertical(cairo_t* cr, double y0, Rgba c0, double y1, Rgba c1) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgba(g, 0, c0.r, c0.g, c0.b, c0.a);
@@ -120,19 +128,13 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 void roundedBox(cairo_t* cr, Pt c, Size s, double r) { roundedRect(cr, c.x - s.w / 2, c.y - s.h / 2, s.w, s.h, r); }
 
 void star(cairo_t* cr, Pt c, double rOuter, double rInner, int points, double rotationDeg) {
-    // Rounded tips: each tip is a small arc-like curve through a control point.
-    cairo_new_sub_path(cr);
-    const int n = points * 2;
-    for (int i = 0; i <= n; ++i) {
+    std::vector<Pt> pts;
+    for (int i = 0; i < points * 2; ++i) {
         const double a = rotationDeg * kPi / 180 + i * kPi / points;
         const double r = (i % 2 == 0) ? rOuter : rInner;
-        const double x = c.x + r * std::cos(a), y = c.y + r * std::sin(a);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
+        pts.push_back({float(c.x + r * std::cos(a)), float(c.y + r * std::sin(a))});
     }
-    cairo_close_path(cr);
+    polygon(cr, pts);
 }
 
 void heart(cairo_t* cr, Pt c, double size) {

@@ -53,6 +53,8 @@ void setColour(cairo_t* cr, Rgba c);
 void fillOutline(cairo_t* cr, Rgba fill, Rgba line, double width);  // consumes the path
 void fillOnly(cairo_t* cr, Rgba fill);                               // consumes the path
 void strokeOnly(cairo_t* cr, Rgba line, double width);               // consumes the path
+// A thick line from a to b in `fill`, with an outline of `outline` width in `line` around it.
+void outlinedLine(cairo_t* cr, Pt a, Pt b, double width, Rgba fill, Rgba line, double outline);
 // Vertical gradient (design y0 -> y1) as the fill of the current path.
 void fillVertical(cairo_t* cr, double y0, Rgba c0, double y1, Rgba c1);
 // Radial gradient from the centre colour to the edge colour.

@@ -19,9 +19,9 @@ double signedPow(double v, double e) { return v < 0 ? -std::pow(-v, e) : std::po
 }  // namespace
 
 void faceOutlinePath(cairo_t* cr, double inset) {
-    cairo_new_sub_path(cr);
+    std::vector<Pt> pts;
     const double rx = f::kHalfWidth - inset;
-    for (int i = 0; i <= kOutlineSteps; ++i) {
+    for (int i = 0; i < kOutlineSteps; ++i) {
         const double t = 2 * kPi * i / kOutlineSteps;
         const double c = std::cos(t), s = std::sin(t);
         double x, y;
@@ -33,12 +33,9 @@ void faceOutlinePath(cairo_t* cr, double inset) {
             x = f::kCentre.x + rx * signedPow(c, 2 / f::kChinExponent) * (1 - f::kChinTaper * down * down);
             y = f::kCentre.y - (f::kChinHeight - inset) * down;
         }
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
+        pts.push_back({float(x), float(y)});
     }
-    cairo_close_path(cr);
+    polygon(cr, pts);
 }
 
 void eyePath(cairo_t* cr, Pt c, double grow) {
