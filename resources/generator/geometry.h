@@ -276,6 +276,25 @@ constexpr Size kRateClose = {84, 84};          // "Rate_Close_Button.png" at (53
 constexpr Size kAdSize = {640, 150};           // "Ad_Size.png", hangs below the canvas
 }  // namespace ui
 
+// --- decoration scenes (levels 3 to 5): item panels and buttons -----------------------------------
+// Open panels stay on the canvas; lists show several buttons and scroll for the rest.
+namespace decor {
+struct Panel {
+    const char* file;
+    Pt open;          // where the panel sits while a category is open
+    Size size;
+    Size button;      // one item button
+    float gap;        // between buttons along the list
+    bool vertical;
+    Size view;        // the list's visible window
+    Pt list;          // the list's lower-left corner in the panel
+};
+constexpr Panel kDressUp = {"dressup_side_panel.png", {560, 560}, {160, 600}, {110, 110}, 10, true, {160, 530}, {40, 20}};
+constexpr Panel kRoom = {"Room_Decoration_Penal.png", {578, 573}, {124, 600}, {100, 100}, 25, true, {124, 530}, {5, 30}};
+constexpr Panel kTree = {"Tree_Decoration_Penal.png", {320, 950}, {640, 140}, {90, 90}, 25, false, {595, 100}, {20, 20}};
+constexpr Size kCategoryButton = {96, 96};     // "*_penal_Tool_%d.png": columns of 6 from y 900 / 807, a row of 5
+}  // namespace decor
+
 // --- room (level 4) and tree (level 5) ---------------------------------------------------------------
 namespace room {
 constexpr Pt kWorn[7] = {{}, {318, 869}, {320, 1097}, {320, 805}, {300, 1086}, {96, 952}, {328, 144}};
