@@ -14,7 +14,6 @@ namespace sp::art {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kRoundedFont = "Quicksand";
-constexpr const char* kComicFont = "Comic Neue";
 }  // namespace
 
 Image::Image(Size size, double originX, double originY) {
@@ -182,48 +181,30 @@ void catmull(cairo_t* cr, const std::vector<Pt>& p, bool closed) {
 void smoothClosed(cairo_t* cr, const std::vector<Pt>& pts) { catmull(cr, pts, true); }
 void smoothOpen(cairo_t* cr, const std::vector<Pt>& pts) { catmull(cr, pts, false); }
 
-namespace {
-void selectFont(cairo_t* cr, double size, bool comic) {
-    cairo_select_font_face(cr, comic ? kComicFont : kRoundedFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-}
-}  // namespace
 
-bool roundedFontsInstalled() {
-    bool all = true;
-    for (const char* family : {kRoundedFont, kComicFont}) {
-        FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-        FcConfigSubstitute(nullptr, want, FcMatchPattern);
-        FcDefaultSubstitute(want);
-        FcResult result;
-        FcPattern* got = FcFontMatch(nullptr, want, &result);
-        FcChar8* name = nullptr;
-        const bool found = got && FcPatternGetString(got, FC_FAMILY, 0, &name) == FcResultMatch &&
-                           std::strcmp(reinterpret_cast<const char*>(name), family) == 0;
-        if (!found)
-            std::fprintf(stderr, "artgen: font %s not installed; texts fall back to %s\n", family,
-                         name ? reinterpret_cast<const char*>(name) : "another font");
-        all = all && found;
-        if (got) FcPatternDestroy(got);
-        FcPatternDestroy(want);
-    }
-    return all;
+bool roundedFontInstalled() {
+    FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(kRoundedFont));
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result;
+    FcPattern* got = FcFontMatch(nullptr, want, &result);
+    FcChar8* name = nullptr;
+    const bool found = got && FcPatternGetString(got, FC_FAMILY, 0, &name) == FcResultMatch &&
+                       std::strcmp(reinterpret_cast<const char*>(name), kRoundedFont) == 0;
+    if (!found)
+        std::fprintf(stderr, "artgen: font %s not installed; texts fall back to %s\n", kRoundedFont,
+                     name ? reinterpret_cast<const char*>(name) : "another font");
+    if (got) FcPatternDestroy(got);
+    FcPatternDestroy(want);
+    return found;
 }
 
-double textWidth(cairo_t* cr, const std::string& s, double size, bool comic) {
-    cairo_save(cr);
-    selectFont(cr, size, comic);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, s.c_str(), &e);
-    cairo_restore(cr);
-    return e.width;
-}
-
-void text(cairo_t* cr, const std::string& s, Pt c, double size, Rgba fill, Rgba line, double lineWidth, bool comic) {
+void text(cairo_t* cr, const std::string& s, Pt c, double size, Rgba fill, Rgba line, double lineWidth) {
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
     cairo_scale(cr, 1, -1);  // glyphs are drawn y-down
-    selectFont(cr, size, comic);
+    cairo_select_font_face(cr, kRoundedFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, s.c_str(), &e);
     cairo_new_path(cr);
@@ -236,14 +217,6 @@ void text(cairo_t* cr, const std::string& s, Pt c, double size, Rgba fill, Rgba 
     }
     setColour(cr, fill);
     cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-void shadow(cairo_t* cr, double dx, double dy, Rgba c) {
-    cairo_save(cr);
-    cairo_translate(cr, dx, dy);
-    setColour(cr, c);
-    cairo_fill_preserve(cr);
     cairo_restore(cr);
 }
 

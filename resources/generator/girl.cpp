@@ -65,40 +65,25 @@ void drawEar(cairo_t* cr, Pt c, bool left) {
     strokeOnly(cr, pal::kSkinShade.mix(pal::kSkinLine, 0.4), 5);
 }
 
-void drawEye(cairo_t* cr, Pt c, bool left, const FaceLook& look) {
+void drawEye(cairo_t* cr, Pt c, bool left) {
     const double outer = left ? -1 : 1;
-    if (look.eyesClosed) {
-        cairo_move_to(cr, c.x - f::kEyeHalfWidth, c.y);
-        cairo_curve_to(cr, c.x - 20, c.y - 22, c.x + 20, c.y - 22, c.x + f::kEyeHalfWidth, c.y);
-        strokeOnly(cr, pal::kEyeLine, 7);
-        return;
-    }
     eyePath(cr, c);
     fillOnly(cr, pal::kWhite);
     const Pt iris = {c.x + float(outer * -3), c.y - 3};
-    if (look.irises) {
-        cairo_save(cr);
-        eyePath(cr, c);
-        cairo_clip(cr);
-        circle(cr, iris, f::kIrisRadius);
-        fillRadial(cr, {iris.x, iris.y - 8}, f::kIrisRadius, pal::kIris.mix(pal::kWhite, 0.25), pal::kIrisDeep);
-        circle(cr, iris, f::kIrisRadius);
-        strokeOnly(cr, pal::kIrisDeep, 3);
-        circle(cr, iris, f::kPupilRadius);
-        fillOnly(cr, hex(0x1d2440));
-        circle(cr, {iris.x + 11, iris.y + 12}, 10);
-        fillOnly(cr, pal::kWhite);
-        circle(cr, {iris.x - 12, iris.y - 12}, 5);
-        fillOnly(cr, pal::kWhite.withAlpha(0.85));
-        cairo_restore(cr);
-    } else {
-        // Leave the iris open: the eye-colour layer under the face shows through.
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        circle(cr, iris, f::kIrisRadius);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
+    cairo_save(cr);
+    eyePath(cr, c);
+    cairo_clip(cr);
+    circle(cr, iris, f::kIrisRadius);
+    fillRadial(cr, {iris.x, iris.y - 8}, f::kIrisRadius, pal::kIris.mix(pal::kWhite, 0.25), pal::kIrisDeep);
+    circle(cr, iris, f::kIrisRadius);
+    strokeOnly(cr, pal::kIrisDeep, 3);
+    circle(cr, iris, f::kPupilRadius);
+    fillOnly(cr, hex(0x1d2440));
+    circle(cr, {iris.x + 11, iris.y + 12}, 10);
+    fillOnly(cr, pal::kWhite);
+    circle(cr, {iris.x - 12, iris.y - 12}, 5);
+    fillOnly(cr, pal::kWhite.withAlpha(0.85));
+    cairo_restore(cr);
     // Upper lid with a lash flick at the outer corner, thin lower lid.
     const double rx = f::kEyeHalfWidth, top = f::kEyeHalfHeight;
     cairo_save(cr);
@@ -218,10 +203,10 @@ void drawHead(cairo_t* cr, const FaceLook& look) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     fillOnly(cr, pal::kSkinShade.withAlpha(0.35));
     cairo_restore(cr);
-    if (look.cheeks) drawCheeks(cr);
-    drawEye(cr, f::kEyeLeft, true, look);
-    drawEye(cr, f::kEyeRight, false, look);
-    if (look.brows) drawNeatBrows(cr, pal::kHairDeep);
+    drawCheeks(cr);
+    drawEye(cr, f::kEyeLeft, true);
+    drawEye(cr, f::kEyeRight, false);
+    drawNeatBrows(cr, pal::kHairDeep);
     drawNose(cr);
     if (look.lips) drawLips(cr, pal::kLips, pal::kLipsDeep);
 }

@@ -370,7 +370,7 @@ void cardIllustration(cairo_t* cr, int n) {
             withFaceMap(cr, portrait, [&] {
                 drawBackHair(cr);
                 drawShoulders(cr, Outfit::ChristmasDress);
-                drawHead(cr, FaceLook{});
+                drawHead(cr, FaceLook{false});
                 for (Pt e : {face::kEyeLeft, face::kEyeRight}) {
                     ellipse(cr, {e.x, e.y + 44}, 58, 18);
                     fillOnly(cr, pal::kLilac.withAlpha(0.55));

@@ -20,10 +20,8 @@ constexpr Rgba hex(unsigned v, double a = 1) {
 }
 
 namespace pal {
-constexpr Rgba kClear = {0, 0, 0, 0};
 constexpr Rgba kWhite = hex(0xffffff);
 constexpr Rgba kCream = hex(0xfff4df);
-constexpr Rgba kCreamDeep = hex(0xf6dcb0);
 constexpr Rgba kPinkPale = hex(0xffd9e8);
 constexpr Rgba kPink = hex(0xff8fb8);
 constexpr Rgba kPinkDeep = hex(0xe8508a);
@@ -40,7 +38,6 @@ constexpr Rgba kLilac = hex(0xc9a7f0);
 constexpr Rgba kLilacDeep = hex(0x8e66c9);
 constexpr Rgba kSky = hex(0xa9dcf5);
 constexpr Rgba kSkyDeep = hex(0x4f9fd6);
-constexpr Rgba kNight = hex(0x3b3a78);
 constexpr Rgba kLine = hex(0x7a3b4f);          // soft plum-brown outline
 constexpr Rgba kShadow = hex(0x5a2340, 0.22);
 constexpr Rgba kSkin = hex(0xffe3d2);
