@@ -1,8 +1,12 @@
 // Christmas-and-sweets palette of the game's art: candy pinks, mint, cream, red, green and gold,
-// with a soft plum-brown for outlines.
+// with a soft plum-brown for outlines. Each hue has a pale and a deep partner for shading and
+// outlines of the same family.
 //
-//   fillOutline(cr, pal::kPink, pal::kLine, 5);
-//   setColour(cr, pal::kGold.withAlpha(0.5));
+//   fillOutline(cr, pal::kPink, pal::kPinkDeep, 5);         // a pink shape with its own outline
+//   fillOutline(cr, pal::kWhite, pal::kLine, 4);            // neutral soft outline
+//   setColour(cr, pal::kGold.withAlpha(0.5));               // translucent
+//   Rgba peach = pal::kSkin.mix(pal::kPink, 0.3);           // in between two entries
+//   Rgba cocoa = hex(0x6b3520);                             // a one-off colour
 #pragma once
 
 namespace sp::art {

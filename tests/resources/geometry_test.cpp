@@ -141,6 +141,18 @@ TEST(SpaGeometry, TrayIconsStayClearOfEachOtherAndTheArrows) {
     }
 }
 
+TEST(MenuGeometry, HomeButtonsDoNotOverlap) {
+    const Rect sound = Placement{"", ui::kHomeSoundPos, ui::kRoundButton}.box();
+    const Rect more = Placement{"", ui::kHomeMorePos, ui::kRoundButton}.box();
+    const Rect play = Placement{"", ui::kHomePlayPos, ui::kPlay}.box();
+    const Rect title = Placement{"", ui::kHomeTitlePos, ui::kHomeTitle}.box();
+    EXPECT_FALSE(sound.intersects(more));
+    EXPECT_FALSE(play.intersects(more));
+    EXPECT_FALSE(play.intersects(title));
+    EXPECT_GE(play.x0, 0);
+    EXPECT_GE(sound.y0, 0);
+}
+
 // Positions other scenes give their face layers agree with the face of the model.
 TEST(LaterScenes, MakeupLayersSitOnTheirFeatures) {
     using makeup::kFaceLayer;
