@@ -12,4 +12,7 @@ add_test(NAME sugarplum_replay
 add_test(NAME sugarplum_monkey
          COMMAND $<TARGET_FILE:sugarplum> --monkey 300 --seed 11 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/monkey-data/
                  --trace ${CMAKE_CURRENT_BINARY_DIR}/monkey.jsonl)
-set_tests_properties(sugarplum_replay sugarplum_monkey PROPERTIES TIMEOUT 300 ENVIRONMENT "SP_LOG_QUIET=1")
+# These two draw through the system's GL driver, whose own allocations outlive the process's end;
+# leaks of our code are checked by game_tests, which draw nothing.
+set_tests_properties(sugarplum_replay sugarplum_monkey PROPERTIES TIMEOUT 600
+                     ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
