@@ -1,0 +1,423 @@
+// Batching, sorting, clipping and targets of the GLES2 renderer.
+#include "engine/render/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/core/log.h"
+#include "engine/core/main_queue.h"
+#include "engine/render/gl.h"
+
+namespace sp {
+
+namespace {
+
+// 16-bit indices reach 65,536 vertices: longer runs are drawn in pieces of this many quads.
+constexpr size_t kQuadsPerDraw = 16384;
+constexpr size_t kInitialQuads = 4096;
+constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
+
+const char* const kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform vec4 u_projection;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = a_color;
+}
+)";
+
+// Atlas pages are 2048 wide: texture coordinates need more than mediump's 10 bits where offered.
+const char* const kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_texture;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+GLuint compile(GLenum kind, const char* source) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[512] = {};
+        glGetShaderInfoLog(s, sizeof info, nullptr, info);
+        log("GlRenderer: shader did not compile: %s", info);
+    }
+    return s;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (maxSize > 0) maxTextureSize_ = maxSize;
+    buildProgram();
+
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    std::vector<uint16_t> indices(kQuadsPerDraw * 6);
+    for (size_t q = 0; q < kQuadsPerDraw; ++q) {
+        const auto v = static_cast<uint16_t>(q * 4);
+        const uint16_t quad[6] = {v, uint16_t(v + 1), uint16_t(v + 2), uint16_t(v + 2), uint16_t(v + 1),
+                                  uint16_t(v + 3)};
+        std::copy(quad, quad + 6, indices.begin() + q * 6);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
+
+    const uint8_t white[4] = {255, 255, 255, 255};
+    whiteTexture_ = createTexture(1, 1, white);
+
+    vertices_.reserve(kInitialQuads * 4);
+    sortedVertices_.reserve(kInitialQuads * 4);
+    states_.reserve(kInitialQuads);
+    sortedStates_.reserve(kInitialQuads);
+    order_.reserve(kInitialQuads);
+    clips_.reserve(16);
+    clips_.push_back(Rect());
+    clipStack_.reserve(16);
+    clipIndices_.reserve(16);
+    targets_.reserve(8);
+}
+
+GlRenderer::~GlRenderer() {
+    writer_.waitIdle();
+    for (const auto& [tex, bytes] : textureSizes_) {
+        const GLuint t = tex;
+        glDeleteTextures(1, &t);
+    }
+    glDeleteBuffers(1, &vertexBuffer_);
+    glDeleteBuffers(1, &indexBuffer_);
+    glDeleteProgram(program_);
+}
+
+void GlRenderer::buildProgram() {
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vs);
+    glAttachShader(program_, fs);
+    glBindAttribLocation(program_, kPosition, "a_position");
+    glBindAttribLocation(program_, kTexCoord, "a_texCoord");
+    glBindAttribLocation(program_, kColor, "a_color");
+    glLinkProgram(program_);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[512] = {};
+        glGetProgramInfoLog(program_, sizeof info, nullptr, info);
+        log("GlRenderer: shader program did not link: %s", info);
+    }
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    projectionUniform_ = glGetUniformLocation(program_, "u_projection");
+    samplerUniform_ = glGetUniformLocation(program_, "u_texture");
+}
+
+// --- frames ---
+
+void GlRenderer::beginFrame(int widthPx, int heightPx, Size design, Color4B clearColor) {
+    GLint fb = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fb);
+    screen_ = Target{static_cast<uint32_t>(fb), widthPx, heightPx, design};
+    targets_.clear();
+    targets_.push_back(SavedTarget{screen_, {}});
+    frame_ = FrameStats{};
+    clear(clearColor);
+}
+
+void GlRenderer::endFrame() {
+    flush();
+    frame_.textureBytes = textureBytes_;
+    frame_.textures = static_cast<int>(textureSizes_.size());
+    last_ = frame_;
+    if (captures_.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
+    Image shot = readPixels(0, 0, screen_.width, screen_.height);
+    for (size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
+    for (size_t i = 0; i < captures_.size(); ++i) {
+        Capture& c = captures_[i];
+        // Each request gets its own copy; the last one takes the pixels.
+        Image copy = i + 1 == captures_.size() ? std::move(shot) : shot;
+        writer_.write(std::move(c.path), std::move(copy), c.queue, std::move(c.done));
+    }
+    captures_.clear();
+}
+
+void GlRenderer::captureNextFrame(std::string path, MainQueue& queue, PngWriteDone done) {
+    captures_.push_back(Capture{std::move(path), &queue, std::move(done)});
+}
+
+// --- submission ---
+
+void GlRenderer::submit(const QuadCommand& quad) {
+    if (!states_.empty() && quad.globalZ != states_.back().globalZ) mixedZ_ = true;
+    vertices_.insert(vertices_.end(), quad.v, quad.v + 4);
+    states_.push_back(QuadState{quad.texture ? quad.texture : whiteTexture_, quad.blend, currentClip_, quad.globalZ});
+}
+
+void GlRenderer::pushClip(const Rect& worldRect) {
+    const Rect r = clipStack_.empty() ? worldRect : clipStack_.back().intersection(worldRect);
+    clipStack_.push_back(r);
+    clips_.push_back(r);
+    currentClip_ = static_cast<uint32_t>(clips_.size() - 1);
+    clipIndices_.push_back(currentClip_);
+}
+
+void GlRenderer::popClip() {
+    if (clipStack_.empty()) {
+        log("GlRenderer: popClip without pushClip");
+        return;
+    }
+    clipStack_.pop_back();
+    clipIndices_.pop_back();
+    currentClip_ = clipIndices_.empty() ? 0 : clipIndices_.back();
+}
+
+void GlRenderer::resetClipsAfterFlush() {
+    clips_.resize(1);
+    clipIndices_.clear();
+    for (const Rect& r : clipStack_) {
+        clips_.push_back(r);
+        clipIndices_.push_back(static_cast<uint32_t>(clips_.size() - 1));
+    }
+    currentClip_ = clipIndices_.empty() ? 0 : clipIndices_.back();
+}
+
+// --- drawing ---
+
+const GlRenderer::Target& GlRenderer::currentTarget() const {
+    return targets_.empty() ? screen_ : targets_.back().target;
+}
+
+void GlRenderer::flush() {
+    const size_t n = states_.size();
+    if (n == 0) return;
+    const Target& t = currentTarget();
+
+    const Vertex* verts = vertices_.data();
+    const QuadState* states = states_.data();
+    if (mixedZ_) {
+        // Sorting indices with the submission index as the tie-break keeps equal z in tree order
+        // without std::stable_sort's scratch allocation.
+        order_.resize(n);
+        std::iota(order_.begin(), order_.end(), 0u);
+        std::sort(order_.begin(), order_.end(), [this](uint32_t a, uint32_t b) {
+            const float za = states_[a].globalZ, zb = states_[b].globalZ;
+            return za < zb || (za == zb && a < b);
+        });
+        sortedVertices_.resize(n * 4);
+        sortedStates_.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t k = order_[i];
+            std::copy(vertices_.begin() + k * 4, vertices_.begin() + k * 4 + 4, sortedVertices_.begin() + i * 4);
+            sortedStates_[i] = states_[k];
+        }
+        verts = sortedVertices_.data();
+        states = sortedStates_.data();
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(0, 0, t.width, t.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glUseProgram(program_);
+    glUniform4f(projectionUniform_, 2.0f / t.design.width, 2.0f / t.design.height, -1.0f, -1.0f);
+    glUniform1i(samplerUniform_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), verts, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColor);
+
+    uint32_t boundTexture = 0, boundClip = UINT32_MAX;
+    BlendFunc boundBlend{UINT32_MAX, UINT32_MAX};
+    for (size_t first = 0; first < n;) {
+        const QuadState& s = states[first];
+        size_t end = first + 1;
+        while (end < n && states[end].texture == s.texture && states[end].blend == s.blend &&
+               states[end].clip == s.clip)
+            ++end;
+        if (s.texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, s.texture);
+            boundTexture = s.texture;
+        }
+        if (s.blend != boundBlend) {
+            glBlendFunc(s.blend.src, s.blend.dst);
+            boundBlend = s.blend;
+        }
+        if (s.clip != boundClip) {
+            applyScissor(s.clip, t);
+            boundClip = s.clip;
+        }
+        drawRun(first, end - first);
+        first = end;
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    frame_.quads += static_cast<int>(n);
+    totalQuads_ += n;
+    vertices_.clear();
+    states_.clear();
+    mixedZ_ = false;
+    resetClipsAfterFlush();
+}
+
+void GlRenderer::drawRun(size_t first, size_t count) {
+    for (size_t done = 0; done < count; done += kQuadsPerDraw) {
+        const size_t quads = std::min(kQuadsPerDraw, count - done);
+        const size_t base = (first + done) * 4 * sizeof(Vertex);
+        const auto* at = reinterpret_cast<const uint8_t*>(base);
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at + offsetof(Vertex, x));
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at + offsetof(Vertex, u));
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at + offsetof(Vertex, rgba));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+        ++frame_.drawCalls;
+        ++totalDrawCalls_;
+    }
+}
+
+void GlRenderer::applyScissor(uint32_t clip, const Target& t) {
+    if (clip == 0) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect& r = clips_[clip];
+    const float sx = t.width / t.design.width, sy = t.height / t.design.height;
+    const auto x0 = static_cast<GLint>(std::lround(r.minX() * sx));
+    const auto y0 = static_cast<GLint>(std::lround(r.minY() * sy));
+    const auto x1 = static_cast<GLint>(std::lround(r.maxX() * sx));
+    const auto y1 = static_cast<GLint>(std::lround(r.maxY() * sy));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+// --- targets ---
+
+void GlRenderer::pushTarget(const Target& target) {
+    flush();
+    if (!targets_.empty()) targets_.back().clipStack = clipStack_;
+    clipStack_.clear();
+    resetClipsAfterFlush();
+    targets_.push_back(SavedTarget{target, {}});
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+}
+
+void GlRenderer::popTarget() {
+    if (targets_.empty()) {
+        log("GlRenderer: popTarget without pushTarget");
+        return;
+    }
+    flush();
+    targets_.pop_back();
+    clipStack_ = targets_.empty() ? std::vector<Rect>() : targets_.back().clipStack;
+    resetClipsAfterFlush();
+    glBindFramebuffer(GL_FRAMEBUFFER, currentTarget().framebuffer);
+}
+
+void GlRenderer::clear(Color4B c) {
+    flush();
+    const Target& t = currentTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(0, 0, t.width, t.height);
+    glDisable(GL_SCISSOR_TEST);
+    const float a = c.a / 255.0f;
+    glClearColor(c.r / 255.0f * a, c.g / 255.0f * a, c.b / 255.0f * a, a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+uint32_t GlRenderer::createFramebuffer(uint32_t colorTexture) {
+    GLuint fb = 0;
+    glGenFramebuffers(1, &fb);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture, 0);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, currentTarget().framebuffer);
+    if (status != GL_FRAMEBUFFER_COMPLETE) {
+        log("GlRenderer: off-screen target incomplete (status 0x%x)", status);
+        glDeleteFramebuffers(1, &fb);
+        return 0;
+    }
+    return fb;
+}
+
+void GlRenderer::destroyFramebuffer(uint32_t framebuffer) {
+    const GLuint fb = framebuffer;
+    if (fb) glDeleteFramebuffers(1, &fb);
+}
+
+Image GlRenderer::readPixels(int x, int y, int width, int height) {
+    flush();
+    Image img(width, height);
+    if (img.empty()) return img;
+    glBindFramebuffer(GL_FRAMEBUFFER, currentTarget().framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    flipRows(img);
+    return img;
+}
+
+// --- textures ---
+
+uint32_t GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || width > maxTextureSize_ || height > maxTextureSize_) {
+        log("GlRenderer: cannot make a %d x %d texture (largest side %d)", width, height, maxTextureSize_);
+        return 0;
+    }
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    std::vector<uint8_t> transparent;
+    if (!rgba) {
+        transparent.assign(static_cast<size_t>(width) * height * 4, 0);
+        rgba = transparent.data();
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    textureSizes_[tex] = bytes;
+    textureBytes_ += bytes;
+    return tex;
+}
+
+void GlRenderer::updateTexture(uint32_t texture, int x, int y, int width, int height, const uint8_t* rgba) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void GlRenderer::destroyTexture(uint32_t texture) {
+    auto it = textureSizes_.find(texture);
+    if (it == textureSizes_.end()) return;
+    // A texture queued for this frame must be drawn before it goes.
+    flush();
+    textureBytes_ -= it->second;
+    textureSizes_.erase(it);
+    const GLuint t = texture;
+    glDeleteTextures(1, &t);
+}
+
+}  // namespace sp

@@ -1,0 +1,138 @@
+// The GLES2 renderer: queues the scene's quads, sorts them by global z and draws them in batches.
+//
+//   sp::GlRenderer gl;                              // a GLES2 context must be current
+//   gl.beginFrame(1080, 1920, {640, 1136});         // target pixels, design canvas; clears to black
+//   director.render(gl);                            // submit(), pushClip(), popClip()
+//   gl.endFrame();                                  // draws: one call per run of texture, blend, clip
+//   gl.lastFrameStats().drawCalls;                  // and .quads, .textureBytes
+//   gl.captureNextFrame("/data/Saved_Image.png", engine.mainQueue(), done);
+//
+// Quads keep their submission order among equal global z. Render textures push a target and flush
+// into it (see render_texture.h). Buffers are reused, so a steady frame allocates nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/geometry.h"
+#include "engine/core/render_types.h"
+#include "engine/render/image.h"
+#include "engine/render/png_write_queue.h"
+#include "engine/render/texture_device.h"
+
+namespace sp {
+
+class MainQueue;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int quads = 0;
+    size_t textureBytes = 0;  // all live textures: images, atlas pages, render textures
+    int textures = 0;
+};
+
+class GlRenderer final : public Renderer, public TextureDevice {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // --- frames ---
+    void beginFrame(int widthPx, int heightPx, Size design, Color4B clearColor = {0, 0, 0, 255});
+    // Draws what the frame submitted, then serves pending captures.
+    void endFrame();
+    const FrameStats& lastFrameStats() const { return last_; }
+    // Counted since the renderer was made, frames and render textures alike.
+    uint64_t totalDrawCalls() const { return totalDrawCalls_; }
+    uint64_t totalQuads() const { return totalQuads_; }
+
+    // --- sp::Renderer ---
+    void submit(const QuadCommand& quad) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+
+    // Draws what is queued into the current target now.
+    void flush();
+
+    // --- off-screen targets (render textures) ---
+    struct Target {
+        uint32_t framebuffer = 0;
+        int width = 0, height = 0;  // pixels
+        Size design;                // the coordinates quads are given in
+    };
+    // Flushes what is queued for the current target, then draws into `target` until popTarget().
+    void pushTarget(const Target& target);
+    void popTarget();
+    // Fills the whole current target with a colour (straight alpha; stored premultiplied).
+    void clear(Color4B color);
+    uint32_t createFramebuffer(uint32_t colorTexture);
+    void destroyFramebuffer(uint32_t framebuffer);
+    // Pixels of the current target as GL holds them (premultiplied), rows top-down.
+    Image readPixels(int x, int y, int width, int height);
+
+    // --- screen capture ---
+    // At the end of the next frame, reads the screen and writes it as an opaque PNG on the writer
+    // thread; `done(ok, path)` is posted to `queue`.
+    void captureNextFrame(std::string path, MainQueue& queue, PngWriteDone done);
+    PngWriteQueue& pngWriter() { return writer_; }
+
+    // --- sp::TextureDevice ---
+    uint32_t createTexture(int width, int height, const uint8_t* rgba) override;
+    void updateTexture(uint32_t texture, int x, int y, int width, int height, const uint8_t* rgba) override;
+    void destroyTexture(uint32_t texture) override;
+    int maxTextureSize() const override { return maxTextureSize_; }
+    size_t textureBytes() const { return textureBytes_; }
+
+private:
+    struct QuadState {
+        uint32_t texture;
+        BlendFunc blend;
+        uint32_t clip;  // index into clips_; 0 = none
+        float globalZ;
+    };
+    struct SavedTarget {
+        Target target;
+        std::vector<Rect> clipStack;
+    };
+    struct Capture {
+        std::string path;
+        MainQueue* queue;
+        PngWriteDone done;
+    };
+    void buildProgram();
+    void resetClipsAfterFlush();
+    void applyScissor(uint32_t clip, const Target& t);
+    void drawRun(size_t first, size_t count);
+    const Target& currentTarget() const;
+
+    uint32_t program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, whiteTexture_ = 0;
+    int projectionUniform_ = -1, samplerUniform_ = -1;
+    int maxTextureSize_ = 2048;
+
+    std::vector<Vertex> vertices_, sortedVertices_;
+    std::vector<QuadState> states_, sortedStates_;
+    std::vector<uint32_t> order_;
+    bool mixedZ_ = false;
+
+    std::vector<Rect> clips_;          // rectangles referenced by queued quads
+    std::vector<Rect> clipStack_;      // pushed, intersected
+    std::vector<uint32_t> clipIndices_;  // clips_ index of each stack entry
+    uint32_t currentClip_ = 0;
+
+    std::vector<SavedTarget> targets_;  // back() is the current one
+    Target screen_;
+
+    FrameStats frame_, last_;
+    uint64_t totalDrawCalls_ = 0, totalQuads_ = 0;
+    std::unordered_map<uint32_t, size_t> textureSizes_;
+    size_t textureBytes_ = 0;
+
+    std::vector<Capture> captures_;
+    PngWriteQueue writer_;
+};
+
+}  // namespace sp

@@ -1,0 +1,31 @@
+// Alpha conversions and row flips of in-memory images.
+#include "engine/render/image.h"
+
+#include <algorithm>
+
+namespace sp {
+
+void premultiplyAlpha(Image& image) {
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const unsigned a = image.rgba[i + 3];
+        for (size_t c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
+    }
+}
+
+void unpremultiplyAlpha(Image& image) {
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+        const unsigned a = image.rgba[i + 3];
+        if (a == 0 || a == 255) continue;
+        for (size_t c = 0; c < 3; ++c)
+            image.rgba[i + c] = static_cast<uint8_t>(std::min(255u, (image.rgba[i + c] * 255u + a / 2) / a));
+    }
+}
+
+void flipRows(Image& image) {
+    const size_t stride = static_cast<size_t>(image.width) * 4;
+    for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(image.rgba.begin() + top * stride, image.rgba.begin() + (top + 1) * stride,
+                         image.rgba.begin() + bottom * stride);
+}
+
+}  // namespace sp

@@ -1,0 +1,98 @@
+// PNG through libpng's simplified API: it reports errors in the image struct instead of longjmp.
+#include "engine/render/png_io.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace sp {
+
+namespace {
+// Larger images are refused before allocating: no texture of ours is anywhere near this.
+constexpr uint32_t kMaxPngSide = 8192;
+}  // namespace
+
+bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error) {
+    if (size == 0) {
+        error = "empty file";
+        return false;
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data, size)) {
+        error = png.message;
+        png_image_free(&png);
+        return false;
+    }
+    if (png.width == 0 || png.height == 0 || png.width > kMaxPngSide || png.height > kMaxPngSide) {
+        error = "unsupported size " + std::to_string(png.width) + " x " + std::to_string(png.height);
+        png_image_free(&png);
+        return false;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    Image img(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, img.rgba.data(), 0, nullptr)) {
+        error = png.message;
+        png_image_free(&png);
+        return false;
+    }
+    out = std::move(img);
+    return true;
+}
+
+bool loadPngFile(const std::string& path, Image& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path;
+        return false;
+    }
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decodePng(bytes.data(), bytes.size(), out, error);
+}
+
+bool encodePng(const Image& image, std::vector<uint8_t>& out, std::string& error) {
+    if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+        error = "no pixels to write";
+        return false;
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(png, size, 0, image.rgba.data(), 0, nullptr)) {
+        error = png.message;
+        return false;
+    }
+    out.resize(size);
+    if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgba.data(), 0, nullptr)) {
+        error = png.message;
+        return false;
+    }
+    out.resize(size);
+    return true;
+}
+
+bool writePngFile(const std::string& path, const Image& image, std::string& error) {
+    std::vector<uint8_t> bytes;
+    if (!encodePng(image, bytes, error)) return false;
+    const std::string temp = path + ".part";
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) {
+        error = "cannot create " + temp;
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const bool closed = std::fclose(f) == 0;
+    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace sp

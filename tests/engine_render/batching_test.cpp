@@ -1,0 +1,143 @@
+// How the renderer batches: draw calls per run of texture, blend and clip, stable global-z order,
+// scissor clipping, and a steady frame that allocates nothing.
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/render/gl_renderer.h"
+#include "gl_fixture.h"
+
+using namespace sp;
+using sptest::GlTest;
+using sptest::platform;
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// Counts every allocation of this test binary, so a frame can be checked for none.
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+QuadCommand quad(Rect r, uint32_t texture, BlendFunc blend = {}, float z = 0, Color4B c = {255, 255, 255, 255}) {
+    QuadCommand q;
+    const uint32_t rgba = packPremultiplied(c);
+    q.v[0] = {r.minX(), r.minY(), 0, 1, rgba};
+    q.v[1] = {r.maxX(), r.minY(), 1, 1, rgba};
+    q.v[2] = {r.minX(), r.maxY(), 0, 0, rgba};
+    q.v[3] = {r.maxX(), r.maxY(), 1, 0, rgba};
+    q.texture = texture;
+    q.blend = blend;
+    q.globalZ = z;
+    return q;
+}
+}  // namespace
+
+class Batching : public GlTest {
+protected:
+    FrameStats frameOf(const std::function<void(GlRenderer&)>& submit) {
+        platform().beginFrame(Size(sptest::kWidth, sptest::kHeight));
+        submit(gl());
+        platform().endFrame();
+        return gl().lastFrameStats();
+    }
+};
+
+TEST_F(Batching, OneDrawCallPerRunOfTextureBlendAndClip) {
+    const uint8_t px[4] = {255, 255, 255, 255};
+    const uint32_t a = gl().createTexture(1, 1, px), b = gl().createTexture(1, 1, px);
+    const Rect r(0, 0, 4, 4);
+    struct Case { const char* what; std::function<void(GlRenderer&)> submit; int draws, quads; };
+    const Case cases[] = {
+        {"one texture", [&](GlRenderer& g) { for (int i = 0; i < 50; ++i) g.submit(quad(r, a)); }, 1, 50},
+        {"alternating textures", [&](GlRenderer& g) { for (int i = 0; i < 6; ++i) g.submit(quad(r, i % 2 ? a : b)); }, 6, 6},
+        {"blend change", [&](GlRenderer& g) {
+             g.submit(quad(r, a));
+             g.submit(quad(r, a, BlendFunc::additive()));
+             g.submit(quad(r, a));
+         }, 3, 3},
+        {"clip change", [&](GlRenderer& g) {
+             g.submit(quad(r, a));
+             g.pushClip(Rect(0, 0, 10, 10));
+             g.submit(quad(r, a));
+             g.submit(quad(r, a));
+             g.popClip();
+             g.submit(quad(r, a));
+         }, 3, 4},
+        {"global z regroups", [&](GlRenderer& g) {
+             g.submit(quad(r, a, {}, 0));
+             g.submit(quad(r, b, {}, 1));
+             g.submit(quad(r, a, {}, 0));
+         }, 2, 3},
+        {"colour quads share one run", [&](GlRenderer& g) { for (int i = 0; i < 5; ++i) g.submit(quad(r, 0)); }, 1, 5},
+        {"longer than one index range", [&](GlRenderer& g) { for (int i = 0; i < 20000; ++i) g.submit(quad(r, a)); }, 2, 20000},
+    };
+    for (const Case& c : cases) {
+        const FrameStats s = frameOf(c.submit);
+        EXPECT_EQ(s.drawCalls, c.draws) << c.what;
+        EXPECT_EQ(s.quads, c.quads) << c.what;
+    }
+    EXPECT_GE(gl().lastFrameStats().textureBytes, 8u);
+    gl().destroyTexture(a);
+    gl().destroyTexture(b);
+}
+
+TEST_F(Batching, EqualGlobalZKeepsSubmissionOrderAcrossManyQuads) {
+    // Alternating colours at one z, then one quad at a lower z submitted last: it goes first,
+    // and the rest keep their order, so the last submitted of the equal ones is on top.
+    platform().beginFrame(Size(sptest::kWidth, sptest::kHeight));
+    for (int i = 0; i < 301; ++i)
+        gl().submit(quad(Rect(10, 10, 50, 50), 0, {}, 5, i % 2 ? Color4B{0, 255, 0, 255} : Color4B{255, 0, 0, 255}));
+    gl().submit(quad(Rect(10, 10, 80, 80), 0, {}, 1, {0, 0, 255, 255}));
+    platform().endFrame();
+    const Image frame = platform().readPixels();
+    EXPECT_TRUE(Near(pixel(frame, 30, 30), {255, 0, 0, 255}));  // quad 300 (even) is last
+    EXPECT_TRUE(Near(pixel(frame, 80, 80), {0, 0, 255, 255}));
+}
+
+TEST_F(Batching, ClipRectanglesNestAndScissorTheirQuads) {
+    platform().beginFrame(Size(sptest::kWidth, sptest::kHeight));
+    gl().pushClip(Rect(50, 50, 100, 100));
+    gl().pushClip(Rect(100, 0, 200, 120));  // intersection: x 100..150, y 50..120
+    gl().submit(quad(Rect(0, 0, 320, 568), 0, {}, 0, {255, 0, 0, 255}));
+    gl().popClip();
+    gl().submit(quad(Rect(0, 0, 320, 568), 0, {}, 0, {0, 0, 255, 128}));  // only the outer clip
+    gl().popClip();
+    gl().submit(quad(Rect(300, 500, 10, 10), 0, {}, 0, {0, 255, 0, 255}));
+    platform().endFrame();
+    const Image frame = platform().readPixels();
+    struct Case { int x, y; Color4B want; };
+    const Case cases[] = {
+        {120, 100, {127, 0, 128, 255}},  // red under half blue
+        {60, 60, {0, 0, 128, 255}},     // outer clip only
+        {160, 100, {0, 0, 0, 255}},     // outside both
+        {120, 130, {0, 0, 128, 255}},   // above the inner clip, inside the outer
+        {120, 40, {0, 0, 0, 255}},
+        {305, 505, {0, 255, 0, 255}},   // after the pops nothing clips
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Near(pixel(frame, c.x, c.y), c.want)) << c.x << "," << c.y;
+}
+
+TEST_F(Batching, ASteadyFrameAllocatesNothing) {
+    const std::string file = image("dot.png", sptest::solidImage(8, 8, {255, 255, 255, 255}));
+    for (int i = 0; i < 500; ++i) {
+        Sprite* s = Sprite::create(file);
+        s->setPosition(static_cast<float>(i % 300), static_cast<float>(i / 2));
+        s->setGlobalZOrder(static_cast<float>(i % 3));  // forces the sort path
+        scene->addChild(s);
+    }
+    scene->addChild(LayerColor::create({0, 0, 255, 100}, 50, 50));
+    for (int i = 0; i < 3; ++i) draw();  // buffers grow to the scene's size
+    const long before = gAllocations.load();
+    platform().beginFrame(Size(sptest::kWidth, sptest::kHeight));
+    engine.director().render(gl());
+    platform().endFrame();
+    EXPECT_EQ(gAllocations.load() - before, 0);
+    EXPECT_EQ(gl().lastFrameStats().quads, 501);
+}

@@ -1,0 +1,100 @@
+// The shared headless surface and the per-test engine.
+#include "gl_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/director.h"
+#include "engine/render/png_io.h"
+
+namespace sptest {
+
+namespace {
+sp::Platform* gPlatform = nullptr;
+
+class GlEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        platformHolder_ = sp::Platform::createHeadless(sp::Size(kWidth, kHeight));
+        ASSERT_NE(platformHolder_, nullptr) << "no headless GLES2 surface (Mesa's EGL and llvmpipe installed?)";
+        gPlatform = platformHolder_.get();
+    }
+    void TearDown() override {
+        gPlatform = nullptr;
+        platformHolder_.reset();
+    }
+
+private:
+    std::unique_ptr<sp::Platform> platformHolder_;
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new GlEnvironment);
+}  // namespace
+
+sp::Platform& platform() {
+    if (!gPlatform) std::abort();
+    return *gPlatform;
+}
+
+sp::Image solidImage(int w, int h, sp::Color4B c) {
+    sp::Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = img.at(x, y);
+            p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    return img;
+}
+
+std::string writeImage(const std::string& dir, const std::string& name, const sp::Image& img) {
+    const std::string path = dir + "/" + name;
+    std::string why;
+    EXPECT_TRUE(sp::writePngFile(path, img, why)) << why;
+    return path;
+}
+
+void GlTest::SetUp() {
+    char pattern[] = "/tmp/sp_render_XXXXXX";
+    dir = mkdtemp(pattern);
+    engine.director().setDesignResolutionSize(kWidth, kHeight);
+    platform().attach(engine);
+    platform().textures().purgeUnused();
+    platform().textures().addSearchPath(dir);
+    scene = sp::Scene::create();
+    engine.director().runWithScene(scene);
+}
+
+void GlTest::TearDown() {
+    engine.director().end();
+    platform().renderer().pngWriter().waitIdle();
+    std::filesystem::remove_all(dir);
+}
+
+sp::Image GlTest::draw() {
+    platform().beginFrame(sp::Size(kWidth, kHeight));
+    engine.director().render(platform().renderer());
+    platform().endFrame();
+    return platform().readPixels();
+}
+
+sp::Color4B GlTest::pixel(const sp::Image& img, int x, int y) {
+    const uint8_t* p = img.at(x, img.height - 1 - y);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+std::string GlTest::image(const std::string& name, const sp::Image& img) {
+    writeImage(dir, name, img);
+    return name;
+}
+
+}  // namespace sptest
+
+::testing::AssertionResult Near(sp::Color4B a, sp::Color4B e, int tolerance) {
+    const int d[4] = {a.r - e.r, a.g - e.g, a.b - e.b, a.a - e.a};
+    for (int v : d)
+        if (v > tolerance || v < -tolerance)
+            return ::testing::AssertionFailure() << "got (" << int(a.r) << "," << int(a.g) << "," << int(a.b) << ","
+                                                 << int(a.a) << ") want (" << int(e.r) << "," << int(e.g) << ","
+                                                 << int(e.b) << "," << int(e.a) << ") +-" << tolerance;
+    return ::testing::AssertionSuccess();
+}

@@ -1,0 +1,48 @@
+// One headless GL surface per test binary (a gtest environment), and a fresh engine per test
+// drawing 1:1 into it: design point (x, y) is pixel column x, row y from the bottom.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/core/sprite.h"
+#include "engine/platform/platform.h"
+#include "engine/render/image.h"
+
+namespace sptest {
+
+constexpr int kWidth = 320, kHeight = 568;
+constexpr int kTolerance = 2;
+
+sp::Platform& platform();
+
+// A PNG made in the test: a solid colour, or a callback per pixel.
+sp::Image solidImage(int w, int h, sp::Color4B c);
+// Writes `img` into `dir` as a PNG named `name`; returns the full path.
+std::string writeImage(const std::string& dir, const std::string& name, const sp::Image& img);
+
+class GlTest : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60;
+    void SetUp() override;
+    void TearDown() override;
+
+    // Draws the running scene into the surface and reads it back.
+    sp::Image draw();
+    // Pixel at design point (x, y) of an image read from the surface.
+    static sp::Color4B pixel(const sp::Image& img, int x, int y);
+    // Makes a PNG in the test's directory and returns its file name (the cache finds it there).
+    std::string image(const std::string& name, const sp::Image& img);
+
+    sp::Engine engine;
+    sp::Scene* scene = nullptr;
+    std::string dir;  // a fresh temporary directory, removed after the test
+    sp::GlRenderer& gl() { return platform().renderer(); }
+};
+
+}  // namespace sptest
+
+// Colour comparison within the pixel tolerance, with a readable failure.
+::testing::AssertionResult Near(sp::Color4B actual, sp::Color4B expected, int tolerance = sptest::kTolerance);

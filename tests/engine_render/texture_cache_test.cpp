@@ -1,0 +1,153 @@
+// The texture cache: lookup through the resolver and search paths, bad files, atlas packing,
+// and release of unused images across scene changes.
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/render/atlas_packer.h"
+#include "engine/render/png_io.h"
+#include "engine/render/texture_cache.h"
+#include "gl_fixture.h"
+
+using namespace sp;
+using sptest::GlTest;
+using sptest::platform;
+
+class TextureCacheTest : public GlTest {
+protected:
+    std::string writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(dir + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                                 static_cast<std::streamsize>(bytes.size()));
+        return name;
+    }
+};
+
+TEST_F(TextureCacheTest, MissingAndCorruptImagesLogOneLineEachAndAreLeftOut) {
+    std::vector<uint8_t> png;
+    std::string why;
+    ASSERT_TRUE(encodePng(sptest::solidImage(16, 16, {255, 0, 0, 255}), png, why));
+    png.resize(png.size() / 2);
+    struct Case { std::string file; std::string line; };
+    const Case cases[] = {
+        {"nowhere.png", "Texture not found: nowhere.png"},
+        {writeBytes("empty.png", {}), "Texture unreadable: empty.png (empty file)"},
+        {writeBytes("truncated.png", png), "Texture unreadable: truncated.png"},
+        {writeBytes("notapng.png", {'h', 'e', 'l', 'l', 'o'}), "Texture unreadable: notapng.png"},
+    };
+    const std::string good = image("good.png", sptest::solidImage(10, 10, {0, 255, 0, 255}));
+    for (const Case& c : cases) {
+        LogCapture logs;
+        // Three sprites of the same bad file, and a good one after them: the scene goes on.
+        for (int i = 0; i < 3; ++i) {
+            Sprite* s = Sprite::create(c.file);
+            EXPECT_FALSE(s->hasTexture()) << c.file;
+            s->setPosition(50, 50);
+            scene->addChild(s);
+        }
+        Sprite* ok = Sprite::create(good);
+        ok->setPosition(200, 200);
+        scene->addChild(ok);
+        const Image frame = draw();
+        EXPECT_EQ(logs.lines().size(), 1u) << c.file;
+        EXPECT_TRUE(logs.contains(c.line)) << (logs.lines().empty() ? "" : logs.lines()[0]);
+        EXPECT_TRUE(Near(pixel(frame, 200, 200), {0, 255, 0, 255}));
+        EXPECT_TRUE(Near(pixel(frame, 50, 50), {0, 0, 0, 255}));
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(TextureCacheTest, ResolverComesFirstThenSearchPathsThenTheNameItself) {
+    const std::string other = dir + "/other";
+    std::filesystem::create_directory(other);
+    sptest::writeImage(other, "a.png", sptest::solidImage(4, 2, {255, 0, 0, 255}));
+    sptest::writeImage(dir, "a.png", sptest::solidImage(2, 2, {0, 255, 0, 255}));
+    TextureCache byResolver(gl(), [&](const std::string& f) { return f == "a.png" ? other + "/a.png" : ""; });
+    byResolver.addSearchPath(dir);
+    EXPECT_EQ(byResolver.resolvePath("a.png"), other + "/a.png");
+    TextureCache byPath(gl());
+    byPath.addSearchPath(other + "/");
+    byPath.addSearchPath(dir);
+    EXPECT_EQ(byPath.resolvePath("a.png"), other + "/a.png");
+    EXPECT_EQ(byPath.resolvePath(dir + "/a.png"), dir + "/a.png");
+    EXPECT_EQ(byPath.resolvePath("b.png"), "");
+    EXPECT_EQ(byPath.resolvePath(""), "");
+    auto f = byPath.frame("a.png");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->size, Size(4, 2));
+    EXPECT_EQ(byPath.frame("a.png"), f);  // cached
+}
+
+TEST_F(TextureCacheTest, SmallImagesShareAnAtlasPageAndDrawInOneBatch) {
+    TextureCache cache(gl());
+    cache.addSearchPath(dir);
+    engine.setTextures(&cache);
+    const Color4B colours[8] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255}, {255, 255, 0, 255},
+                                {255, 0, 255, 255}, {0, 255, 255, 255}, {255, 128, 0, 255}, {128, 128, 128, 255}};
+    for (int i = 0; i < 8; ++i) {
+        Sprite* s = Sprite::create(image("small" + std::to_string(i) + ".png", sptest::solidImage(20, 20, colours[i])));
+        s->setPosition(20.0f + 30 * i, 100);
+        scene->addChild(s);
+    }
+    Sprite* big = Sprite::create(image("big.png", sptest::solidImage(600, 40, {255, 255, 255, 255})));
+    big->setPosition(160, 300);
+    scene->addChild(big);
+    const Image frame = draw();
+    EXPECT_EQ(cache.atlasPageCount(), 1);
+    EXPECT_EQ(gl().lastFrameStats().drawCalls, 2);  // the page, then the large image's own texture
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_TRUE(Near(pixel(frame, 20 + 30 * i, 100), colours[i])) << i;
+        // Edges of each image show its own colour, not a neighbour's on the page.
+        EXPECT_TRUE(Near(pixel(frame, 20 + 30 * i - 9, 91), colours[i])) << i;
+        EXPECT_TRUE(Near(pixel(frame, 20 + 30 * i + 9, 109), colours[i])) << i;
+    }
+    scene->removeAllChildren();
+    engine.director().step(kDt);
+    EXPECT_EQ(cache.purgeUnused(), 9);
+    EXPECT_EQ(cache.atlasPageCount(), 0);
+    engine.setTextures(&platform().textures());
+}
+
+TEST_F(TextureCacheTest, MemoryStaysBoundedAcrossAHundredSceneChanges) {
+    // Each scene has images of its own and one shared with all the others.
+    const std::string shared = image("shared.png", sptest::solidImage(64, 64, {255, 255, 255, 255}));
+    for (int i = 0; i < 4; ++i) image("own" + std::to_string(i) + ".png", sptest::solidImage(300, 200, {9, 9, 9, 255}));
+    image("large.png", sptest::solidImage(700, 700, {9, 9, 9, 255}));
+    size_t peak = 0, first = 0;
+    for (int n = 0; n < 100; ++n) {
+        Scene* next = Scene::create();
+        next->addChild(Sprite::create(shared));
+        next->addChild(Sprite::create("own" + std::to_string(n % 4) + ".png"));
+        next->addChild(Sprite::create("large.png"));
+        engine.director().replaceScene(next);
+        platform().frame(engine.director(), kDt);
+        platform().frame(engine.director(), kDt);
+        const size_t bytes = gl().textureBytes();
+        if (n == 0) first = bytes;
+        peak = std::max(peak, bytes);
+    }
+    EXPECT_LE(peak, first + 2048u * 2048u * 4u);
+    EXPECT_LE(platform().textures().imageCount(), 4u);
+}
+
+TEST(AtlasPacker, ReleasedSpaceIsReusedAndAnEmptyPageStartsOver) {
+    AtlasPacker p(256, 256);
+    std::vector<PixelRect> placed;
+    PixelRect r;
+    while (p.insert(60, 60, r)) placed.push_back(r);
+    EXPECT_EQ(placed.size(), 16u);  // 4 x 4 of 60 in 256
+    for (size_t i = 0; i < placed.size(); ++i)
+        for (size_t j = i + 1; j < placed.size(); ++j) {
+            const PixelRect &a = placed[i], &b = placed[j];
+            EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y) << i << " " << j;
+        }
+    p.release(placed[5]);
+    EXPECT_TRUE(p.insert(60, 60, r));
+    EXPECT_EQ(r.x, placed[5].x);
+    EXPECT_EQ(r.y, placed[5].y);
+    EXPECT_FALSE(p.insert(300, 10, r));
+    EXPECT_FALSE(p.insert(0, 10, r));
+    for (const PixelRect& q : placed) p.release(q);
+    EXPECT_TRUE(p.empty());
+    EXPECT_EQ(p.freeArea(), 256 * 256);
+    EXPECT_TRUE(p.insert(256, 256, r));
+}
