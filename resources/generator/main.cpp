@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     std::thread soundThread;
     if (sounds) soundThread = std::thread([&] { soundsOk = sp::art::makeSounds(out, jobs); });
     sp::art::Catalog images(argv[1]);
+    sp::art::roundedFontInstalled();
     sp::art::drawMenuArt(images);
     sp::art::drawSpaArt(images);
     sp::art::writeParticles(images);
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     for (const std::string& name : images.applyDropIns(artDir)) std::printf("artgen: drop-in %s\n", name.c_str());
     images.writeManifest();
     sp::art::drawContactSheet(images, "contact-sheet.png");
+    sp::art::drawScenePreviews(images);
     std::printf("artgen: %zu files in %s\n", images.entries().size(), argv[1]);
     return soundsOk ? 0 : 1;
 }

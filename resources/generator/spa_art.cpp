@@ -134,7 +134,7 @@ void masks(Catalog& out) {
         p.file = l.file;
         Image im = Image::placed(p);
         cairo_t* cr = im.cr;
-        faceOutlinePath(cr, 12);
+        faceOutlinePath(cr, 4);
         eyePath(cr, f::kEyeLeft, 10);
         eyePath(cr, f::kEyeRight, 10);
         ellipse(cr, f::kLips, f::kLipsHalfWidth + 14, f::kLipsHalfHeight + 14);
@@ -264,22 +264,22 @@ void slice(cairo_t* cr, double r) {
     glossyHighlight(cr, {float(-r * 0.3), float(r * 0.4)}, {float(r * 0.5), float(r * 0.2)});
 }
 
-void bowl(cairo_t* cr, Rgba cream, Rgba deep) {
-    ellipse(cr, {0, -20}, 78, 30);
+void bowl(cairo_t* cr, double w, Rgba cream, Rgba deep) {
+    ellipse(cr, {0, -20}, w, w * 0.38);
     fillOutline(cr, cream, deep, 4);
     for (int i = 0; i < 3; ++i) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, -30 + i * 30, -12, 16, 0.2, kPi - 0.2);
+        cairo_arc(cr, (i - 1) * w * 0.38, -12, w * 0.2, 0.2, kPi - 0.2);
         strokeOnly(cr, pal::kWhite.withAlpha(0.6), 5);
     }
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, -80, -22);
-    cairo_curve_to(cr, -76, -95, 76, -95, 80, -22);
-    cairo_curve_to(cr, 40, -40, -40, -40, -80, -22);
+    cairo_move_to(cr, -w, -22);
+    cairo_curve_to(cr, -w * 0.95, -95, w * 0.95, -95, w, -22);
+    cairo_curve_to(cr, w * 0.5, -40, -w * 0.5, -40, -w, -22);
     cairo_close_path(cr);
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.7), 5);
     for (int i = 0; i < 4; ++i) {
-        heart(cr, {float(-42 + i * 28), -60}, 16);
+        heart(cr, {float((i - 1.5) * w * 0.34), -60}, 15);
         fillOnly(cr, pal::kPink);
     }
 }
@@ -288,18 +288,9 @@ void brush(cairo_t* cr, Pt head, Pt handleEnd, double headR, Rgba paint, Rgba pa
     const double a = std::atan2(handleEnd.y - head.y, handleEnd.x - head.x);
     const double ca = std::cos(a), sa = std::sin(a);
     const Pt ferrule = {float(head.x + ca * headR * 1.05), float(head.y + sa * headR * 1.05)};
-    cairo_move_to(cr, ferrule.x, ferrule.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kPinkDeep, 30);
-    cairo_move_to(cr, ferrule.x, ferrule.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kPink, 22);
-    cairo_move_to(cr, ferrule.x + ca * 6, ferrule.y + sa * 6);
-    cairo_line_to(cr, ferrule.x + ca * 30, ferrule.y + sa * 30);
-    strokeOnly(cr, pal::kGoldDeep, 36);
-    cairo_move_to(cr, ferrule.x + ca * 6, ferrule.y + sa * 6);
-    cairo_line_to(cr, ferrule.x + ca * 30, ferrule.y + sa * 30);
-    strokeOnly(cr, pal::kGold, 28);
+    outlinedLine(cr, ferrule, handleEnd, 22, pal::kPink, pal::kPinkDeep, 4);
+    outlinedLine(cr, {float(ferrule.x + ca * 6), float(ferrule.y + sa * 6)},
+                 {float(ferrule.x + ca * 30), float(ferrule.y + sa * 30)}, 28, pal::kGold, pal::kGoldDeep, 4);
     circle(cr, head, headR);
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.6), 4);
     // Mask cream on the bristles' tip, where the brush works.
@@ -319,12 +310,7 @@ void brush(cairo_t* cr, Pt head, Pt handleEnd, double headR, Rgba paint, Rgba pa
 }
 
 void showerHead(cairo_t* cr, Pt head, double r, double faceAngle, Rgba body, Rgba deep, Pt handleEnd) {
-    cairo_move_to(cr, head.x, head.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, deep, 40);
-    cairo_move_to(cr, head.x, head.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, body, 30);
+    outlinedLine(cr, head, handleEnd, 30, body, deep, 5);
     cairo_save(cr);
     cairo_translate(cr, head.x, head.y);
     cairo_rotate(cr, faceAngle);
@@ -345,12 +331,7 @@ void dryer(cairo_t* cr, double s, Pt at) {
     cairo_translate(cr, at.x, at.y);
     cairo_scale(cr, s, s);
     // Handle down to the finger, round motor, barrel and nozzle up.
-    cairo_move_to(cr, 6, -10);
-    cairo_line_to(cr, 30, -135);
-    strokeOnly(cr, pal::kPinkDeep, 50);
-    cairo_move_to(cr, 6, -10);
-    cairo_line_to(cr, 30, -135);
-    strokeOnly(cr, pal::kPink, 40);
+    outlinedLine(cr, {6, -10}, {30, -135}, 40, pal::kPink, pal::kPinkDeep, 5);
     roundedBox(cr, {0, 75}, {76, 130}, 22);
     fillOutline(cr, pal::kMint, pal::kMintDeep, 5);
     roundedBox(cr, {0, 134}, {58, 24}, 6);
@@ -386,29 +367,23 @@ void tweezers(cairo_t* cr, Pt tip, double length, double spread) {
     fillOnly(cr, pal::kWhite);
 }
 
-void remover(cairo_t* cr, Pt tip, Pt handleEnd) {
-    cairo_move_to(cr, tip.x, tip.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kSilverDeep, 12);
-    cairo_move_to(cr, tip.x, tip.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kSilver, 7);
-    const Pt grip0 = {float(tip.x + (handleEnd.x - tip.x) * 0.45), float(tip.y + (handleEnd.y - tip.y) * 0.45)};
-    cairo_move_to(cr, grip0.x, grip0.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kLilacDeep, 32);
-    cairo_move_to(cr, grip0.x, grip0.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kLilac, 24);
-    for (int i = 1; i < 5; ++i) {
-        const double t = i / 5.0;
-        circle(cr, {float(grip0.x + (handleEnd.x - grip0.x) * t), float(grip0.y + (handleEnd.y - grip0.y) * t)}, 4);
-        fillOnly(cr, pal::kWhite);
+// A big cotton bud: the fluffy tip on the working point lifts the pimples away.
+void cottonBud(cairo_t* cr, Pt tip, Pt other) {
+    outlinedLine(cr, tip, other, 10, pal::kLilac, pal::kLilacDeep, 3);
+    const double a = std::atan2(other.y - tip.y, other.x - tip.x) * 180 / kPi;
+    for (Pt end : {tip, other}) {
+        cairo_save(cr);
+        cairo_translate(cr, end.x, end.y);
+        cairo_rotate(cr, a * kPi / 180);
+        ellipse(cr, {0, 0}, 22, 15);
+        fillOutline(cr, pal::kWhite, pal::kSilverDeep, 4);
+        for (int i = -1; i <= 1; ++i) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, i * 8, 2, 6, kPi * 1.1, kPi * 1.9);
+            strokeOnly(cr, pal::kSilver, 3);
+        }
+        cairo_restore(cr);
     }
-    circle(cr, tip, 9);
-    fillOutline(cr, pal::kWhite, pal::kSilverDeep, 4);
-    circle(cr, tip, 4);
-    fillOnly(cr, pal::kPink);
 }
 
 void towel(cairo_t* cr, Size s) {
@@ -445,9 +420,9 @@ void tools(Catalog& out) {
     };
 
     // 1 and 5: mask brushes over bowls of mask cream; the brush head sits on the working point.
-    icon(1, [&](cairo_t* cr) { bowl(cr, kMask1, kMask1Deep); });
+    icon(1, [&](cairo_t* cr) { bowl(cr, kTools[1].iconSize.w / 2 - 8, kMask1, kMask1Deep); });
     sprite(1, "", [&](cairo_t* cr) { brush(cr, rel(1), {0, -92}, 46, kMask1, kMask1Deep); });
-    icon(5, [&](cairo_t* cr) { bowl(cr, kMask2, kMask2Deep); });
+    icon(5, [&](cairo_t* cr) { bowl(cr, kTools[5].iconSize.w / 2 - 8, kMask2, kMask2Deep); });
     sprite(5, "", [&](cairo_t* cr) { brush(cr, rel(5), {58, -96}, 42, kMask2, kMask2Deep); });
 
     // 2 and 6: showers; the spray leaves the head towards the lower left, where the probe is.
@@ -477,17 +452,27 @@ void tools(Catalog& out) {
         sprite(n, "", [&](cairo_t* cr) { showerHead(cr, head, 50, faceAngle, body, deep, {grip.x + 20, grip.y - 20}); });
     }
 
-    // 3: pimple remover, its loop on the working point.
+    // 3: pimple remover, a cotton bud with its tip on the working point; the icon is a cup of them.
     icon(3, [&](cairo_t* cr) {
-        cairo_save(cr);
-        cairo_rotate(cr, 0.35);
-        cairo_scale(cr, 0.62, 0.62);
-        remover(cr, {-105, 20}, {100, -20});
-        cairo_restore(cr);
-        circle(cr, {50, -38}, 14);
-        fillOutline(cr, pal::kWhite, pal::kSilverDeep, 3);
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, (i - 1) * 14, 0);
+            cairo_rotate(cr, kPi / 2 - (i - 1) * 0.4);
+            cairo_scale(cr, 0.42, 0.42);
+            cottonBud(cr, {-20, 0}, {110, 0});
+            cairo_restore(cr);
+        }
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, -42, -4);
+        cairo_line_to(cr, 42, -4);
+        cairo_line_to(cr, 34, -62);
+        cairo_line_to(cr, -34, -62);
+        cairo_close_path(cr);
+        fillOutline(cr, pal::kMint, pal::kMintDeep, 5);
+        heart(cr, {0, -34}, 22);
+        fillOnly(cr, pal::kWhite);
     });
-    sprite(3, "", [&](cairo_t* cr) { remover(cr, rel(3), {112, -22}); });
+    sprite(3, "", [&](cairo_t* cr) { cottonBud(cr, rel(3), {98, -20}); });
 
     // 4: hair dryer blowing upwards; the nozzle is above the finger.
     icon(4, [&](cairo_t* cr) { dryer(cr, 0.52, {0, -8}); });
@@ -497,18 +482,18 @@ void tools(Catalog& out) {
     icon(7, [&](cairo_t* cr) {
         cairo_save(cr);
         cairo_rotate(cr, 0.3);
-        cairo_scale(cr, 0.75, 0.75);
+        cairo_scale(cr, 0.6, 0.6);
         tweezers(cr, {-90, 20}, 180, 18);
         cairo_restore(cr);
     });
-    sprite(7, "", [&](cairo_t* cr) { tweezers(cr, rel(7), 182, 18); });
+    sprite(7, "", [&](cairo_t* cr) { tweezers(cr, rel(7), 182, 10); });
     sprite(7, "_1", [&](cairo_t* cr) { tweezers(cr, rel(7), 182, 0); });
 
     // 8: a plate that the two cucumber slices lie on; the slices themselves.
     icon(8, [&](cairo_t* cr) {
-        ellipse(cr, {0, -8}, 80, 50);
+        ellipse(cr, {0, -8}, 70, 48);
         fillOutline(cr, pal::kWhite, pal::kPinkDeep, 5);
-        ellipse(cr, {0, -8}, 58, 34);
+        ellipse(cr, {0, -8}, 50, 32);
         strokeOnly(cr, pal::kPink, 4);
     });
     sprite(8, "", [&](cairo_t* cr) { slice(cr, spa::kSliceSize.w / 2 - 4); });
