@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "app/screen_capture.h"
+#include "bridge/ad_network.h"
 #include "bridge/comman_bridge.h"
 #include "engine/audio/sdl_audio.h"
 #include "engine/core/engine.h"
@@ -17,6 +18,7 @@
 #include "engine/storage/settings_store.h"
 #include "main/game_wiring.h"
 #include "main/run_modes.h"
+#include "main/simulated_ads.h"
 #include "sugarplum_build_settings.h"
 
 namespace sp_main {
@@ -64,6 +66,8 @@ int runDesktop(const Options& o) {
     bool quit = false;
     sp::DesktopHostCalls host;
     defineDesktopHost(host, &quit);
+    SimulatedAds ads(engine, o.ads);
+    ads.host().defineOn(host);
     sp::DesktopUrlOpener urls;
     sp::RecordingMessageBox messages;
     messages.setObserver([](const sp::MessageEvent& m) { sp::log("Message: %s: %s", m.title.c_str(), m.text.c_str()); });
@@ -81,6 +85,8 @@ int runDesktop(const Options& o) {
     });
 
     wireGame();
+    AdNetwork::setPlugins(ads.plugins());
+    ads.host().start();
     sp_app::setViewHooks({[] { return true; }, nullptr});
     GameApp* app = sp_app::appEntryPoint();
     platform->onBackground = [app] { app->applicationDidEnterBackground(); };
@@ -93,9 +99,19 @@ int runDesktop(const Options& o) {
         const auto now = std::chrono::steady_clock::now();
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
         last = now;
-        platform->frame(engine.director(), dt);
+        sp::Director& director = engine.director();
+        if (!director.isAnimating()) continue;
+        // The simulated ads lie over the scene, as the device's ad views lie over the game's.
+        ads.update();
+        platform->beginFrame(director.getWinSize());
+        director.step(dt);
+        director.render(platform->renderer());
+        ads.overlay()->visit(platform->renderer(), sp::Affine::identity(), 255);
+        platform->endFrame();
     }
     sp::setHostInbox(nullptr);
+    AdNetwork::destroyInstance();
+    AdNetwork::setPlugins({});
     sp_app::setScreenCapture(nullptr);
     engine.director().end();
     sp_app::destroyGameApp();

@@ -61,6 +61,7 @@ int runHeadless(const Options& o) {
     c.date = o.date;
     c.offline = o.offline;
     c.urlFails = o.urlFails;
+    c.ads = o.ads;
     c.offscreenGl = true;
     if (c.dataDir.empty()) {
         std::cerr << "sugarplum: no writable directory\n";
@@ -70,7 +71,6 @@ int runHeadless(const Options& o) {
     GameSession game(c);
     std::unique_ptr<TraceWriter> trace;
     if (traceFile.is_open()) trace = std::make_unique<TraceWriter>(traceFile, game);
-    if (o.ads != "fill") sp::log("Ads: \"%s\" is kept for the ad layer, which is not part of this build yet", o.ads.c_str());
     game.start();
 
     ScriptRunner runner(game);

@@ -116,6 +116,9 @@ TraceWriter::TraceWriter(std::ostream& out, GameSession& game) : out_(out), game
     game.urls().setObserver([this](const sp::UrlEvent& e) {
         event("url", {{"url", str(e.url)}, {"opened", boolean(e.opened)}});
     });
+    game.ads().simulation().setObserver([this](const sp::AdEvent& e) {
+        event("ad", {{"op", str(sp::adOpName(e.op))}, {"network", str(e.network)}, {"placement", str(e.placement)}});
+    });
     game.messages().setObserver([this](const sp::MessageEvent& e) {
         event("message", {{"title", str(e.title)}, {"text", str(e.text)}});
     });
@@ -139,6 +142,7 @@ TraceWriter::~TraceWriter() {
     game_.host().setObserver(nullptr);
     game_.urls().setObserver(nullptr);
     game_.messages().setObserver(nullptr);
+    game_.ads().simulation().setObserver(nullptr);
 }
 
 void TraceWriter::event(const char* kind, const Fields& fields) {
