@@ -40,3 +40,12 @@ if(JNI_FOUND)
     ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine_services/jvm.lsan.supp;LP_NUM_THREADS=2"
     TIMEOUT 120)
 endif()
+
+# The executable: with no network filling, the third level-map visit offers the rate popup; five stars
+# and Rate open the store page; host banner heights (odd ones too) reach the map.
+add_test(NAME sugarplum_rate_popup_replay
+         COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${sp_bridge_tests_dir}/replay/rate_popup.txt
+                 -DSTORE_URL=${SUGARPLUM_STORE_URL} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/rate_popup_replay
+                 -P ${sp_bridge_tests_dir}/replay/check_rate_popup.cmake)
+set_tests_properties(sugarplum_rate_popup_replay PROPERTIES TIMEOUT 600
+                     ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")

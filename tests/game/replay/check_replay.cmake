@@ -1,7 +1,8 @@
 # Runs a replay script headless and checks its trace for the events the script must cause.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SUGARPLUM} --headless --script ${SCRIPT} --trace ${WORK}/trace.jsonl
+# No network fills, so no test ad lies over the screens the script taps.
+execute_process(COMMAND ${SUGARPLUM} --headless --ads none --script ${SCRIPT} --trace ${WORK}/trace.jsonl
                         --data-dir ${WORK}/data/ --date 2025-12-24 --seed 3
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
