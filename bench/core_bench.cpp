@@ -121,5 +121,3 @@ void BM_HitTest1000(benchmark::State& state) {
 BENCHMARK(BM_HitTest1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,0 +1,160 @@
+// Start-up, lifecycle and audio switches of the game.
+#include "app/game_app.h"
+
+#include <memory>
+
+#include "app/file_events.h"
+#include "app/globals.h"
+#include "app/screen_factories.h"
+#include "app/settings_keys.h"
+#include "engine/audio/audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "engine/storage/plist.h"
+#include "engine/storage/settings_store.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr float kContentScale = 1.0f;
+constexpr int kReviewCancelledForNow = 2;
+
+sp_app::ViewHooks& viewHooks() {
+    static sp_app::ViewHooks hooks;
+    return hooks;
+}
+
+std::unique_ptr<GameApp>& appSlot() {
+    static std::unique_ptr<GameApp> app;
+    return app;
+}
+
+sp::Audio* audio() { return sp::Engine::current().audio(); }
+
+void setVolumes(float music, float effects) {
+    if (sp::Audio* a = audio()) {
+        a->setMusicVolume(music);
+        a->setEffectsVolume(effects);
+    }
+}
+
+// Every write reaches the disk before the next one starts (the store commits each statement).
+void seedFirstLaunch(sp::SettingsStore& store) {
+    using namespace sp_app::key;
+    store.setBool(kIsGameLaunchFirstTime, true);
+    store.setBool(kIsMusicOn, true);
+    store.setBool(kIsSoundOn, true);
+    store.setInt(kIsReviewCancle, 0);
+    store.setInt(kPrvDay, 0);
+    store.setInt(kStartDay, 0);
+    store.setInt(kTotalSpin, 0);
+    store.setInt(kVideoChances, firstTimeAvalableNoOfChanceToViewVideo);
+    store.setInt(kVideoChancesForSpin, firstTimeAvalableNoOfChanceToViewVideoForSpin);
+    isSpinEnable = true;
+    store.setBool(kIsSpinEnable, isSpinEnable);
+    for (int level = 1; level <= sp_app::kSeededLevelKeys; ++level)
+        store.setBool(sp_app::levelInfoKey(level), level == 1);
+}
+
+// The level-information file goes to the writable directory once; an existing copy is kept.
+void copyLevelInfo(const sp::Files& files) {
+    const std::string resource = files.fullPath(sp_app::kLevelInfoFile);
+    if (resource.empty()) {
+        sp::log("Start-up: resource %s is missing; not copied", sp_app::kLevelInfoFile);
+        return;
+    }
+    const std::optional<std::string> bytes = sp::Files::readFile(resource);
+    if (!bytes) return;
+    sp::parsePlist(*bytes, sp_app::kLevelInfoFile);  // loaded once, as a check; the copy is the bytes
+    const std::string target = files.writablePath() + sp_app::kLevelInfoFile;
+    if (sp::Files::exists(target)) return;
+    sp_app::reportFileWritten(target, sp::Files::writeFileAtomic(target, *bytes));
+}
+
+void recordDay(sp::SettingsStore& store, const sp::CalendarDate& today) {
+    using namespace sp_app;
+    if (store.getInt(lastDateKey(today, 0)) != 0) return;
+    store.setInt(lastDateKey(today, 0), 1);
+    store.setInt(lastDateKey(today, 1), today.day);
+    store.setInt(lastDateKey(today, 2), today.month + 1);
+    store.setInt(lastDateKey(today, 3), today.yearsSince1900);
+    store.setInt(key::kPrvDay, 0);
+    store.setInt(key::kStartDay, 1);
+}
+
+}  // namespace
+
+GameApp::~GameApp() = default;
+
+void GameApp::initGLContextAttrs() { setGLContextAttrs(sp::GLContextAttrs{8, 8, 8, 8, 24, 8}); }
+
+bool GameApp::applicationDidFinishLaunching() {
+    sp::Engine& engine = sp::Engine::current();
+    sp::Director& director = engine.director();
+
+    CurscreenSize = director.getFrameSizeInPixels();
+    const sp_app::ViewHooks& view = viewHooks();
+    if (view.createView && !(view.hasView && view.hasView())) view.createView(sp_app::kDefaultViewTitle);
+    director.setAnimationInterval(kFrameSeconds);
+    screenSize = {sp_app::kDesignWidth, sp_app::kDesignHeight};
+    director.setDesignResolutionSize(screenSize.width, screenSize.height);
+    director.setContentScaleFactor(kContentScale);
+
+    if (sp::SettingsStore* store = engine.store()) {
+        using namespace sp_app::key;
+        store->setFloat(kAdScaleRatio, 1.0f);
+        if (!store->getBool(kIsGameLaunchFirstTime)) seedFirstLaunch(*store);
+        if (store->getInt(kIsReviewCancle) == kReviewCancelledForNow) store->setInt(kIsReviewCancle, 0);
+        if (engine.files()) copyLevelInfo(*engine.files());
+        recordDay(*store, engine.clock().localDate());
+        isMusicOn = store->getBool(kIsMusicOn);
+        setMusicStatus(isMusicOn ? 1.0f : 0.0f);
+        isSoundOn = store->getBool(kIsSoundOn);
+        setSoundStatus(isSoundOn ? 1.0f : 0.0f);
+    } else {
+        sp::log("Start-up: no settings store attached; settings are not kept");
+    }
+
+    if (sp::Scene* first = sp_app::makeScreen(sp_app::screenFactories().splash, "the first scene"))
+        director.runWithScene(first);
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() {
+    sp::Engine::current().director().stopAnimation();
+    setVolumes(0.0f, 0.0f);
+}
+
+void GameApp::applicationWillEnterForeground() {
+    sp::Engine::current().director().startAnimation();
+    if (isMusicOn) setVolumes(sp_app::kMusicAfterForeground, sp_app::kEffectsAfterForeground);
+}
+
+void GameApp::setMusicStatus(float status) {
+    isMusicOn = status != 0.0f;
+    if (sp::SettingsStore* store = sp::Engine::current().store()) store->setBool(sp_app::key::kIsMusicOn, isMusicOn);
+    if (sp::Audio* a = audio()) a->setMusicVolume(isMusicOn ? sp_app::kMusicOnVolume : 0.0f);
+}
+
+void GameApp::setSoundStatus(float status) {
+    isSoundOn = status != 0.0f;
+    if (sp::SettingsStore* store = sp::Engine::current().store()) store->setBool(sp_app::key::kIsSoundOn, isSoundOn);
+    if (sp::Audio* a = audio()) a->setEffectsVolume(isSoundOn ? sp_app::kEffectsOnVolume : 0.0f);
+}
+
+namespace sp_app {
+
+void setViewHooks(ViewHooks hooks) { viewHooks() = std::move(hooks); }
+
+GameApp* appEntryPoint() {
+    appSlot().reset();
+    appSlot() = std::make_unique<GameApp>();
+    return appSlot().get();
+}
+
+GameApp* currentGameApp() { return appSlot().get(); }
+
+void destroyGameApp() { appSlot().reset(); }
+
+}  // namespace sp_app

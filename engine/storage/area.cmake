@@ -1,0 +1,10 @@
+# Storage: files and the writable directory, the settings store (SQLite), property lists (pugixml).
+find_package(SQLite3 REQUIRED)
+find_package(pugixml REQUIRED)
+target_sources(sp_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings_store.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plist.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/plist_file.cpp
+)
+target_link_libraries(sp_engine PRIVATE SQLite::SQLite3 pugixml::pugixml)

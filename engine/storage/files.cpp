@@ -1,0 +1,157 @@
+// Writable directory, search paths and crash-safe whole-file writes.
+#include "engine/storage/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/core/log.h"
+
+namespace sp {
+namespace {
+
+constexpr char kAppDirName[] = "sugarplum/";
+
+std::string withSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+std::string parentOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A rename is durable only once the directory entry itself reaches the disk.
+void syncDirectory(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::string desktopWritableDir(const std::string& dataDirOption) {
+    if (!dataDirOption.empty()) return withSlash(dataDirOption);
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return withSlash(xdg) + kAppDirName;
+    const char* home = std::getenv("HOME");
+    if (home && home[0]) return withSlash(home) + ".local/share/" + kAppDirName;
+    return std::string("./") + kAppDirName;
+}
+
+bool makeDirectories(const std::string& dir) {
+    std::string path;
+    size_t pos = 0;
+    while (pos <= dir.size()) {
+        size_t next = dir.find('/', pos);
+        if (next == std::string::npos) next = dir.size();
+        path = dir.substr(0, next);
+        if (!path.empty() && ::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) return false;
+        pos = next + 1;
+    }
+    struct stat st {};
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+Files::Files(const std::string& writableDir) : writable_(withSlash(writableDir)) {
+    if (!makeDirectories(writable_))
+        log("Cannot create the writable directory %s: %s", writable_.c_str(), std::strerror(errno));
+}
+
+void Files::addSearchPath(const std::string& dir) { searchPaths_.push_back(withSlash(dir)); }
+
+void Files::setSearchPaths(const std::vector<std::string>& dirs) {
+    searchPaths_.clear();
+    for (const auto& d : dirs) addSearchPath(d);
+}
+
+std::string Files::fullPath(const std::string& name) const {
+    if (name.empty()) return std::string();
+    if (name[0] == '/') return exists(name) ? name : std::string();
+    for (const auto& dir : searchPaths_)
+        if (exists(dir + name)) return dir + name;
+    if (exists(writable_ + name)) return writable_ + name;
+    return std::string();
+}
+
+bool Files::exists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::optional<std::string> Files::readFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        log("Cannot read %s: %s", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    std::string out;
+    char buffer[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            log("Cannot read %s: %s", path.c_str(), std::strerror(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+bool Files::writeFileAtomic(const std::string& path, const std::string& bytes) {
+    static std::atomic<unsigned> counter{0};
+    const std::string temp =
+        path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        log("Cannot write %s: %s", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    const char* failedStep = nullptr;
+    if (!writeAll(fd, bytes))
+        failedStep = "write";
+    else if (::fsync(fd) != 0)
+        failedStep = "fsync";
+    int error = errno;
+    if (::close(fd) != 0 && !failedStep) {
+        failedStep = "close";
+        error = errno;
+    }
+    if (!failedStep && ::rename(temp.c_str(), path.c_str()) != 0) {
+        failedStep = "rename";
+        error = errno;
+    }
+    if (!failedStep) {
+        syncDirectory(parentOf(path));
+        return true;
+    }
+    log("Cannot write %s (%s): %s", path.c_str(), failedStep, std::strerror(error));
+    ::unlink(temp.c_str());
+    return false;
+}
+
+}  // namespace sp

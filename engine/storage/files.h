@@ -1,0 +1,53 @@
+// Files: the writable directory, resource search paths, existence tests and whole-file reads and writes.
+//
+//   sp::Files files(sp::desktopWritableDir(dataDirOption));  // or a temporary directory in tests
+//   std::string photo = files.writablePath() + "Saved_Image.png";   // writablePath() ends with '/'
+//   files.addSearchPath("resources/");
+//   std::string music = files.fullPath("bg_music.mp3");   // "" when no search path holds it
+//   if (!files.exists(photo)) ...
+//   std::optional<std::string> bytes = files.readFile(photo);
+//   bool ok = files.writeFileAtomic(photo, bytes);        // temporary name, fsync, rename
+//
+// A failed read or write logs one line and returns nullopt / false.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sp {
+
+// The desktop writable directory: `dataDirOption` (the --data-dir value) when given, else
+// $XDG_DATA_HOME/sugarplum/, else ~/.local/share/sugarplum/. Always ends with '/'.
+std::string desktopWritableDir(const std::string& dataDirOption = std::string());
+
+// Creates `dir` and its missing parents; true when it exists afterwards.
+bool makeDirectories(const std::string& dir);
+
+class Files {
+public:
+    // Creates the directory when missing (logging a line if that fails).
+    explicit Files(const std::string& writableDir);
+
+    const std::string& writablePath() const { return writable_; }
+
+    // Search paths are tried in the order added; each is stored with a trailing '/'.
+    void addSearchPath(const std::string& dir);
+    void setSearchPaths(const std::vector<std::string>& dirs);
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // An absolute name that exists is returned as it is; a relative one is looked up in the search
+    // paths, then in the writable directory. Returns "" when it is nowhere.
+    std::string fullPath(const std::string& name) const;
+
+    static bool exists(const std::string& path);
+    static std::optional<std::string> readFile(const std::string& path);
+    // Readers see either the old content or the new, never a mix, even if the process dies mid-write.
+    static bool writeFileAtomic(const std::string& path, const std::string& bytes);
+
+private:
+    std::string writable_;
+    std::vector<std::string> searchPaths_;
+};
+
+}  // namespace sp

@@ -1,0 +1,80 @@
+// Settings store: typed values under text keys that survive restarts and a killed process.
+//
+//   sp::SettingsStore store(files.writablePath() + sp::SettingsStore::kFileName, clock);
+//   store.setBool("isMusicOn", true);            // committed to disk before it returns
+//   int n = store.getInt("isReviewCancle");       // never written: 0 (false, 0.0f, "" for the others)
+//   store.setString("bannerAdSequence_1", "ADMOB");
+//   store.remove("isGameLaunchFirstTime");
+//   store.setObserver([](const sp::SettingsWrite& w) { trace(w.key, sp::settingTypeName(w.type), w.value); });
+//   sp::SettingsStore scratch(sp::SettingsStore::kInMemory, clock);   // headless runs, nothing on disk
+//
+// A key is read with the type it was last written with; reading it as another type logs once and
+// gives that type's default. A file that is not a usable database is moved aside as
+// "<name>.corrupt-<UTC time>" and a fresh store starts in its place.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/clock.h"
+
+namespace sp {
+
+enum class SettingType { Bool, Int, Float, String };
+
+// "bool", "int", "float" or "string".
+const char* settingTypeName(SettingType type);
+
+// One committed change, as the trace writes it; `value` is the value in text ("true", "7", "0.6").
+struct SettingsWrite {
+    std::string key;
+    SettingType type = SettingType::Bool;
+    std::string value;
+    bool removed = false;  // the key was deleted; type and value are then empty defaults
+};
+
+using SettingsObserver = std::function<void(const SettingsWrite&)>;
+
+class SettingsStore {
+public:
+    static constexpr char kFileName[] = "settings.sqlite";
+    static constexpr char kInMemory[] = ":memory:";
+
+    // `clock` stamps the name of a moved-aside corrupt file; it is not kept.
+    SettingsStore(const std::string& path, const Clock& clock);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    bool getBool(const std::string& key) const;
+    int32_t getInt(const std::string& key) const;
+    float getFloat(const std::string& key) const;
+    std::string getString(const std::string& key) const;
+
+    // Each returns true once the value is committed; a failure logs a line.
+    bool setBool(const std::string& key, bool value);
+    bool setInt(const std::string& key, int32_t value);
+    bool setFloat(const std::string& key, float value);
+    bool setString(const std::string& key, const std::string& value);
+    bool remove(const std::string& key);
+
+    // The type the key was written with; nullopt when it was never written (or removed).
+    std::optional<SettingType> typeOf(const std::string& key) const;
+
+    // The path in use: the one given, or kInMemory when no file could be opened there.
+    const std::string& path() const;
+
+    void setObserver(SettingsObserver observer) { observer_ = std::move(observer); }
+
+private:
+    struct Db;  // keeps SQLite out of this header
+    bool committed(bool ok, const std::string& key, SettingType type, std::string valueText);
+
+    std::unique_ptr<Db> db_;
+    SettingsObserver observer_;
+};
+
+}  // namespace sp

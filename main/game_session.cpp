@@ -1,0 +1,163 @@
+// Headless game session.
+#include "main/game_session.h"
+
+#include <chrono>
+
+#include "app/game_app.h"
+#include "app/globals.h"
+#include "app/scene_conventions.h"
+#include "app/screen_capture.h"
+#include "engine/core/log.h"
+#include "engine/host/host_inbox.h"
+#include "main/game_wiring.h"
+
+namespace sp_main {
+
+GameSession::GameSession(const SessionConfig& config) : config_(config) {
+    engine_ = std::make_unique<sp::Engine>();
+    sp::VirtualClock& clock = *engine_->virtualClock();
+    engine_->random().reseed(config.seed);
+    if (config.date) clock.setDate(*config.date);
+    files_ = std::make_unique<sp::Files>(config.dataDir);
+    if (!config.resourcesDir.empty()) files_->addSearchPath(config.resourcesDir);
+    store_ = std::make_unique<sp::SettingsStore>(
+        config.inMemoryStore ? std::string(sp::SettingsStore::kInMemory)
+                             : files_->writablePath() + sp::SettingsStore::kFileName,
+        clock);
+    audio_ = std::make_unique<sp::RecordingAudio>(clock);
+    host_ = std::make_unique<sp::RecordingHostCalls>();
+    host_->setAnswer("isConnected", !config.offline);
+    urls_ = std::make_unique<sp::RecordingUrlOpener>();
+    urls_->setAnswer(!config.urlFails);
+    messages_ = std::make_unique<sp::RecordingMessageBox>();
+    sp::Director& director = engine_->director();
+    director.onSceneStart = [this](sp::Scene* scene, float fade) {
+        if (onSceneStart) onSceneStart(scene, fade);
+    };
+    director.onSceneStop = [this](sp::Scene* scene) {
+        if (onSceneStop) onSceneStop(scene);
+    };
+    if (config.offscreenGl) {
+        platform_ = sp::Platform::createHeadless();
+        if (!platform_) sp::log("Headless: no offscreen GLES2 surface; images are sized, not drawn");
+    }
+
+    engine_->setFiles(files_.get());
+    engine_->setStore(store_.get());
+    engine_->setAudio(audio_.get());
+    engine_->setHost(host_.get());
+    engine_->setUrls(urls_.get());
+    engine_->setMessages(messages_.get());
+    if (platform_) {
+        platform_->attach(*engine_);
+        if (!config.resourcesDir.empty()) platform_->textures().addSearchPath(config.resourcesDir);
+        sp::Files* files = files_.get();
+        sp::Platform* platform = platform_.get();
+        sp_app::setScreenCapture([files, platform](const std::string& file, sp_app::CaptureDone done) {
+            platform->captureScreen(files->writablePath(), file, std::move(done));
+        });
+    } else {
+        textures_ = std::make_unique<HeadlessTextures>(*files_);
+        engine_->setTextures(textures_.get());
+        director.setRenderer(&drawCalls_);
+    }
+    sp::setHostInbox(&engine_->mainQueue());
+}
+
+GameSession::~GameSession() {
+    sp::setHostInbox(nullptr);
+    sp_app::setScreenCapture(nullptr);
+    engine_->director().end();
+    sp_app::destroyGameApp();
+    // The renderer's PNG writer hands completions to the engine's queue: it goes first.
+    platform_.reset();
+    engine_.reset();
+}
+
+void GameSession::start() {
+    sp_app::resetSharedGlobals();
+    wireGame();
+    sp_app::setViewHooks({[] { return true; }, nullptr});  // the offscreen surface is the view
+    GameApp* app = sp_app::appEntryPoint();
+    app->initGLContextAttrs();
+    app->applicationDidFinishLaunching();
+}
+
+void GameSession::frame() {
+    const auto t0 = std::chrono::steady_clock::now();
+    elapsed_ += kFrameSeconds;
+    // In the background the frame loop is stopped; the world's clock still runs.
+    if (!engine_->director().isAnimating()) clock().advance(kFrameSeconds);
+    if (platform_) {
+        platform_->frame(engine_->director(), kFrameSeconds);
+    } else {
+        engine_->director().step(kFrameSeconds);
+        drawCalls_.endFrame();
+    }
+    if (onFrame) onFrame();
+    lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+int GameSession::lastDrawCalls() const {
+    return platform_ ? platform_->renderer().lastFrameStats().drawCalls : drawCalls_.lastFrameCalls();
+}
+
+size_t GameSession::textureBytes() const {
+    return platform_ ? platform_->renderer().lastFrameStats().textureBytes : textures_->textureBytes();
+}
+
+void GameSession::screenshot(const std::string& path, std::function<void(bool, const std::string&)> done) {
+    if (!platform_) {
+        sp::log("Screenshot %s: nothing is drawn in this run (no offscreen GLES2 surface)", path.c_str());
+        if (done) done(false, path);
+        return;
+    }
+    const size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    platform_->captureScreen(dir, name, std::move(done));
+}
+
+sp::Image GameSession::readPixels() { return platform_ ? platform_->readPixels() : sp::Image(); }
+
+void GameSession::advance(double seconds) { advanceTo(time() + seconds); }
+
+void GameSession::advanceTo(double t) {
+    while (time() + 1e-6 < t) frame();
+}
+
+void GameSession::tap(sp::Vec2 p, int id) {
+    down(p, id);
+    frame();
+    up(p, id);
+    frame();
+}
+
+void GameSession::down(sp::Vec2 p, int id) { engine_->director().injectTouch(sp::TouchPhase::Began, id, p); }
+void GameSession::move(sp::Vec2 p, int id) { engine_->director().injectTouch(sp::TouchPhase::Moved, id, p); }
+void GameSession::up(sp::Vec2 p, int id) { engine_->director().injectTouch(sp::TouchPhase::Ended, id, p); }
+
+void GameSession::back() {
+    engine_->director().injectKey(sp::KeyCode::Back, true);
+    engine_->director().injectKey(sp::KeyCode::Back, false);
+    frame();
+}
+
+void GameSession::toBackground() {
+    if (GameApp* app = sp_app::currentGameApp()) app->applicationDidEnterBackground();
+}
+
+void GameSession::toForeground() {
+    if (GameApp* app = sp_app::currentGameApp()) app->applicationWillEnterForeground();
+}
+
+sp::Scene* GameSession::runningScene() { return engine_->director().getRunningScene(); }
+
+std::string GameSession::runningScreen() { return sp_app::screenName(runningScene()); }
+
+sp::Node* GameSession::screenLayer() {
+    sp::Scene* s = runningScene();
+    return s && !s->getChildren().empty() ? s->getChildren().front() : nullptr;
+}
+
+}  // namespace sp_main

@@ -1,0 +1,21 @@
+// The screen table. Levels whose activity is not built yet open the placeholder.
+#include "main/game_wiring.h"
+
+#include "app/screen_factories.h"
+#include "screens/level_map.h"
+#include "screens/level_placeholder.h"
+#include "screens/main_scrren.h"
+#include "screens/splash_screen.h"
+
+namespace sp_main {
+
+void wireGame() {
+    sp_app::ScreenFactories& f = sp_app::screenFactories();
+    f.splash = &SplashScreen::createScene;
+    f.home = &Main_Scrren::createScene;
+    f.levelMap = &Level_Map::createScene;
+    f.levels = {};
+    f.levelPlaceholder = &LevelPlaceholder::createScene;
+}
+
+}  // namespace sp_main

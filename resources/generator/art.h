@@ -1,0 +1,30 @@
+// Entry points of the art generator: each draws or writes one family of game files into the
+// catalog's folder.
+//
+//   Catalog out(dir);
+//   drawMenuArt(out);       // splash, home, level map, settings, rate popup, banner, Done
+//   drawSpaArt(out);        // spa scene, tools, face layers, clock
+//   writeParticles(out);    // particle plists and their textures
+//   writeLevelInfo(out);    // "LevelInfo.plist"
+//   makeSounds(out, jobs);  // effects, praise, music (external tools, in parallel)
+//   drawContactSheet(out, "contact-sheet.png");
+#pragma once
+
+#include <string>
+
+#include "resources/generator/catalog.h"
+#include "resources/generator/draw.h"
+
+namespace sp::art {
+
+void drawMenuArt(Catalog& out);
+void drawSpaArt(Catalog& out);
+void writeParticles(Catalog& out);
+void writeLevelInfo(Catalog& out);
+// Returns false when a sound could not be made (each failure is logged).
+bool makeSounds(Catalog& out, int parallelJobs);
+void drawContactSheet(const Catalog& out, const std::string& name);
+// "preview-*.png": scenes composed at their positions, for review.
+void drawScenePreviews(const Catalog& out);
+
+}  // namespace sp::art

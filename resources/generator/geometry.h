@@ -1,0 +1,326 @@
+// The one geometry model of the game's art: the girl, the spa, the makeup close-ups, the room and
+// the tree, in design units of the 640 x 1136 canvas (origin bottom left, y up). Every image the
+// generator draws takes its shapes from here, and the scenes place the sprites at the positions
+// given here, so layers line up. Tests read the same constants.
+//
+//   using namespace sp::art::geo;
+//   Pt eye = face::kEyeLeft;                         // left eye on the full-size face
+//   const Placement& c = spa::kCharacter;            // "Spa_character.png" at (320, 613)
+//   Rect box = c.box();                              // the sprite's rectangle on the canvas
+//   Pt px = c.toPixel(eye);                          // the same point in the PNG (top-left origin)
+//   Pt small = dressup::kFace.map(face::kLips);      // a face point in the dress-up scene
+//   bool in = face::contains(p);                     // inside the drawn face outline
+//
+// Positions fixed by the scenes keep their numbers; sizes are this model's choice and decide
+// every hit box and every reach of a tool.
+#pragma once
+
+#include <cmath>
+
+namespace sp::art::geo {
+
+struct Pt {
+    float x = 0, y = 0;
+};
+struct Size {
+    float w = 0, h = 0;
+};
+struct Rect {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // left, bottom, right, top
+    constexpr bool contains(Pt p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+    constexpr bool intersects(const Rect& o) const {
+        return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
+    }
+};
+
+constexpr Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
+constexpr Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+
+// A sprite as a scene places it: file, position, pixel size (= design size at scale 1), anchor.
+struct Placement {
+    const char* file;
+    Pt pos;
+    Size size;
+    Pt anchor = {0.5f, 0.5f};
+
+    constexpr Rect box(float scale = 1) const {
+        const float x0 = pos.x - anchor.x * size.w * scale;
+        const float y0 = pos.y - anchor.y * size.h * scale;
+        return {x0, y0, x0 + size.w * scale, y0 + size.h * scale};
+    }
+    // Canvas point -> pixel of the image (x right, y down from the top-left corner).
+    constexpr Pt toPixel(Pt p) const {
+        const Rect b = box();
+        return {p.x - b.x0, b.y1 - p.y};
+    }
+};
+
+// Uniform map from the full-size face (face space) into another scene or close-up.
+struct FaceMap {
+    Pt faceOrigin;  // this face-space point ...
+    Pt sceneOrigin; // ... lands here
+    float scale;
+    constexpr Pt map(Pt f) const {
+        return {sceneOrigin.x + (f.x - faceOrigin.x) * scale, sceneOrigin.y + (f.y - faceOrigin.y) * scale};
+    }
+};
+
+constexpr Size kCanvas = {640, 1136};
+constexpr Pt kCanvasCentre = {320, 568};
+
+// --- the girl's full-size face (face space = spa and makeup scene coordinates) ---------------
+namespace face {
+constexpr Pt kCentre = {318, 692};
+constexpr float kHalfWidth = 202;
+constexpr float kTopHeight = 205;     // centre to the top of the forehead
+constexpr float kChinHeight = 200;    // centre to the chin
+constexpr float kTopExponent = 2.6f;  // squarer forehead and temples
+constexpr float kChinExponent = 2.0f;
+constexpr float kChinTaper = 0.12f;   // the jaw narrows towards the chin
+constexpr float kOutlineWidth = 6;
+
+constexpr Pt kEyeLeft = {219, 743};
+constexpr Pt kEyeRight = {416, 739};
+constexpr float kEyeHalfWidth = 50;
+constexpr float kEyeHalfHeight = 40;
+constexpr float kIrisRadius = 32;
+constexpr float kPupilRadius = 15;
+
+constexpr Pt kBrowLeft = {203, 801};   // the neat brow drawn on the face
+constexpr Pt kBrowRight = {427, 803};
+constexpr float kBrowLength = 96;
+constexpr float kBrowThickness = 10;
+constexpr float kBrowArch = 9;
+
+constexpr Pt kNose = {317, 664};
+constexpr float kNoseSize = 20;
+constexpr Pt kLips = {312, 580};
+constexpr float kLipsHalfWidth = 46;
+constexpr float kLipsHalfHeight = 19;
+constexpr Pt kCheekLeft = {205, 636};
+constexpr Pt kCheekRight = {424, 632};
+constexpr float kCheekRadius = 40;
+constexpr Pt kEarLeft = {122, 705};
+constexpr Pt kEarRight = {514, 705};
+constexpr Size kEarHalf = {30, 44};
+
+constexpr float kNeckHalfWidth = 62;
+constexpr float kNeckBottom = 420;
+constexpr float kShoulderY = 405;       // top of the shoulders
+constexpr float kShoulderHalfWidth = 235;
+constexpr float kHairTop = 1004;        // top of the hair dome
+constexpr float kHairHalfWidth = 238;
+constexpr float kSideLockInnerLeft = 136;   // side locks stay outside these x at eye level
+constexpr float kSideLockInnerRight = 500;
+
+// Half width of the face outline at height y (0 outside the face).
+inline float halfWidthAt(float y) {
+    const float dy = y - kCentre.y;
+    if (dy >= kTopHeight || dy <= -kChinHeight) return 0;
+    if (dy >= 0) {
+        const float v = std::pow(dy / kTopHeight, kTopExponent);
+        return kHalfWidth * std::pow(1 - v, 1 / kTopExponent);
+    }
+    const float s = -dy / kChinHeight;
+    const float v = std::pow(s, kChinExponent);
+    return kHalfWidth * std::pow(1 - v, 1 / kChinExponent) * (1 - kChinTaper * s * s);
+}
+inline bool contains(Pt p) { return std::fabs(p.x - kCentre.x) <= halfWidthAt(p.y); }
+}  // namespace face
+
+// --- spa (level 1) -------------------------------------------------------------------------------
+namespace spa {
+constexpr Placement kBackground = {"spa_bg.png", kCanvasCentre, kCanvas};
+constexpr Placement kPanel = {"Spa_Panel.png", {320, 0}, {640, 300}, {0.5f, 0}};
+constexpr Placement kCharacter = {"Spa_character.png", {320, 613}, {540, 800}};
+constexpr Placement kBrowLeftImage = {"brow_left.png", {200, 797}, {160, 80}};
+constexpr Placement kBrowRightImage = {"brow_right.png", {430, 800}, {160, 80}};
+constexpr Placement kHair = {"spa_hair_1.png", {315, 620}, {620, 800}};
+constexpr Placement kMask = {"mask_1.png", {309, 694}, {430, 430}};
+constexpr Placement kDirt1 = {"Dirt_1.png", {317, 713}, {340, 330}};
+constexpr Placement kDirt2 = {"Dirt_2.png", {310, 644}, {330, 300}};
+constexpr Placement kWaterDrops = {"Water_Drops.png", {310, 694}, {380, 400}};
+constexpr Size kPimpleSize = {34, 34};
+constexpr Size kDotSize = {70, 70};            // "DOT.png": the brush clears this box x 0.85
+constexpr float kBrushDotScale = 0.85f;
+constexpr Size kArrowSize = {136, 136};        // "Level_new_Next.png", also the probe's body
+constexpr Pt kArrowNext = {597, 240};
+constexpr Pt kArrowPrev = {45, 240};
+constexpr float kArrowScale = 0.7f;
+constexpr Placement kDone = {"Done_btn.png", {590, 1085}, {100, 100}};
+constexpr Size kFallingHairSize = {56, 26};
+
+// Invisible coverage samples ("use_tool_8.png" at scale 0.4) that a mask brush must reach.
+constexpr float kCoverageScale = 0.4f;
+constexpr Pt kCoveragePoints[25] = {
+    {262, 531}, {225, 572}, {191, 617}, {169, 675}, {231, 678}, {260, 625}, {147, 738},
+    {152, 819}, {209, 846}, {273, 867}, {278, 801}, {339, 855}, {409, 827}, {338, 785},
+    {373, 679}, {456, 678}, {411, 636}, {448, 598}, {401, 559}, {367, 521}, {312, 513},
+    {297, 741}, {312, 680}, {486, 724}, {418, 679}};
+constexpr Pt kPimples[7] = {{247, 551}, {238, 669}, {205, 841}, {412, 840},
+                            {338, 763}, {432, 664}, {411, 584}};
+constexpr float kPimpleReach = 12;             // probe centre within this of a pimple, per axis
+
+// Cucumber slices snap with their centre onto these points (lower-left of a 10 x 10 target).
+constexpr Pt kEyeTargetLeft = {217, 740};
+constexpr Pt kEyeTargetRight = {414, 735};
+constexpr float kEyeTargetSize = 10;
+constexpr Size kSliceSize = {124, 124};        // "use_tool_8.png", "use_tool_8_1.png"
+constexpr Size kPanelSliceSize = {92, 92};     // "Spa_cucumber_panel.png"
+constexpr Pt kSlicePanel1 = {414, 151};
+constexpr Pt kSlicePanel2 = {465, 151};
+constexpr Pt kSliceReturn = {465, 188};
+
+// The nine tools: where the icon lies, where the tool rests, and where its working point is
+// relative to the finger (the scenes move the probe there); sprite = where the sprite's centre
+// sits relative to the finger.
+struct Tool {
+    int page;
+    Pt icon;
+    Size iconSize;
+    bool homeOnPanel;
+    Pt home;
+    Size spriteSize;
+    Pt sprite;        // sprite centre - finger
+    Pt work;          // probe / brush point - finger
+    float probeScale; // 0: keeps the last tool's scale
+};
+constexpr Tool kTools[10] = {
+    {},
+    {0, {167, 154}, {146, 160}, true, {167, 154}, {120, 200}, {0, 0}, {0, 15}, 0.2f},       // mask brush 1
+    {0, {444, 150}, {150, 170}, false, {}, {230, 280}, {-50, 100}, {-180, -30}, 0.5f},      // shower 1
+    {1, {175, 142}, {146, 150}, false, {}, {250, 90}, {0, 0}, {-105, 20}, 0.1f},            // pimple remover
+    {1, {455, 190}, {160, 180}, false, {}, {170, 300}, {-20, 30}, {-1, 150}, 0.2f},         // hair dryer
+    {2, {194, 163}, {146, 160}, true, {175, 170}, {150, 210}, {-20, 50}, {-50, 110}, 0.2f}, // mask brush 2
+    {2, {444, 150}, {150, 170}, false, {}, {230, 280}, {-50, 100}, {-180, -30}, 0.5f},      // shower 2
+    {3, {171, 142}, {146, 150}, false, {}, {210, 80}, {-50, 10}, {-140, 30}, 0.1f},         // plucker
+    {3, {439, 145}, {160, 150}, false, {}, {124, 124}, {0, 0}, {0, 0}, 0.5f},               // slices
+    {4, {315, 145}, {240, 170}, true, {370, 150}, {130, 110}, {0, 0}, {0, 0}, 0},           // drier
+};
+constexpr Pt kShowerSpray = {-80, 130};   // spray emitter - finger (points down-left at the probe)
+constexpr Pt kDryerSteam = {-20, 175};    // steam emitter - finger (points up)
+
+// Clock shown while the slices rest on the eyes; hands pivot on the face's (112, 117).
+constexpr Size kClockFace = {224, 234};
+constexpr Pt kClockPivot = {112, 117};
+constexpr Size kClockSmall = {18, 62};    // anchor (0.5, 0)
+constexpr Size kClockBig = {14, 88};      // anchor (0.5, 0)
+constexpr Size kClockSecond = {8, 110};   // anchor (0.5, 0.3)
+constexpr Size kClockRound = {26, 26};
+}  // namespace spa
+
+// --- makeup (level 2): full-size face layers and the zoom popup ---------------------------------
+namespace makeup {
+constexpr Pt kGirl = {320, 568};               // "macup_char_1.png", the same face as the spa
+constexpr Pt kEyeWhite = {313, 743};
+constexpr Pt kHair = {329, 647};
+constexpr Pt kEyeLiner = {312, 745};
+// Face layer centres by category number (0 = unused).
+constexpr Pt kFaceLayer[12] = {{},         {313, 742}, {308, 632}, {320, 798}, {314, 766}, {312, 764},
+                               {312, 580}, {},         {315, 772}, {},         {312, 580}, {312, 575}};
+constexpr Pt kPopup = {320, 683};              // "MakeupView_Zoom_Popup*.png"
+constexpr Size kPopupSize = {560, 560};
+constexpr Size kItemCircle = {96, 96};         // "Make_Btn_Circle.png": trays step by 96 + 50
+constexpr Size kItemTray = {640, 150};         // "makeup_side_panel.png": view width 610
+// Close-ups: the face region of each zoom mode magnified into the popup's window.
+constexpr FaceMap kZoomLips = {face::kLips, {310, 720}, 3.2f};
+constexpr FaceMap kZoomBlush = {{315, 634}, {323, 692}, 1.45f};
+constexpr FaceMap kZoomEyes = {{317.5f, 741}, {328, 700}, 1.5f};
+constexpr FaceMap kZoomBrows = {{315, 802}, {345, 750}, 1.45f};
+}  // namespace makeup
+
+// A whole figure of the girl: where her face goes and the heights and half widths of her body.
+struct Figure {
+    FaceMap face;
+    float x;                        // the body's middle
+    float neckY, shoulderHalf;
+    float waistY, waistHalf;
+    float hemY, hemHalf;            // the skirt's hem
+    float ankleY, feetY;
+    float legGap, legWidth, armWidth;
+    float line;                     // outline width
+};
+
+// --- dress-up (level 3): the same girl, full figure -----------------------------------------------
+namespace dressup {
+constexpr Pt kBody = {300, 575};               // "Dressup_character.png"
+constexpr FaceMap kFace = {{317.5f, 741}, {295, 950}, 0.23f};
+constexpr Pt kWorn[7] = {{}, {306, 662}, {307, 946}, {290, 844}, {295, 921}, {299, 213}, {305, 590}};
+constexpr Figure kFigure = {kFace, 300, 872, 46, 640, 26, 470, 92, 236, 200, 17, 22, 14, 3};
+}  // namespace dressup
+
+// The girl on the home screen: a sweeter, big-headed figure with the same face.
+namespace home {
+constexpr Placement kCharacter = {"Main_Character_1.png", {393, 346}, {400, 700}};
+constexpr Figure kFigure = {{face::kCentre, {393, 560}, 0.40f}, 393, 462, 70, 330, 46, 190, 128, 70, 22, 27, 34, 26, 4};
+}  // namespace home
+
+// --- menus: sizes of the screens' images (buttons stay at least about 90 units across) -------
+namespace ui {
+constexpr Size kSplashTitle = {560, 260};      // "SP_Loading_Title.png" at (320, 913)
+constexpr Size kLoadingText = {330, 90};       // "LOADING.png" at (303, 409)
+constexpr Size kBarBack = {480, 68};           // "SP_Loading_Back.png" at (320, 320)
+constexpr Size kBarFill = {452, 42};           // "SP_Loading_Progress.png" at (321, 321)
+constexpr Size kHomeTitle = {520, 250};        // "mainscreen_title.png" at (357, 926)
+constexpr Size kPlay = {230, 128};             // "mainscreen_Play.png" at (130, 686)
+constexpr Size kRoundButton = {94, 94};        // Sound, More, settings_%d (slide 1.2 widths apart)
+constexpr Pt kHomeSoundPos = {60, 60};         // the home screen's buttons once slid in
+constexpr Pt kHomeMorePos = {60, 155};
+constexpr Pt kHomePlayPos = {130, 686};
+constexpr Pt kHomeTitlePos = {357, 926};
+constexpr Size kHomeButton = {112, 112};       // "Home.png" at (69, 1043)
+constexpr Size kLevelCard = {470, 640};        // "Level_main_new_%d.png" at (320, 568)
+constexpr Size kLock = {150, 184};             // "lock.png" at the card's centre
+constexpr Size kRatePanel = {582, 440};        // "RP_Back_Panel.png": stars at x = 93 + 99 i, W/2 = 291
+constexpr Size kStarOff = {92, 88};            // "RP_Star_Off.png"
+constexpr Size kStarOn = {80, 76};             // "RP_Star_On.png", inside the off star at (w/2, 0.49 h)
+constexpr Size kRateButton = {280, 96};        // "RP_Rate.png", "RP_Contect.png" at (W/2, 0.25 H)
+constexpr Size kRateTitle = {340, 100};        // "RP_Rate_Us.png" at (W/2, 0.83 H)
+constexpr Size kRateClose = {84, 84};          // "Rate_Close_Button.png" at (537, 368) in the panel
+constexpr Size kAdSize = {640, 150};           // "Ad_Size.png", hangs below the canvas
+}  // namespace ui
+
+// --- decoration scenes (levels 3 to 5): item panels and buttons -----------------------------------
+// Open panels stay on the canvas; lists show several buttons and scroll for the rest.
+namespace decor {
+struct Panel {
+    const char* file;
+    Pt open;          // where the panel sits while a category is open
+    Size size;
+    Size button;      // one item button
+    float gap;        // between buttons along the list
+    bool vertical;
+    Size view;        // the list's visible window
+    Pt list;          // the list's lower-left corner in the panel
+};
+constexpr Panel kDressUp = {"dressup_side_panel.png", {560, 560}, {160, 600}, {110, 110}, 10, true, {160, 530}, {40, 20}};
+constexpr Panel kRoom = {"Room_Decoration_Penal.png", {578, 573}, {124, 600}, {100, 100}, 25, true, {124, 530}, {5, 30}};
+constexpr Panel kTree = {"Tree_Decoration_Penal.png", {320, 950}, {640, 140}, {90, 90}, 25, false, {595, 100}, {20, 20}};
+constexpr Size kCategoryButton = {96, 96};     // "*_penal_Tool_%d.png": columns of 6 from y 900 / 807, a row of 5
+}  // namespace decor
+
+// --- room (level 4) and tree (level 5) ---------------------------------------------------------------
+namespace room {
+constexpr Pt kWorn[7] = {{}, {318, 869}, {320, 1097}, {320, 805}, {300, 1086}, {96, 952}, {328, 144}};
+constexpr float kFloorY = 330;                 // where the back wall meets the floor
+constexpr float kWindowTop = 1000;
+}  // namespace room
+
+namespace tree {
+constexpr Pt kTree = {308, 480};               // "Tree_Decoration.png", canvas-fitted
+constexpr Pt kWorn[6] = {{}, {315, 470}, {305, 805}, {315, 602}, {308, 96}, {312, 404}};
+constexpr float kTopY = 790;                   // tip of the tree, under the star (category 2)
+constexpr float kFoliageBottomY = 170;
+constexpr float kFoliageHalfWidth = 265;       // at the bottom tier
+constexpr float kTrunkHalfWidth = 40;
+constexpr float kTrunkBottomY = 120;
+// Half width of the foliage at height y: three stacked tiers narrowing upwards.
+inline float halfWidthAt(float y) {
+    if (y < kFoliageBottomY || y > kTopY) return 0;
+    const float t = (y - kFoliageBottomY) / (kTopY - kFoliageBottomY);  // 0 bottom, 1 tip
+    const float tier = std::fmod(t * 3, 1.0f);                         // 0 at each tier's base
+    return kFoliageHalfWidth * (1 - t) * (1 - 0.28f * tier) + 6;
+}
+}  // namespace tree
+
+}  // namespace sp::art::geo

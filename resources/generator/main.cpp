@@ -1,0 +1,69 @@
+// artgen: writes every image, sound, particle file and "LevelInfo.plist" of the game into one
+// folder, lays studio drop-ins over them, and writes the manifest and the contact sheet.
+//
+//   artgen OUT_DIR [--art DROP_IN_DIR] [--jobs N] [--images-only]
+//   artgen --fold-loop IN.wav OUT.wav FRAMES      (used by the music chain)
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "resources/generator/art.h"
+#include "resources/generator/audio_loop.h"
+
+namespace {
+constexpr int kMaxJobs = 8;
+
+int foldLoopMain(int argc, char** argv) {
+    if (argc != 5) return 2;
+    sp::art::Pcm pcm;
+    if (!sp::art::readWav(argv[2], pcm)) {
+        std::fprintf(stderr, "artgen: %s is not a 16-bit WAV\n", argv[2]);
+        return 1;
+    }
+    sp::art::foldLoop(pcm, std::strtoul(argv[4], nullptr, 10));
+    return sp::art::writeWav(argv[3], pcm) ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--fold-loop") return foldLoopMain(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: artgen OUT_DIR [--art DIR] [--jobs N] [--images-only]\n");
+        return 2;
+    }
+    std::string artDir;
+    int jobs = int(std::thread::hardware_concurrency());
+    bool sounds = true;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--art" && i + 1 < argc)
+            artDir = argv[++i];
+        else if (a == "--jobs" && i + 1 < argc)
+            jobs = std::atoi(argv[++i]);
+        else if (a == "--images-only")
+            sounds = false;
+    }
+    jobs = jobs < 1 ? 1 : (jobs > kMaxJobs ? kMaxJobs : jobs);
+
+    sp::art::Catalog out(argv[1]);
+    // Sounds run as child processes; the images are drawn meanwhile on this thread.
+    bool soundsOk = true;
+    std::thread soundThread;
+    if (sounds) soundThread = std::thread([&] { soundsOk = sp::art::makeSounds(out, jobs); });
+    sp::art::Catalog images(argv[1]);
+    sp::art::roundedFontInstalled();
+    sp::art::drawMenuArt(images);
+    sp::art::drawSpaArt(images);
+    sp::art::writeParticles(images);
+    sp::art::writeLevelInfo(images);
+    if (soundThread.joinable()) soundThread.join();
+    for (const auto& e : out.entries()) images.record(e.name, e.kind);
+
+    for (const std::string& name : images.applyDropIns(artDir)) std::printf("artgen: drop-in %s\n", name.c_str());
+    images.writeManifest();
+    sp::art::drawContactSheet(images, "contact-sheet.png");
+    sp::art::drawScenePreviews(images);
+    std::printf("artgen: %zu files in %s\n", images.entries().size(), argv[1]);
+    return soundsOk ? 0 : 1;
+}

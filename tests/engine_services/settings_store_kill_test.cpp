@@ -1,0 +1,109 @@
+// A child process writes settings in a loop and is killed with SIGKILL at random moments: every write
+// that returned before the kill must be in the store, and the store must open cleanly each time.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/storage/settings_store.h"
+#include "temp_dir.h"
+
+namespace sp {
+namespace {
+
+constexpr int kKills = 250;
+constexpr int kMaxAcksBeforeKill = 8;
+constexpr int kMaxSpinBeforeKill = 200000;  // busy-loop turns, to land the kill anywhere inside a write
+
+std::string keyOf(int round, int32_t i) { return "r" + std::to_string(round) + "_" + std::to_string(i); }
+
+// The n-th write of a round rotates through the four types so each kind of commit gets killed.
+bool writeNth(SettingsStore& store, const std::string& key, int32_t i) {
+    switch (i % 4) {
+        case 0: return store.setBool(key, true);
+        case 1: return store.setInt(key, i);
+        case 2: return store.setFloat(key, static_cast<float>(i) + 0.5f);
+        default: return store.setString(key, "value " + std::to_string(i));
+    }
+}
+
+bool holdsNth(const SettingsStore& store, const std::string& key, int32_t i) {
+    switch (i % 4) {
+        case 0: return store.getBool(key);
+        case 1: return store.getInt(key) == i;
+        case 2: return store.getFloat(key) == static_cast<float>(i) + 0.5f;
+        default: return store.getString(key) == "value " + std::to_string(i);
+    }
+}
+
+[[noreturn]] void writeUntilKilled(const std::string& path, int round, int ackFd) {
+    VirtualClock clock;
+    SettingsStore store(path, clock);
+    for (int32_t i = 0;; ++i) {
+        if (!writeNth(store, keyOf(round, i), i)) _exit(2);
+        if (write(ackFd, &i, sizeof i) != sizeof i) _exit(3);
+    }
+}
+
+// Reads whole acks until the pipe closes or `limit` have arrived.
+void readAcks(int fd, std::vector<int32_t>* acks, size_t limit) {
+    int32_t i = 0;
+    while (acks->size() < limit) {
+        const ssize_t n = read(fd, &i, sizeof i);
+        if (n < 0 && errno == EINTR) continue;
+        if (n != static_cast<ssize_t>(sizeof i)) return;
+        acks->push_back(i);
+    }
+}
+
+TEST(SettingsStoreKill, EveryReturnedWriteSurvivesSigkill) {
+    test::TempDir dir;
+    const std::string path = dir.file(SettingsStore::kFileName);
+    VirtualClock clock;
+    Random random(20251223);
+    LogCapture capture;
+    std::vector<std::vector<int32_t>> acked(kKills);
+
+    for (int round = 0; round < kKills; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            writeUntilKilled(path, round, fds[1]);
+        }
+        close(fds[1]);
+        readAcks(fds[0], &acked[round], static_cast<size_t>(random.range(1, kMaxAcksBeforeKill)));
+        for (volatile int spin = random.range(0, kMaxSpinBeforeKill); spin > 0; --spin) {
+        }
+        kill(child, SIGKILL);
+        readAcks(fds[0], &acked[round], SIZE_MAX);  // acks written before the kill landed count too
+        close(fds[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+
+        SettingsStore store(path, clock);
+        ASSERT_EQ(store.path(), path) << "round " << round;
+        for (int32_t i : acked[round])
+            ASSERT_TRUE(holdsNth(store, keyOf(round, i), i)) << keyOf(round, i);
+    }
+
+    // Nothing acknowledged in an early round was lost by a later crash either.
+    SettingsStore store(path, clock);
+    for (int round = 0; round < kKills; ++round)
+        for (int32_t i : acked[round]) EXPECT_TRUE(holdsNth(store, keyOf(round, i), i)) << keyOf(round, i);
+    EXPECT_EQ(capture.count("is not a usable database"), 0);
+    EXPECT_EQ(capture.count("Settings store"), 0);
+}
+
+}  // namespace
+}  // namespace sp

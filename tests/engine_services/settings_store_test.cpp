@@ -1,0 +1,223 @@
+// Settings store: typed reads and defaults, persistence across processes, corrupt files.
+#include "engine/storage/settings_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+#include "temp_dir.h"
+
+namespace sp {
+namespace {
+
+struct StoreTest : ::testing::Test {
+    test::TempDir dir;
+    VirtualClock clock;
+    std::string path = dir.file(SettingsStore::kFileName);
+};
+
+TEST_F(StoreTest, NeverWrittenKeysReadAsDefaults) {
+    SettingsStore store(path, clock);
+    for (const char* key : {"isGameLaunchFirstTime", "Level_info_2", "", "AdScaleRatio"}) {
+        EXPECT_FALSE(store.getBool(key)) << key;
+        EXPECT_EQ(store.getInt(key), 0) << key;
+        EXPECT_EQ(store.getFloat(key), 0.0f) << key;
+        EXPECT_EQ(store.getString(key), "") << key;
+        EXPECT_FALSE(store.typeOf(key).has_value()) << key;
+    }
+}
+
+TEST_F(StoreTest, EachTypeReadsBackWhatWasWrittenAfterReopening) {
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        std::string key;
+        SettingType type;
+        bool b;
+        int32_t i;
+        float f;
+        std::string s;
+    } cases[] = {
+        {"isMusicOn", SettingType::Bool, true, 0, 0, ""},
+        {"isSoundOn", SettingType::Bool, false, 0, 0, ""},
+        {"isReviewCancle", SettingType::Int, false, 1, 0, ""},
+        {"Last_Date_12527_0", SettingType::Int, false, std::numeric_limits<int32_t>::max(), 0, ""},
+        {"negative", SettingType::Int, false, std::numeric_limits<int32_t>::min(), 0, ""},
+        {"AdScaleRatio", SettingType::Float, false, 0, 0.6f, ""},
+        {"tiny", SettingType::Float, false, 0, std::numeric_limits<float>::denorm_min(), ""},
+        {"huge", SettingType::Float, false, 0, -inf, ""},
+        {"bannerAdSequence_1", SettingType::String, false, 0, 0, "ADMOB"},
+        {"quote's", SettingType::String, false, 0, 0, "'); DROP TABLE settings; --"},
+        {"unicode ✨", SettingType::String, false, 0, 0, "Zuckerfee 🎄 \xe2\x80\x8b"},
+        {"nul", SettingType::String, false, 0, 0, std::string("a\0b", 3)},
+        {"empty text", SettingType::String, false, 0, 0, ""},
+    };
+    {
+        SettingsStore store(path, clock);
+        for (const Case& c : cases) {
+            switch (c.type) {
+                case SettingType::Bool: ASSERT_TRUE(store.setBool(c.key, c.b)); break;
+                case SettingType::Int: ASSERT_TRUE(store.setInt(c.key, c.i)); break;
+                case SettingType::Float: ASSERT_TRUE(store.setFloat(c.key, c.f)); break;
+                case SettingType::String: ASSERT_TRUE(store.setString(c.key, c.s)); break;
+            }
+        }
+    }
+    SettingsStore store(path, clock);
+    for (const Case& c : cases) {
+        EXPECT_EQ(store.typeOf(c.key), c.type) << c.key;
+        switch (c.type) {
+            case SettingType::Bool: EXPECT_EQ(store.getBool(c.key), c.b) << c.key; break;
+            case SettingType::Int: EXPECT_EQ(store.getInt(c.key), c.i) << c.key; break;
+            case SettingType::Float: EXPECT_EQ(store.getFloat(c.key), c.f) << c.key; break;
+            case SettingType::String: EXPECT_EQ(store.getString(c.key), c.s) << c.key; break;
+        }
+    }
+    EXPECT_EQ(store.getBool("Level_info_1"), false) << "the injection text must not have run";
+    EXPECT_EQ(store.getString("quote's"), "'); DROP TABLE settings; --");
+}
+
+TEST_F(StoreTest, ReadingWithAnotherTypeGivesThatTypesDefaultAndLogsOnce) {
+    SettingsStore store(path, clock);
+    store.setBool("isMusicOn", true);
+    store.setString("AD_SHOW_COUNTER", "35");
+    LogCapture capture;
+    EXPECT_EQ(store.getInt("isMusicOn"), 0);
+    EXPECT_EQ(store.getInt("isMusicOn"), 0);
+    EXPECT_EQ(store.getFloat("isMusicOn"), 0.0f);
+    EXPECT_EQ(store.getInt("AD_SHOW_COUNTER"), 0) << "texts are not parsed as numbers";
+    EXPECT_TRUE(store.getBool("isMusicOn"));
+    EXPECT_EQ(capture.count("\"isMusicOn\" holds a bool, read as int"), 1);
+    EXPECT_EQ(capture.count("\"isMusicOn\" holds a bool, read as float"), 1);
+    EXPECT_EQ(capture.count("\"AD_SHOW_COUNTER\" holds a string, read as int"), 1);
+}
+
+TEST_F(StoreTest, AWriteOfAnotherTypeReplacesTheTypeAndRemoveForgetsTheKey) {
+    SettingsStore store(path, clock);
+    store.setInt("isGameLaunchFirstTime", 5);
+    store.setBool("isGameLaunchFirstTime", true);
+    EXPECT_EQ(store.typeOf("isGameLaunchFirstTime"), SettingType::Bool);
+    EXPECT_TRUE(store.getBool("isGameLaunchFirstTime"));
+    EXPECT_TRUE(store.remove("isGameLaunchFirstTime"));
+    EXPECT_FALSE(store.getBool("isGameLaunchFirstTime"));
+    EXPECT_FALSE(store.typeOf("isGameLaunchFirstTime").has_value());
+}
+
+TEST_F(StoreTest, NanIsStoredAsZeroWithALogLine) {
+    SettingsStore store(path, clock);
+    LogCapture capture;
+    ASSERT_TRUE(store.setFloat("AdScaleRatio", std::nanf("")));
+    EXPECT_EQ(store.getFloat("AdScaleRatio"), 0.0f);
+    EXPECT_EQ(store.typeOf("AdScaleRatio"), SettingType::Float);
+    EXPECT_EQ(capture.count("given NaN"), 1);
+}
+
+TEST_F(StoreTest, ObserverSeesEveryCommittedWriteWithTypeAndValueText) {
+    SettingsStore store(path, clock);
+    std::vector<std::string> seen;
+    store.setObserver([&](const SettingsWrite& w) {
+        seen.push_back(w.key + " " + settingTypeName(w.type) + " " + w.value + (w.removed ? " removed" : ""));
+    });
+    store.setBool("isMusicOn", false);
+    store.setInt("Level_1_open", 1);
+    store.setFloat("AdScaleRatio", 0.6f);
+    store.setFloat("ratio", 0.1f);
+    store.setString("rewardAdSequence_2", "UNITY");
+    store.remove("Level_1_open");
+    EXPECT_EQ(seen, (std::vector<std::string>{"isMusicOn bool false", "Level_1_open int 1",
+                                              "AdScaleRatio float 0.6", "ratio float 0.1",
+                                              "rewardAdSequence_2 string UNITY", "Level_1_open bool  removed"}));
+}
+
+TEST_F(StoreTest, AStoreWrittenByOneProcessIsReadByTheNext) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        bool ok;
+        {
+            SettingsStore store(path, clock);
+            ok = store.setBool("Level_info_3", true) && store.setInt("isReviewCancle", 1) &&
+                 store.setFloat("AdScaleRatio", 0.875f) && store.setString("intertialAdSequence_1", "STARTAPP");
+        }
+        _exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    SettingsStore store(path, clock);
+    EXPECT_TRUE(store.getBool("Level_info_3"));
+    EXPECT_EQ(store.getInt("isReviewCancle"), 1);
+    EXPECT_EQ(store.getFloat("AdScaleRatio"), 0.875f);
+    EXPECT_EQ(store.getString("intertialAdSequence_1"), "STARTAPP");
+}
+
+// --- files that are not a usable store ---
+
+std::string validStoreBytes(const std::string& path, const Clock& clock) {
+    {
+        SettingsStore store(path, clock);
+        for (int i = 0; i < 400; ++i) store.setString("key_" + std::to_string(i), std::string(200, 'x'));
+    }
+    return *Files::readFile(path);
+}
+
+TEST_F(StoreTest, ABrokenFileIsMovedAsideAndAFreshStoreStarts) {
+    const std::string valid = validStoreBytes(dir.file("model.sqlite"), clock);
+    ASSERT_GT(valid.size(), 8192u);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"garbage", std::string(3000, '\x5a')},
+        {"zero bytes", std::string()},
+        {"text file", "isMusicOn=true\n"},
+        {"truncated header", valid.substr(0, 60)},
+        {"truncated pages", valid.substr(0, valid.size() / 2)},
+        {"damaged pages", valid.substr(0, 4096) + std::string(valid.size() - 4096, '\xff')},
+    };
+    clock.setSeconds(1766448000.0);  // 2025-12-23 00:00:00 UTC
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir caseDir;
+        const std::string file = caseDir.file(SettingsStore::kFileName);
+        ASSERT_TRUE(Files::writeFileAtomic(file, c.bytes));
+        LogCapture capture;
+        SettingsStore store(file, clock);
+        EXPECT_EQ(capture.count("is not a usable database"), 1);
+        EXPECT_EQ(store.path(), file) << "the fresh store lives where the old one was";
+        const std::string aside = file + ".corrupt-20251223-000000";
+        EXPECT_EQ(Files::readFile(aside), c.bytes) << "the broken file is kept, unchanged";
+        EXPECT_TRUE(capture.contains(aside));
+        EXPECT_FALSE(store.getBool("isMusicOn"));
+        EXPECT_TRUE(store.setBool("isMusicOn", true));
+        EXPECT_TRUE(store.getBool("isMusicOn"));
+    }
+}
+
+TEST_F(StoreTest, ASecondCorruptionInTheSameSecondGetsItsOwnName) {
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(Files::writeFileAtomic(path, "not a database " + std::to_string(round)));
+        SettingsStore store(path, clock);
+    }
+    const std::string base = path + ".corrupt-20251223-000000";
+    EXPECT_EQ(Files::readFile(base), "not a database 0");
+    EXPECT_EQ(Files::readFile(base + "-1"), "not a database 1");
+}
+
+TEST_F(StoreTest, AnUncreatableFileFallsBackToMemoryAndTheGameGoesOn) {
+    const std::string file = dir.file("no/such/dir/settings.sqlite");
+    LogCapture capture;
+    SettingsStore store(file, clock);
+    EXPECT_EQ(store.path(), SettingsStore::kInMemory);
+    EXPECT_EQ(capture.count("keeping settings in memory"), 1);
+    EXPECT_EQ(capture.count("not a usable database"), 0) << "nothing was there to move aside";
+    EXPECT_TRUE(store.setInt("AD_SHOW_COUNTER", 35));
+    EXPECT_EQ(store.getInt("AD_SHOW_COUNTER"), 35);
+}
+
+}  // namespace
+}  // namespace sp

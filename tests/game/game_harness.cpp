@@ -1,0 +1,87 @@
+// Test harness for the real game, headless.
+#include "tests/game/game_harness.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "bridge/comman_bridge.h"
+#include "engine/core/log.h"
+
+void GameTest::SetUp() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sugarplum-game-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    dataDir = root_ + "/data/";
+    resourcesDir = SUGARPLUM_RESOURCES_DIR "/";
+}
+
+void GameTest::TearDown() {
+    game_.reset();
+    CommanBridge::setAdLayer({});
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+}
+
+void GameTest::boot(sp::CalendarDate date) {
+    game_.reset();
+    sp_main::SessionConfig c;
+    c.dataDir = dataDir;
+    c.resourcesDir = resourcesDir;
+    c.seed = 7;
+    c.date = date;
+    game_ = std::make_unique<sp_main::GameSession>(c);
+    clockAtStart = game_->clock().seconds();
+    game_->start();
+}
+
+void GameTest::relaunch(sp::CalendarDate date) { boot(date); }
+
+void GameTest::tapOn(const sp::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const sp::Rect box = node->getBoundingBox();
+    const sp::Vec2 centre = node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+    tap(centre);
+}
+
+double GameTest::waitForScreen(const std::string& name) {
+    const double limit = game_->time() + 5.0;
+    while (game_->runningScreen() != name && game_->time() < limit) game_->frame();
+    EXPECT_EQ(game_->runningScreen(), name);
+    return game_->time();
+}
+
+void GameTest::reachHome() {
+    if (!game_) boot();
+    at(3.2 + 3.7);
+    ASSERT_EQ(game_->runningScreen(), "Main_Scrren");
+}
+
+void GameTest::reachLevelMap() {
+    reachHome();
+    tapOn(home()->playButton);
+    after(1.0 + 0.5 + 1.6);
+    ASSERT_EQ(game_->runningScreen(), "Level_Map");
+}
+
+void GameTest::reachLevel() {
+    reachLevelMap();
+    tapOn(levelMap()->cards[Which_Level]);
+    after(0.5 + 0.6);
+    ASSERT_EQ(game_->runningScreen(), "LevelPlaceholder");
+}
+
+SettingPanel* GameTest::panel() {
+    sp::Node* layer = game_->screenLayer();
+    if (!layer) return nullptr;
+    for (sp::Node* child : layer->getChildren())
+        if (auto* p = dynamic_cast<SettingPanel*>(child)) return p;
+    return nullptr;
+}
+
+int GameTest::soundCount(const std::string& file, double from) const {
+    int n = 0;
+    for (const sp::AudioRecord& r : game_->audio().records())
+        if (r.event.op == sp::AudioOp::PlayEffect && r.event.file == file && r.seconds - clockAtStart >= from - 1e-6) ++n;
+    return n;
+}

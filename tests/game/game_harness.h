@@ -1,0 +1,75 @@
+// Boots the real GameApp headless for a test: a temporary writable directory, the virtual clock, a
+// seeded random source and recording backends (sounds, host calls, URLs, message boxes).
+//
+//   class HomeTest : public GameTest {};
+//   TEST_F(HomeTest, PlayOpensTheMap) {
+//       boot();                              // first launch; the splash runs
+//       at(3.2);  expectScreen("Main_Scrren");
+//       at(6.0);  tapOn(home()->playButton);
+//       after(1.6); expectScreen("Level_Map");
+//   }
+//   relaunch();                              // same writable directory: a second launch
+//
+// Images are the art generator's (the build's resources), known by their PNG headers: no GPU needed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/globals.h"
+#include "engine/core/log.h"
+#include "main/game_session.h"
+#include "screens/level_map.h"
+#include "screens/main_scrren.h"
+#include "screens/setting_panel.h"
+#include "screens/splash_screen.h"
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts a game on the writable directory of this test (kept across relaunches).
+    void boot(sp::CalendarDate date = {125, 11, 23});
+    void relaunch(sp::CalendarDate date = {125, 11, 23});
+    sp_main::GameSession& game() { return *game_; }
+
+    // Time since start-up.
+    void at(double t) { game_->advanceTo(t); }
+    void after(double seconds) { game_->advance(seconds); }
+    void tap(sp::Vec2 p) { game_->tap(p); }
+    // Taps the centre of a node, wherever it is in the scene.
+    void tapOn(const sp::Node* node);
+    void back() { game_->back(); }
+    // Runs frames until the screen starts (at most 5 s); returns the time it did.
+    double waitForScreen(const std::string& name);
+    void expectScreen(const std::string& name) { EXPECT_EQ(game_->runningScreen(), name); }
+
+    // Skips the splash and the home screen's intro: at home with taps accepted.
+    void reachHome();
+    // From home through Play to the level map, with its touch block over.
+    void reachLevelMap();
+    // From the level map into level 1's scene (the placeholder while the spa is not built).
+    void reachLevel();
+
+    Main_Scrren* home() { return game_->screen<Main_Scrren>(); }
+    Level_Map* levelMap() { return game_->screen<Level_Map>(); }
+    SettingPanel* panel();
+
+    // How many times an effect was played since `from` seconds of clock time.
+    int soundCount(const std::string& file, double from = 0) const;
+    // The last volume set on a channel.
+    float musicVolume() { return game_->audio().musicVolume(); }
+    float effectsVolume() { return game_->audio().effectsVolume(); }
+
+    std::string dataDir;
+    std::string resourcesDir;  // a test may point it elsewhere before boot()
+    std::string scratchDir() const { return root_ + "/"; }
+    double clockAtStart = 0;
+
+private:
+    std::string root_;
+    std::unique_ptr<sp_main::GameSession> game_;
+};

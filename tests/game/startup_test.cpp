@@ -1,0 +1,202 @@
+// Start-up and lifecycle: seeding, the daily record, the level file, volumes in and out of the background.
+#include <filesystem>
+
+#include "app/game_app.h"
+#include "app/settings_keys.h"
+#include "tests/game/game_harness.h"
+
+namespace {
+
+using namespace sp_app;
+
+class StartupTest : public GameTest {};
+
+TEST_F(StartupTest, FirstLaunchSeedsTheStore) {
+    boot();
+    sp::SettingsStore& s = game().store();
+    EXPECT_TRUE(s.getBool(key::kIsGameLaunchFirstTime));
+    EXPECT_TRUE(s.getBool(key::kIsMusicOn));
+    EXPECT_TRUE(s.getBool(key::kIsSoundOn));
+    EXPECT_EQ(s.getInt(key::kIsReviewCancle), 0);
+    EXPECT_EQ(s.getInt(key::kVideoChances), 7);
+    EXPECT_EQ(s.getInt(key::kVideoChancesForSpin), 7);
+    EXPECT_EQ(s.getInt(key::kTotalSpin), 0);
+    EXPECT_TRUE(s.getBool(key::kIsSpinEnable));
+    EXPECT_TRUE(isSpinEnable);
+    EXPECT_FLOAT_EQ(s.getFloat(key::kAdScaleRatio), 1.0f);
+    for (int level = 1; level <= 6; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(s.typeOf(levelInfoKey(level)), sp::SettingType::Bool);
+        EXPECT_EQ(s.getBool(levelInfoKey(level)), level == 1);
+    }
+    EXPECT_FLOAT_EQ(musicVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(effectsVolume(), 0.6f);
+    EXPECT_EQ(CurscreenSize, game().engine().director().getFrameSizeInPixels());
+    EXPECT_EQ(screenSize, sp::Size(640, 1136));
+    expectScreen("SplashScreen");
+}
+
+TEST_F(StartupTest, SecondLaunchKeepsProgressAndResetsTheBannerRatio) {
+    boot();
+    game().store().setBool(levelInfoKey(3), true);
+    game().store().setBool(key::kIsSoundOn, false);
+    game().store().setFloat(key::kAdScaleRatio, 0.8f);
+    game().store().setInt(key::kVideoChances, 2);
+    relaunch();
+    sp::SettingsStore& s = game().store();
+    EXPECT_TRUE(s.getBool(levelInfoKey(3)));
+    EXPECT_EQ(s.getInt(key::kVideoChances), 2);
+    EXPECT_FALSE(s.getBool(key::kIsSoundOn));
+    EXPECT_FALSE(isSoundOn);
+    EXPECT_FLOAT_EQ(effectsVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(s.getFloat(key::kAdScaleRatio), 1.0f);
+}
+
+TEST_F(StartupTest, LosingTheFirstLaunchKeySeedsAgain) {
+    boot();
+    game().store().setBool(levelInfoKey(4), true);
+    game().store().setBool(key::kIsMusicOn, false);
+    game().store().setInt(key::kVideoChances, 1);
+    game().store().remove(key::kIsGameLaunchFirstTime);
+    relaunch();
+    EXPECT_FALSE(game().store().getBool(levelInfoKey(4)));
+    EXPECT_TRUE(game().store().getBool(key::kIsMusicOn));
+    EXPECT_EQ(game().store().getInt(key::kVideoChances), 7);
+}
+
+TEST_F(StartupTest, ReviewStateTwoBecomesZero) {
+    struct Case {
+        int stored, afterStart;
+    };
+    for (const Case c : {Case{2, 0}, Case{1, 1}, Case{0, 0}}) {
+        SCOPED_TRACE(c.stored);
+        boot();
+        game().store().setInt(key::kIsReviewCancle, c.stored);
+        relaunch();
+        EXPECT_EQ(game().store().getInt(key::kIsReviewCancle), c.afterStart);
+    }
+}
+
+TEST_F(StartupTest, DailyRecordIsWrittenOncePerCalendarDay) {
+    const sp::CalendarDate march7{125, 2, 7}, march8{125, 2, 8};
+    boot(march7);
+    sp::SettingsStore* s = &game().store();
+    EXPECT_EQ(s->getInt("Last_Date_12527_0"), 1);
+    EXPECT_EQ(s->getInt("Last_Date_12527_1"), 7);
+    EXPECT_EQ(s->getInt("Last_Date_12527_2"), 3);
+    EXPECT_EQ(s->getInt("Last_Date_12527_3"), 125);
+    EXPECT_EQ(s->getInt(key::kStartDay), 1);
+
+    s->setInt(key::kStartDay, 5);
+    relaunch(march7);
+    s = &game().store();
+    EXPECT_EQ(s->getInt(key::kStartDay), 5) << "same day: the record is not rewritten";
+
+    s->setInt(key::kPrvDay, 9);
+    relaunch(march8);
+    s = &game().store();
+    EXPECT_EQ(s->getInt("Last_Date_12528_0"), 1);
+    EXPECT_EQ(s->getInt("Last_Date_12528_1"), 8);
+    EXPECT_EQ(s->getInt(key::kStartDay), 1);
+    EXPECT_EQ(s->getInt(key::kPrvDay), 0);
+}
+
+TEST_F(StartupTest, LevelInfoIsCopiedOnceAndNeverOverwritten) {
+    boot();
+    const std::string copy = dataDir + "LevelInfo.plist";
+    ASSERT_TRUE(sp::Files::exists(copy));
+    EXPECT_EQ(*sp::Files::readFile(copy), *sp::Files::readFile(resourcesDir + "LevelInfo.plist"));
+    sp::Files::writeFileAtomic(copy, "edited");
+    relaunch();
+    EXPECT_EQ(*sp::Files::readFile(copy), "edited");
+}
+
+TEST_F(StartupTest, MissingLevelInfoResourceIsLoggedAndStartUpGoesOn) {
+    resourcesDir = scratchDir() + "empty-resources/";
+    std::filesystem::create_directories(resourcesDir);
+    sp::LogCapture log;
+    boot();
+    EXPECT_TRUE(log.contains("LevelInfo.plist is missing"));
+    EXPECT_FALSE(sp::Files::exists(dataDir + "LevelInfo.plist"));
+    expectScreen("SplashScreen");
+}
+
+TEST_F(StartupTest, VolumesAfterBackgroundAndForeground) {
+    struct Case {
+        bool music, sound;
+        float musicAfter, effectsAfter;
+    };
+    const Case cases[] = {
+        {true, true, 0.1f, 1.0f},
+        {true, false, 0.1f, 1.0f},  // the effects come back loud whatever the sound switch says
+        {false, true, 0.0f, 0.0f},
+        {false, false, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "music " << c.music << " sound " << c.sound);
+        boot();
+        GameApp::setMusicStatus(c.music);
+        GameApp::setSoundStatus(c.sound);
+        game().toBackground();
+        EXPECT_FLOAT_EQ(musicVolume(), 0.0f);
+        EXPECT_FLOAT_EQ(effectsVolume(), 0.0f);
+        EXPECT_FALSE(game().engine().director().isAnimating());
+        after(0.5);
+        game().toForeground();
+        EXPECT_TRUE(game().engine().director().isAnimating());
+        EXPECT_FLOAT_EQ(musicVolume(), c.musicAfter);
+        EXPECT_FLOAT_EQ(effectsVolume(), c.effectsAfter);
+    }
+}
+
+TEST_F(StartupTest, BackgroundFreezesTheGameClock) {
+    boot();
+    at(1.0);
+    game().toBackground();
+    after(10.0);
+    game().toForeground();
+    after(2.0);
+    expectScreen("SplashScreen");  // 3 s of game time so far: the splash is still up
+    after(0.2);
+    expectScreen("Main_Scrren");
+}
+
+TEST_F(StartupTest, AudioSwitchesStoreAtOnceAndTreatAnyNonZeroAsOn) {
+    boot();
+    struct Case {
+        float arg;
+        bool on;
+        float volume;
+    };
+    for (const Case c : {Case{0.5f, true, 0.6f}, Case{0.0f, false, 0.0f}, Case{-1.0f, true, 0.6f}}) {
+        SCOPED_TRACE(c.arg);
+        GameApp::setMusicStatus(c.arg);
+        EXPECT_EQ(isMusicOn, c.on);
+        EXPECT_EQ(game().store().getBool(key::kIsMusicOn), c.on);
+        EXPECT_FLOAT_EQ(musicVolume(), c.volume);
+        GameApp::setSoundStatus(c.arg);
+        EXPECT_EQ(isSoundOn, c.on);
+        EXPECT_EQ(game().store().getBool(key::kIsSoundOn), c.on);
+        EXPECT_FLOAT_EQ(effectsVolume(), c.volume);
+    }
+}
+
+TEST_F(StartupTest, EntryPointReplacesTheApplication) {
+    GameApp* first = appEntryPoint();
+    GameApp* second = appEntryPoint();
+    EXPECT_EQ(currentGameApp(), second);
+    (void)first;
+    destroyGameApp();
+    EXPECT_EQ(currentGameApp(), nullptr);
+}
+
+TEST_F(StartupTest, ContextAttributesAreSet) {
+    GameApp app;
+    app.initGLContextAttrs();
+    const sp::GLContextAttrs& a = sp::Application::getGLContextAttrs();
+    EXPECT_EQ(a.red + a.green + a.blue + a.alpha, 32);
+    EXPECT_EQ(a.depth, 24);
+    EXPECT_EQ(a.stencil, 8);
+}
+
+}  // namespace
