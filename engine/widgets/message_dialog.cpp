@@ -82,8 +82,9 @@ MessageDialog::MessageDialog(const std::string& title, const std::string& text, 
         return true;
     };
     touches->onTouchEnded = [this](Touch* t, Event*) {
-        if (pressedOnButton_ && buttonRect().containsPoint(convertToNodeSpace(t->getLocation()))) dismiss();
+        const bool onButton = pressedOnButton_ && buttonRect().containsPoint(convertToNodeSpace(t->getLocation()));
         pressedOnButton_ = false;
+        if (onButton) dismiss();  // may free this dialog: nothing after it
     };
     auto* keys = EventListenerKeyboard::create();
     keys->onKeyReleased = [this](KeyCode key, Event* e) {

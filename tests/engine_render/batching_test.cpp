@@ -15,14 +15,33 @@ namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
 
-// Counts every allocation of this test binary, so a frame can be checked for none.
-void* operator new(std::size_t n) {
+// Counts every allocation of this test binary, so a frame can be checked for none. (GCC takes the
+// replaced pair for a mismatch once both are inlined.)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+void* counted(std::size_t n) noexcept {
     ++gAllocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    return std::malloc(n ? n : 1);
+}
+}  // namespace
+void* operator new(std::size_t n) {
+    if (void* p = counted(n)) return p;
     throw std::bad_alloc();
 }
+void* operator new[](std::size_t n) {
+    if (void* p = counted(n)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 QuadCommand quad(Rect r, uint32_t texture, BlendFunc blend = {}, float z = 0, Color4B c = {255, 255, 255, 255}) {

@@ -1,11 +1,31 @@
 // The shared headless surface and the per-test engine.
 #include "gl_fixture.h"
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/director.h"
 #include "engine/render/png_io.h"
+
+// Mesa keeps a few allocations from making the GL context until the process ends. The libraries
+// the context loaded are kept loaded (below) so those stacks name them, and are passed over here.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\n"
+           "leak:libLLVM-\n"
+           "leak:libEGL\n"
+           "leak:libGLdispatch.so\n"
+           "leak:libglapi.so\n"
+           "leak:libSDL2-2.0.so\n";
+}
+
+// Marks every library loaded so far as never to be unloaded.
+static int keepLoaded(dl_phdr_info* info, size_t, void*) {
+    if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
 
 namespace sptest {
 
@@ -18,6 +38,8 @@ public:
         platformHolder_ = sp::Platform::createHeadless(sp::Size(kWidth, kHeight));
         ASSERT_NE(platformHolder_, nullptr) << "no headless GLES2 surface (Mesa's EGL and llvmpipe installed?)";
         gPlatform = platformHolder_.get();
+        // Unloading would leave the driver's leak reports without module names.
+        dl_iterate_phdr(keepLoaded, nullptr);
     }
     void TearDown() override {
         gPlatform = nullptr;

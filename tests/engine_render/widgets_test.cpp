@@ -154,6 +154,7 @@ TEST_F(Widgets, MessageDialogShowsTitleAndTextAndTakesEveryTouchUntilOk) {
     scene->addChild(Menu::createWithItems({under}));
     MessageDialog* d = MessageDialog::show(scene, "No Ads To Display", "Please Try After Sometime", [&] { ++closed; });
     ASSERT_NE(d, nullptr);
+    RefPtr<MessageDialog> keep(d);  // to look at it after it closed
     EXPECT_EQ(d->title(), "No Ads To Display");
     engine.director().step(kDt);
     const Image frame = draw();
