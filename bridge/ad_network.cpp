@@ -3,6 +3,7 @@
 #include "bridge/ad_network.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/globals.h"
 #include "app/settings_keys.h"
@@ -139,17 +140,27 @@ void AdNetwork::hideBannerAd() {
     hideAppLovinBannerAd();
 }
 
-void AdNetwork::showBannerAdWithSequence() {
-    if (bannerPosition_ >= bannerAdSequence.size()) return;
-    const std::string name = bannerAdSequence[bannerPosition_++];
-    if (name == sp_bridge::kAdMob) {
-        showAdMobBannerAd();
-    } else if (name == sp_bridge::kAppLovin) {
-        showAppLovinBannerAd();
-    } else if (name == sp_bridge::kStartApp) {
-        showStartAppBannerAd();
+bool AdNetwork::tryNextNetwork(const std::vector<std::string>& sequence, uint64_t& position,
+                               const NetworkSteps& steps) {
+    if (position >= sequence.size()) return false;
+    const std::string& name = sequence[position++];
+    const std::pair<const char*, void (AdNetwork::*)()> byName[] = {
+        {sp_bridge::kAdMob, steps.adMob},
+        {sp_bridge::kAppLovin, steps.appLovin},
+        {sp_bridge::kStartApp, steps.startApp},
+        {sp_bridge::kUnityAds, steps.unityAds},
+    };
+    // A name the kind has no step for (UNITY for banners, an unknown or empty one) ends the attempt.
+    for (const auto& [network, step] : byName) {
+        if (name == network && step) (this->*step)();
     }
-    // UNITY has no banner, and an unknown name ends the attempt too.
+    return true;
+}
+
+void AdNetwork::showBannerAdWithSequence() {
+    tryNextNetwork(bannerAdSequence, bannerPosition_,
+                   {&AdNetwork::showAdMobBannerAd, &AdNetwork::showAppLovinBannerAd,
+                    &AdNetwork::showStartAppBannerAd, nullptr});
 }
 
 void AdNetwork::offerAdMobBannerRatio() {
@@ -217,17 +228,9 @@ void AdNetwork::showFullAd() {
 }
 
 void AdNetwork::showFullAdWithSequence() {
-    if (fullAdPosition_ >= intertialAdSequence.size()) return;
-    const std::string name = intertialAdSequence[fullAdPosition_++];
-    if (name == sp_bridge::kAdMob) {
-        showAdMobFullAd();
-    } else if (name == sp_bridge::kAppLovin) {
-        showAppLovinFullAd();
-    } else if (name == sp_bridge::kStartApp) {
-        showStartAppFullAd();
-    } else if (name == sp_bridge::kUnityAds) {
-        showUnityFullAd();
-    }
+    tryNextNetwork(intertialAdSequence, fullAdPosition_,
+                   {&AdNetwork::showAdMobFullAd, &AdNetwork::showAppLovinFullAd, &AdNetwork::showStartAppFullAd,
+                    &AdNetwork::showUnityFullAd});
 }
 
 void AdNetwork::showAdMobFullAd() {
@@ -273,20 +276,10 @@ void AdNetwork::showRewardAd() {
 }
 
 void AdNetwork::showRewardAdWithSequence() {
-    if (rewardPosition_ >= rewardAdSequence.size()) {
+    if (!tryNextNetwork(rewardAdSequence, rewardPosition_,
+                        {&AdNetwork::showAdMobRewardAd, &AdNetwork::showAppLovinRewardAd,
+                         &AdNetwork::showStartAppRewardAd, &AdNetwork::showUnityRewardAd}))
         rewardAdFailed();
-        return;
-    }
-    const std::string name = rewardAdSequence[rewardPosition_++];
-    if (name == sp_bridge::kAdMob) {
-        showAdMobRewardAd();
-    } else if (name == sp_bridge::kAppLovin) {
-        showAppLovinRewardAd();
-    } else if (name == sp_bridge::kStartApp) {
-        showStartAppRewardAd();
-    } else if (name == sp_bridge::kUnityAds) {
-        showUnityRewardAd();
-    }
 }
 
 void AdNetwork::showAdMobRewardAd() {

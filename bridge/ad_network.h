@@ -114,7 +114,17 @@ public:
     static constexpr int kReviewTurn = 10;
 
 private:
+    // What each network name does for one ad kind; null where the kind has no such network.
+    struct NetworkSteps {
+        void (AdNetwork::*adMob)();
+        void (AdNetwork::*appLovin)();
+        void (AdNetwork::*startApp)();
+        void (AdNetwork::*unityAds)();
+    };
+
     AdNetwork() = default;
+    // Takes the entry at `position` and advances it; false when the sequence is used up.
+    bool tryNextNetwork(const std::vector<std::string>& sequence, uint64_t& position, const NetworkSteps& steps);
     void showAdMobBanner();
     // Offers 1 - h/H for the AdMob banner on screen (nothing for an unusable height).
     void offerAdMobBannerRatio();
