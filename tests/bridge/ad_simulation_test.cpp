@@ -7,6 +7,7 @@
 
 #include "engine/ads/simulated_ad_plugins.h"
 #include "engine/core/log.h"
+#include "tests/bridge/heard_ad_listeners.h"
 #include "tests/engine_services/temp_dir.h"
 
 namespace sp {
@@ -205,41 +206,12 @@ TEST_F(SimTest, AnUnknownPlacementNeverLoadsAndLogsOnce) {
 
 // --- the SDK wrappers over the simulation ---
 
-struct AdMobHeard final : AdMobListener {
-    std::vector<std::string> calls;
-    void adViewDidReceiveAd(const std::string& p) override { calls.push_back("received " + p); }
-    void adViewDidFailToReceiveAdWithError(const std::string& p, const std::string& e) override {
-        calls.push_back("failed " + p + ": " + e);
-    }
-    void adViewWillPresentScreen(const std::string& p) override { calls.push_back("present " + p); }
-    void adViewDidDismissScreen(const std::string& p) override { calls.push_back("didDismiss " + p); }
-    void adViewWillDismissScreen(const std::string& p) override { calls.push_back("willDismiss " + p); }
-    void adViewWillLeaveApplication(const std::string& p) override { calls.push_back("leave " + p); }
-    void reward(const std::string& p, const std::string& c, double a) override {
-        calls.push_back("reward " + p + " " + c + " " + std::to_string(static_cast<int>(a)));
-    }
-};
-
-struct UnityHeard final : UnityAdsListener {
-    std::vector<std::string> calls;
-    void unityAdsDidClick(const std::string& p) override { calls.push_back("click " + p); }
-    void unityAdsPlacementStateChanged(const std::string& p, int from, int to) override {
-        calls.push_back("state " + p + " " + std::to_string(from) + "->" + std::to_string(to));
-    }
-    void unityAdsReady(const std::string& p) override { calls.push_back("ready " + p); }
-    void unityAdsDidError(int, const std::string& m) override { calls.push_back("error " + m); }
-    void unityAdsDidStart(const std::string& p) override { calls.push_back("start " + p); }
-    void unityAdsDidFinish(const std::string& p, UnityAdsFinishState s) override {
-        calls.push_back("finish " + p + (s == UnityAdsFinishState::Completed ? " completed" : " other"));
-    }
-};
-
 TEST_F(SimTest, TheAdMobWrapperRewardsBeforeTheDismissCallsAndLoadsAgain) {
     AdSimulation sim(clock, AdSimConfig{});
     sim.addPlacement("ADMOB", "rewarded", AdKind::Rewarded);
     sim.addPlacement("ADMOB", "home", AdKind::Banner);
     SimulatedAdPlugins simulated(sim);
-    AdMobHeard heard;
+    HeardAds heard;
     AdMobPlugin& admob = *simulated.plugins().adMob;
     admob.setListener(&heard);
     admob.cache("rewarded");
@@ -268,7 +240,7 @@ TEST_F(SimTest, UnityAdsLoadsItsPlacementsOnStartAndReportsNoFillAsAStateChange)
     sim.addPlacement("UNITY", "video", AdKind::Interstitial);
     sim.addPlacement("UNITY", "rewardedVideo", AdKind::Rewarded);
     SimulatedAdPlugins simulated(sim);
-    UnityHeard heard;
+    HeardAds heard;
     UnityAdsPlugin& unity = *simulated.plugins().unityAds;
     unity.setListener(&heard);
     unity.start();

@@ -11,9 +11,11 @@
 #include "engine/ads/jni_ad_plugins.h"
 #include "engine/core/log.h"
 #include "engine/host/jni_support.h"
+#include "tests/engine_services/java_vm_main.h"
 #include "sugarplum_build_settings.h"
 #include "sugarplum_jni_names.h"
 #include "tests/bridge/bridge_fixture.h"
+#include "tests/bridge/heard_ad_listeners.h"
 
 #ifndef SP_TEST_JAVA_CLASSES
 #error "SP_TEST_JAVA_CLASSES must name the folder with the compiled test classes"
@@ -90,37 +92,12 @@ TEST_F(JniNativesTest, AJavaThreadsCallsLandOnTheMainThreadAtTheNextFrame) {
 
 // --- the ad plug-ins over JNI ---
 
-struct Heard final : sp::AdMobListener, sp::UnityAdsListener {
-    std::vector<std::string> calls;
-    void adViewDidReceiveAd(const std::string& p) override { calls.push_back("received " + p); }
-    void adViewDidFailToReceiveAdWithError(const std::string& p, const std::string& e) override {
-        calls.push_back("failed " + p + " " + e);
-    }
-    void adViewWillPresentScreen(const std::string& p) override { calls.push_back("present " + p); }
-    void adViewDidDismissScreen(const std::string& p) override { calls.push_back("didDismiss " + p); }
-    void adViewWillDismissScreen(const std::string& p) override { calls.push_back("willDismiss " + p); }
-    void adViewWillLeaveApplication(const std::string& p) override { calls.push_back("leave " + p); }
-    void reward(const std::string& p, const std::string& c, double a) override {
-        calls.push_back("reward " + p + " " + c + " " + std::to_string(a).substr(0, 3));
-    }
-    void unityAdsDidClick(const std::string& p) override { calls.push_back("click " + p); }
-    void unityAdsPlacementStateChanged(const std::string& p, int a, int b) override {
-        calls.push_back("state " + p + " " + std::to_string(a) + " " + std::to_string(b));
-    }
-    void unityAdsReady(const std::string& p) override { calls.push_back("ready " + p); }
-    void unityAdsDidError(int e, const std::string& m) override { calls.push_back("error " + std::to_string(e) + " " + m); }
-    void unityAdsDidStart(const std::string& p) override { calls.push_back("start " + p); }
-    void unityAdsDidFinish(const std::string& p, sp::UnityAdsFinishState s) override {
-        calls.push_back("finish " + p + (s == sp::UnityAdsFinishState::Skipped ? " skipped" : " other"));
-    }
-};
-
 TEST_F(JniNativesTest, ThePluginClassIsCalledAndItsListenerCallsArriveOnTheMainThread) {
     sp::LogCapture capture;
     sp::JniAdPlugins jni(vm, mainEnv, sp::build::kAdPluginClassPath);
     ASSERT_TRUE(jni.hasClass());
     sp::AdPlugins p = jni.plugins();
-    Heard heard;
+    HeardAds heard;
     p.adMob->setListener(&heard);
     p.unityAds->setListener(&heard);
     p.push->start();
@@ -149,10 +126,10 @@ TEST_F(JniNativesTest, ThePluginClassIsCalledAndItsListenerCallsArriveOnTheMainT
     callStatic(plugins, "fireFromSdkThread", "()V");
     EXPECT_TRUE(heard.calls.empty()) << "queued for the main thread";
     frames(1);
-    EXPECT_EQ(heard.calls, (std::vector<std::string>{"received home", "failed home No fill \xe2\x98\x83",
+    EXPECT_EQ(heard.calls, (std::vector<std::string>{"received home", "failed home: No fill \xe2\x98\x83",
                                                      "reward rewarded coins 2.5", "didDismiss rewarded",
-                                                     "state video 3 0", "finish rewardedVideo skipped",
-                                                     "error 7 init failed"}));
+                                                     "state video 3->0", "finish rewardedVideo skipped",
+                                                     "error 7: init failed"}));
     EXPECT_EQ(capture.count("unknown AdMob event \"sparkle\""), 1);
     mainEnv->DeleteLocalRef(text);
     mainEnv->DeleteLocalRef(calls);
@@ -170,19 +147,6 @@ TEST_F(JniNativesTest, AMissingPluginClassMeansNoAds) {
 
 }  // namespace
 
-// One VM per process (the invocation API cannot make a second), so this test has its own main.
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    std::string classPath = std::string("-Djava.class.path=") + SP_TEST_JAVA_CLASSES;
-    JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = 2;
-    args.options = options;
-    args.ignoreUnrecognized = JNI_FALSE;
-    if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&mainEnv), &args) != JNI_OK) {
-        std::fprintf(stderr, "Cannot start the Java VM\n");
-        return 1;
-    }
-    return RUN_ALL_TESTS();
+    return sp::test::runTestsInJavaVm(argc, argv, SP_TEST_JAVA_CLASSES, &vm, &mainEnv);
 }
