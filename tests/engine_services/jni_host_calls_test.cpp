@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/host/host_inbox.h"
 #include "engine/host/jni_support.h"
+#include "tests/engine_services/java_vm_main.h"
 
 #ifndef SP_TEST_JAVA_CLASSES
 #error "SP_TEST_JAVA_CLASSES must name the folder with the compiled test classes"
@@ -183,19 +184,6 @@ TEST_F(JniTest, RegisteringANativeTheClassDoesNotDeclareFailsCleanly) {
 }  // namespace
 }  // namespace sp
 
-// One VM per process (the invocation API cannot make a second), so this test has its own main.
 int main(int argc, char** argv) {
-    ::testing::InitGoogleTest(&argc, argv);
-    std::string classPath = std::string("-Djava.class.path=") + SP_TEST_JAVA_CLASSES;
-    JavaVMOption options[] = {{classPath.data(), nullptr}, {const_cast<char*>("-Xrs"), nullptr}};
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = 2;
-    args.options = options;
-    args.ignoreUnrecognized = JNI_FALSE;
-    if (JNI_CreateJavaVM(&sp::vm, reinterpret_cast<void**>(&sp::mainEnv), &args) != JNI_OK) {
-        std::fprintf(stderr, "Cannot start the Java VM\n");
-        return 1;
-    }
-    return RUN_ALL_TESTS();
+    return sp::test::runTestsInJavaVm(argc, argv, SP_TEST_JAVA_CLASSES, &sp::vm, &sp::mainEnv);
 }
