@@ -1,14 +1,6 @@
-# Runs the rate popup replay with no ad network filling and checks its trace.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SUGARPLUM} --headless --ads none --script ${SCRIPT} --trace ${WORK}/trace.jsonl
-                        --data-dir ${WORK}/data/ --date 2025-12-24 --seed 5
-                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "sugarplum exited with ${rc}")
-endif()
-file(READ ${WORK}/trace.jsonl trace)
-foreach(expected
+# Checks the trace of the rate popup replay (run with no ad network filling).
+include(${RUN_REPLAY})
+expect_in_trace(
     "\"ev\":\"url\",\"url\":\"${STORE_URL}\",\"opened\":true"
     "\"ev\":\"store\",\"key\":\"isReviewCancle\",\"type\":\"int\",\"value\":1"
     "\"ev\":\"store\",\"key\":\"AdScaleRatio\",\"type\":\"float\",\"value\":0.91197"
@@ -17,11 +9,6 @@ foreach(expected
     "\"ev\":\"store\",\"key\":\"AdScaleRatio\",\"type\":\"float\",\"value\":0"
     "\"ev\":\"log\",\"text\":\"Banner height is not a number; view scale unchanged\""
     "\"ev\":\"ad\",\"op\":\"fail\",\"network\":\"APPLOVIN\",\"placement\":\"banner\"")
-  string(FIND "${trace}" "${expected}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "trace lacks ${expected}")
-  endif()
-endforeach()
 # The popup is offered once, on the third visit: one review-turn URL, and no test ad was shown.
 string(REGEX MATCHALL "\"ev\":\"url\"" urls "${trace}")
 list(LENGTH urls url_count)
