@@ -38,6 +38,16 @@ public:
         game_.frame();
     }
 
+    // A test ad over the screen is waited out and closed, as a player would; its picture joins the shots.
+    void closeTestAd(const std::string& shotName) {
+        const sp::AdSimulation& ads = game_.ads().simulation();
+        if (!ads.fullScreen()) return;
+        while (!ads.canClose()) game_.frame();
+        shot(shotName);
+        const sp::Rect close = game_.ads().overlay()->closeButtonBox();
+        game_.tap({close.midX(), close.midY()});
+    }
+
     void tapOn(const sp::Node* node) {
         if (!node || !node->getParent()) return;
         const sp::Rect box = node->getBoundingBox();
@@ -53,6 +63,7 @@ public:
         tapOn(game_.screen<Main_Scrren>()->playButton);
         if (!waitFor("Level_Map")) return 1;
         game_.advance(1.6);
+        closeTestAd("03_test_ad");
         shot("03_level_map");
         for (int n = Which_Level + 1; n <= sp_app::kLevelCount; ++n) {
             tapOn(game_.screen<Level_Map>()->nextArrow);
@@ -74,6 +85,7 @@ public:
         game_.back();
         if (!waitFor("Level_Map")) return 1;
         game_.advance(1.6);  // the map takes touches 1.5 s after it opens
+        closeTestAd("07_test_ad");
         tapOn(game_.screen<Level_Map>()->homeButton);
         if (!waitFor("Main_Scrren")) return 1;
         game_.advance(4.0);
