@@ -9,24 +9,24 @@
 namespace sp_bridge {
 namespace {
 
-struct SequenceSpec {
+struct SequenceRow {
     const char* name;
     std::vector<std::string>* list;
     std::vector<std::string> defaults;
 };
 
-void loadOne(sp::SettingsStore& store, const SequenceSpec& spec) {
-    const std::string counterKey = adSequenceCounterKey(spec.name);
+void loadOne(sp::SettingsStore& store, const SequenceRow& row) {
+    const std::string counterKey = adSequenceCounterKey(row.name);
     if (store.getInt(counterKey) >= 1) {
         // The counter is read again before each entry, as the store may be changed under us.
         for (int i = 1; i <= store.getInt(counterKey); ++i)
-            spec.list->push_back(store.getString(adSequenceEntryKey(spec.name, i)));
+            row.list->push_back(store.getString(adSequenceEntryKey(row.name, i)));
         return;
     }
-    spec.list->insert(spec.list->end(), spec.defaults.begin(), spec.defaults.end());
-    store.setInt(counterKey, static_cast<int>(spec.defaults.size()));
-    for (size_t i = 0; i < spec.defaults.size(); ++i)
-        store.setString(adSequenceEntryKey(spec.name, static_cast<int>(i) + 1), spec.defaults[i]);
+    row.list->insert(row.list->end(), row.defaults.begin(), row.defaults.end());
+    store.setInt(counterKey, static_cast<int>(row.defaults.size()));
+    for (size_t i = 0; i < row.defaults.size(); ++i)
+        store.setString(adSequenceEntryKey(row.name, static_cast<int>(i) + 1), row.defaults[i]);
 }
 
 }  // namespace
@@ -45,12 +45,12 @@ void loadAdSequences(sp::SettingsStore& store) {
         AD_SHOW_COUNTER = kDefaultAdShowCounterSeconds;
         store.setInt(kAdShowCounterKey, kDefaultAdShowCounterSeconds);
     }
-    const SequenceSpec specs[] = {
+    const SequenceRow rows[] = {
         {kBannerSequenceName, &bannerAdSequence, {kAppLovin, kAdMob}},
         {kInterstitialSequenceName, &intertialAdSequence, {kUnityAds, kAppLovin, kAdMob}},
         {kRewardSequenceName, &rewardAdSequence, {kUnityAds, kAppLovin, kAdMob}},
     };
-    for (const SequenceSpec& spec : specs) loadOne(store, spec);
+    for (const SequenceRow& row : rows) loadOne(store, row);
 }
 
 }  // namespace sp_bridge
