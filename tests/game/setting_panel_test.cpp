@@ -20,7 +20,7 @@ protected:
         sp_app::setScreenCapture(nullptr);
         GameTest::TearDown();
     }
-    sp_app::ImageButton* button(int tag) { return panel()->settingButton[tag - 101]; }
+    sp::MenuItemImage* button(int tag) { return panel()->settingButton[tag - 101]; }
     // Taps a panel button where it is on screen.
     void press(int tag) { tapOn(button(tag)); }
     void openPanel() {
@@ -88,13 +88,13 @@ TEST_F(SettingPanelTest, MusicOffPlaysTheTapAndOnPlaysNone) {
     EXPECT_FALSE(isMusicOn);
     EXPECT_FALSE(game().store().getBool(sp_app::key::kIsMusicOn));
     EXPECT_FLOAT_EQ(musicVolume(), 0.0f);
-    EXPECT_EQ(button(103)->normalImage(), "setting_3_off.png");
+    EXPECT_EQ(button(103)->getNormalImage()->getTextureFile(), "setting_3_off.png");
     EXPECT_EQ(soundCount("tap button.mp3", t), 1);
     after(0.35);
     t = game().time();
     press(103);
     EXPECT_TRUE(isMusicOn);
-    EXPECT_EQ(button(103)->normalImage(), "setting_3.png");
+    EXPECT_EQ(button(103)->getNormalImage()->getTextureFile(), "setting_3.png");
     EXPECT_EQ(soundCount("tap button.mp3", t), 0);
 }
 
@@ -106,7 +106,7 @@ TEST_F(SettingPanelTest, TheNextPanelShowsTheSavedMusicSetting) {
     tapOn(levelMap()->cards[1]);
     after(1.2);
     ASSERT_NE(panel(), nullptr);
-    EXPECT_EQ(button(103)->normalImage(), "setting_3_off.png");
+    EXPECT_EQ(button(103)->getNormalImage()->getTextureFile(), "setting_3_off.png");
 }
 
 TEST_F(SettingPanelTest, AnyButtonLocksAllThreeForPointThreeSeconds) {
