@@ -24,5 +24,7 @@ void writeLevelInfo(Catalog& out);
 // Returns false when a sound could not be made (each failure is logged).
 bool makeSounds(Catalog& out, int parallelJobs);
 void drawContactSheet(const Catalog& out, const std::string& name);
+// "preview-*.png": scenes composed at their positions, for review.
+void drawScenePreviews(const Catalog& out);
 
 }  // namespace sp::art

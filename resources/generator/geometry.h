@@ -133,8 +133,8 @@ namespace spa {
 constexpr Placement kBackground = {"spa_bg.png", kCanvasCentre, kCanvas};
 constexpr Placement kPanel = {"Spa_Panel.png", {320, 0}, {640, 300}, {0.5f, 0}};
 constexpr Placement kCharacter = {"Spa_character.png", {320, 613}, {540, 800}};
-constexpr Placement kBrowLeftImage = {"brow_left.png", {200, 797}, {150, 66}};
-constexpr Placement kBrowRightImage = {"brow_right.png", {430, 800}, {150, 66}};
+constexpr Placement kBrowLeftImage = {"brow_left.png", {200, 797}, {160, 80}};
+constexpr Placement kBrowRightImage = {"brow_right.png", {430, 800}, {160, 80}};
 constexpr Placement kHair = {"spa_hair_1.png", {315, 620}, {620, 800}};
 constexpr Placement kMask = {"mask_1.png", {309, 694}, {430, 430}};
 constexpr Placement kDirt1 = {"Dirt_1.png", {317, 713}, {340, 330}};
@@ -187,14 +187,14 @@ struct Tool {
 };
 constexpr Tool kTools[10] = {
     {},
-    {0, {167, 154}, {170, 160}, true, {167, 154}, {120, 200}, {0, 0}, {0, 15}, 0.2f},       // mask brush 1
-    {0, {444, 150}, {180, 170}, false, {}, {230, 280}, {-50, 100}, {-180, -30}, 0.5f},      // shower 1
-    {1, {175, 142}, {180, 150}, false, {}, {250, 90}, {0, 0}, {-105, 20}, 0.1f},            // pimple remover
+    {0, {167, 154}, {146, 160}, true, {167, 154}, {120, 200}, {0, 0}, {0, 15}, 0.2f},       // mask brush 1
+    {0, {444, 150}, {150, 170}, false, {}, {230, 280}, {-50, 100}, {-180, -30}, 0.5f},      // shower 1
+    {1, {175, 142}, {146, 150}, false, {}, {250, 90}, {0, 0}, {-105, 20}, 0.1f},            // pimple remover
     {1, {455, 190}, {160, 180}, false, {}, {170, 300}, {-20, 30}, {-1, 150}, 0.2f},         // hair dryer
-    {2, {194, 163}, {170, 160}, true, {175, 170}, {150, 210}, {-20, 50}, {-50, 110}, 0.2f}, // mask brush 2
-    {2, {444, 150}, {180, 170}, false, {}, {230, 280}, {-50, 100}, {-180, -30}, 0.5f},      // shower 2
-    {3, {171, 142}, {180, 150}, false, {}, {210, 80}, {-50, 10}, {-140, 30}, 0.1f},         // plucker
-    {3, {439, 145}, {170, 150}, false, {}, {124, 124}, {0, 0}, {0, 0}, 0.5f},               // slices
+    {2, {194, 163}, {146, 160}, true, {175, 170}, {150, 210}, {-20, 50}, {-50, 110}, 0.2f}, // mask brush 2
+    {2, {444, 150}, {150, 170}, false, {}, {230, 280}, {-50, 100}, {-180, -30}, 0.5f},      // shower 2
+    {3, {171, 142}, {146, 150}, false, {}, {210, 80}, {-50, 10}, {-140, 30}, 0.1f},         // plucker
+    {3, {439, 145}, {160, 150}, false, {}, {124, 124}, {0, 0}, {0, 0}, 0.5f},               // slices
     {4, {315, 145}, {240, 170}, true, {370, 150}, {130, 110}, {0, 0}, {0, 0}, 0},           // drier
 };
 constexpr Pt kShowerSpray = {-80, 130};   // spray emitter - finger (points down-left at the probe)
@@ -229,25 +229,30 @@ constexpr FaceMap kZoomEyes = {{317.5f, 741}, {328, 700}, 1.5f};
 constexpr FaceMap kZoomBrows = {{315, 802}, {345, 750}, 1.45f};
 }  // namespace makeup
 
+// A whole figure of the girl: where her face goes and the heights and half widths of her body.
+struct Figure {
+    FaceMap face;
+    float x;                        // the body's middle
+    float neckY, shoulderHalf;
+    float waistY, waistHalf;
+    float hemY, hemHalf;            // the skirt's hem
+    float ankleY, feetY;
+    float legGap, legWidth, armWidth;
+    float line;                     // outline width
+};
+
 // --- dress-up (level 3): the same girl, full figure -----------------------------------------------
 namespace dressup {
 constexpr Pt kBody = {300, 575};               // "Dressup_character.png"
 constexpr FaceMap kFace = {{317.5f, 741}, {295, 950}, 0.23f};
 constexpr Pt kWorn[7] = {{}, {306, 662}, {307, 946}, {290, 844}, {295, 921}, {299, 213}, {305, 590}};
-constexpr float kNeckY = 872;
-constexpr float kWaistY = 640;
-constexpr float kFeetY = 200;
+constexpr Figure kFigure = {kFace, 300, 872, 46, 640, 26, 470, 92, 236, 200, 17, 22, 14, 3};
 }  // namespace dressup
 
-// The girl as the home screen shows her: the dress-up figure moved and scaled.
+// The girl on the home screen: a sweeter, big-headed figure with the same face.
 namespace home {
 constexpr Placement kCharacter = {"Main_Character_1.png", {393, 346}, {400, 700}};
-constexpr float kScale = 0.85f;                // dress-up figure -> home figure
-constexpr Pt kFigureOrigin = {300, 575};       // dress-up kBody lands on ...
-constexpr Pt kFigureAt = {393, 335};           // ... this point
-constexpr Pt map(Pt dress) {
-    return {kFigureAt.x + (dress.x - kFigureOrigin.x) * kScale, kFigureAt.y + (dress.y - kFigureOrigin.y) * kScale};
-}
+constexpr Figure kFigure = {{face::kCentre, {393, 560}, 0.40f}, 393, 462, 70, 330, 46, 190, 128, 70, 22, 27, 34, 26, 4};
 }  // namespace home
 
 // --- menus: sizes of the screens' images (buttons stay at least about 90 units across) -------

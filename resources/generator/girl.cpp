@@ -110,12 +110,13 @@ void drawEye(cairo_t* cr, Pt c, bool left, const FaceLook& look) {
     cairo_arc(cr, 0, 0, 1, kPi * 0.06, kPi * 0.94);
     cairo_restore(cr);
     strokeOnly(cr, pal::kEyeLine, 8);
-    const Pt corner = {float(c.x + outer * rx * 0.98), float(c.y + top * 0.2)};
-    for (int i = 0; i < 3; ++i) {
-        const double a = (outer > 0 ? 0.35 : kPi - 0.35) + outer * i * 0.32;
-        const Pt base = {float(corner.x - outer * i * 10), float(corner.y + i * 9)};
+    // Two curled lashes at the outer corner.
+    for (int i = 0; i < 2; ++i) {
+        const double a = kPi / 2 - outer * (kPi * (0.2 + i * 0.13));  // along the lid, near the corner
+        const Pt base = {float(c.x + rx * std::cos(a)), float(c.y + top * std::sin(a))};
+        const Pt tip = {float(base.x + outer * (16 + i * 3)), float(base.y + 14 - i * 4)};
         cairo_move_to(cr, base.x, base.y);
-        cairo_line_to(cr, base.x + 18 * std::cos(a), base.y + 18 * std::sin(a));
+        cairo_curve_to(cr, base.x + outer * 4, base.y + 10, tip.x - outer * 6, tip.y, tip.x, tip.y);
     }
     strokeOnly(cr, pal::kEyeLine, 6);
     cairo_save(cr);
@@ -180,8 +181,8 @@ void drawBushyBrow(cairo_t* cr, Pt c, bool left) {
     const int n = 18;
     for (int i = 0; i < n; ++i) {
         const double t = 2 * kPi * i / n;
-        const double shag = (i % 2 == 0) ? 1.0 : 0.8;
-        pts.push_back({float(c.x + 66 * std::cos(t) * shag), float(c.y + 4 + 24 * std::sin(t) * shag + 6 * std::cos(t) * d)});
+        const double shag = (i % 2 == 0) ? 1.0 : 0.88;
+        pts.push_back({float(c.x + 70 * std::cos(t) * shag), float(c.y + 4 + 28 * std::sin(t) * shag + 6 * std::cos(t) * d)});
     }
     smoothClosed(cr, pts);
     fillOutline(cr, pal::kHairDeep, pal::kHairDeep.mix(pal::kLine, 0.5), 4);
@@ -326,90 +327,104 @@ void withFaceMap(cairo_t* cr, const FaceMap& map, const std::function<void()>& d
     cairo_restore(cr);
 }
 
-// --- the whole figure, dress-up space -------------------------------------------------------------
+// --- the whole figure -----------------------------------------------------------------------------
 
 namespace {
-namespace d = geo::dressup;
-constexpr float kX = 300;                 // the figure's middle
-constexpr float kShoulderHalf = 46;
-constexpr float kWaistHalf = 26;
-constexpr float kHemY = 470;
-constexpr float kHemHalf = 92;
-constexpr float kAnkleY = 236;
-constexpr float kLegHalfGap = 17;
-constexpr float kLegWidth = 22;
-constexpr float kLine = 3;
-
-void drawLegsAndShoes(cairo_t* cr) {
+void drawLegsAndShoes(cairo_t* cr, const Figure& g) {
     for (int s = -1; s <= 1; s += 2) {
-        const float x = kX + s * kLegHalfGap;
-        roundedRect(cr, x - kLegWidth / 2, kAnkleY - 10, kLegWidth, kHemY + 20 - kAnkleY, 10);
+        const float x = g.x + s * g.legGap;
+        roundedRect(cr, x - g.legWidth / 2, g.ankleY - g.legWidth * 0.4f, g.legWidth, g.hemY + g.legWidth - g.ankleY,
+                    g.legWidth / 2);
         cairo_path_t* leg = cairo_copy_path(cr);
-        fillStripes(cr, pal::kWhite, pal::kRed, 9, 20);
+        fillStripes(cr, pal::kWhite, pal::kRed, g.legWidth * 0.4, 20);
         cairo_append_path(cr, leg);
-        strokeOnly(cr, pal::kLine, kLine);
+        strokeOnly(cr, pal::kLine, g.line);
         cairo_path_destroy(leg);
-        smoothClosed(cr, {{x - 14, d::kFeetY + 2}, {x + s * 22.f, d::kFeetY}, {x + s * 26.f, d::kFeetY + 16},
-                          {x + 6, kAnkleY - 2}, {x - 14, kAnkleY - 4}});
-        fillOutline(cr, pal::kGreen, pal::kGreenDeep, kLine);
+        const float h = g.ankleY - g.feetY, w = g.legWidth;
+        smoothClosed(cr, {{x - w * 0.6f, g.feetY}, {x + s * w * 1.1f, g.feetY}, {x + s * w * 1.2f, g.feetY + h * 0.6f},
+                          {x + s * w * 0.3f, g.ankleY}, {x - s * w * 0.6f, g.ankleY - h * 0.1f}});
+        fillOutline(cr, pal::kGreen, pal::kGreenDeep, g.line);
+        circle(cr, {x + s * w * 0.5f, g.feetY + h * 0.5f}, w * 0.18);
+        fillOnly(cr, pal::kGold);
     }
 }
 
-void drawArms(cairo_t* cr) {
+Pt handOf(const Figure& g, int side) {
+    return {g.x + side * (g.waistHalf + g.armWidth * 1.3f), g.waistY - (g.neckY - g.waistY) * 0.2f};
+}
+
+void drawArms(cairo_t* cr, const Figure& g) {
     for (int s = -1; s <= 1; s += 2) {
-        const float x = kX + s * (kShoulderHalf - 6);
-        smoothOpen(cr, {{x, d::kNeckY - 22}, {x + s * 18.f, 760}, {x + s * 24.f, 640}, {x + s * 22.f, 600}});
-        strokeOnly(cr, pal::kSkinLine, 20);
-        smoothOpen(cr, {{x, d::kNeckY - 22}, {x + s * 18.f, 760}, {x + s * 24.f, 640}, {x + s * 22.f, 600}});
-        strokeOnly(cr, pal::kSkin, 14);
-        circle(cr, {x + s * 22.f, 596}, 11);
-        fillOutline(cr, pal::kSkin, pal::kSkinLine, kLine);
-        // Sleeve with white fur cuff.
-        smoothClosed(cr, {{x - s * 8.f, d::kNeckY - 6}, {x + s * 22.f, d::kNeckY - 20}, {x + s * 30.f, 770},
-                          {x + s * 8.f, 770}});
-        fillOutline(cr, pal::kRed, pal::kRedDeep, kLine);
-        roundedBox(cr, {x + s * 19.f, 770}, {30, 14}, 7);
-        fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.5), 2);
+        const Pt shoulder = {g.x + s * (g.shoulderHalf - g.armWidth * 0.6f), g.neckY - g.armWidth * 0.8f};
+        const Pt hand = handOf(g, s);
+        const Pt elbow = {shoulder.x + (hand.x - shoulder.x) * 0.55f + s * g.armWidth * 0.3f,
+                          shoulder.y + (hand.y - shoulder.y) * 0.5f};
+        smoothOpen(cr, {shoulder, elbow, hand});
+        strokeOnly(cr, pal::kSkinLine, g.armWidth + 2 * g.line);
+        smoothOpen(cr, {shoulder, elbow, hand});
+        strokeOnly(cr, pal::kSkin, g.armWidth);
+        circle(cr, hand, g.armWidth * 0.75);
+        fillOutline(cr, pal::kSkin, pal::kSkinLine, g.line);
+        // Puffed sleeve with a white fur cuff.
+        const Pt cuff = {shoulder.x + (elbow.x - shoulder.x) * 0.8f, shoulder.y + (elbow.y - shoulder.y) * 0.8f};
+        smoothClosed(cr, {{shoulder.x - s * g.armWidth * 0.7f, shoulder.y + g.armWidth * 0.7f},
+                          {shoulder.x + s * g.armWidth * 0.9f, shoulder.y + g.armWidth * 0.5f},
+                          {cuff.x + s * g.armWidth * 0.75f, cuff.y}, {cuff.x - s * g.armWidth * 0.75f, cuff.y}});
+        fillOutline(cr, pal::kRed, pal::kRedDeep, g.line);
+        ellipse(cr, cuff, g.armWidth * 0.95, g.armWidth * 0.42);
+        fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.5), g.line * 0.7);
     }
 }
 
-void drawDress(cairo_t* cr) {
-    smoothClosed(cr, {{kX - kShoulderHalf + 4, d::kNeckY - 4}, {kX, d::kNeckY - 18}, {kX + kShoulderHalf - 4, d::kNeckY - 4},
-                      {kX + kWaistHalf + 6, 720}, {kX + kWaistHalf, d::kWaistY}, {kX + kHemHalf, kHemY},
-                      {kX, kHemY - 10}, {kX - kHemHalf, kHemY}, {kX - kWaistHalf, d::kWaistY}, {kX - kWaistHalf - 6, 720}});
-    fillOutline(cr, pal::kRed, pal::kRedDeep, kLine);
+void drawDress(cairo_t* cr, const Figure& g) {
+    const float x = g.x, fur = (g.hemHalf - g.waistHalf) * 0.22f;
+    smoothClosed(cr, {{x - g.shoulderHalf * 0.9f, g.neckY - 2}, {x, g.neckY - g.shoulderHalf * 0.3f},
+                      {x + g.shoulderHalf * 0.9f, g.neckY - 2}, {x + g.waistHalf + 4, (g.neckY + g.waistY) / 2},
+                      {x + g.waistHalf, g.waistY}, {x + g.hemHalf, g.hemY}, {x, g.hemY - 8}, {x - g.hemHalf, g.hemY},
+                      {x - g.waistHalf, g.waistY}, {x - g.waistHalf - 4, (g.neckY + g.waistY) / 2}});
+    fillOutline(cr, pal::kRed, pal::kRedDeep, g.line);
     // Fur hem, gold belt, candy buttons.
-    smoothOpen(cr, {{kX - kHemHalf - 4, kHemY + 2}, {kX, kHemY - 8}, {kX + kHemHalf + 4, kHemY + 2}});
-    strokeOnly(cr, pal::kWhite, 22);
-    roundedBox(cr, {kX, d::kWaistY + 6}, {2 * kWaistHalf + 6, 16}, 6);
-    fillOutline(cr, pal::kGold, pal::kGoldDeep, 2);
-    for (int i = 0; i < 3; ++i) {
-        circle(cr, {kX, float(d::kNeckY - 50 - i * 38)}, 6);
-        fillOutline(cr, pal::kWhite, pal::kPinkDeep, 2);
+    smoothOpen(cr, {{x - g.hemHalf - 2, g.hemY + 2}, {x, g.hemY - 8}, {x + g.hemHalf + 2, g.hemY + 2}});
+    strokeOnly(cr, pal::kLine.withAlpha(0.4), fur + 2 * g.line);
+    smoothOpen(cr, {{x - g.hemHalf - 2, g.hemY + 2}, {x, g.hemY - 8}, {x + g.hemHalf + 2, g.hemY + 2}});
+    strokeOnly(cr, pal::kWhite, fur);
+    roundedBox(cr, {x, g.waistY + 4}, {2 * g.waistHalf + 8, fur * 0.8f}, fur * 0.3);
+    fillOutline(cr, pal::kGold, pal::kGoldDeep, g.line * 0.7);
+    for (int i = 0; i < 2; ++i) {
+        circle(cr, {x, g.neckY - (g.neckY - g.waistY) * (0.35f + i * 0.3f)}, fur * 0.3);
+        fillOutline(cr, pal::kWhite, pal::kPinkDeep, g.line * 0.6);
+    }
+    for (int i = 0; i < 5; ++i) {
+        star(cr, {x - g.hemHalf * 0.6f + i * g.hemHalf * 0.3f, g.hemY + fur + (g.waistY - g.hemY) * (0.25f + 0.2f * (i % 2))},
+             fur * 0.35, fur * 0.15, 5);
+        fillOnly(cr, pal::kGold.withAlpha(0.9));
     }
 }
 }  // namespace
 
-void drawFigure(cairo_t* cr, Outfit) {
-    withFaceMap(cr, d::kFace, [&] { drawBackHair(cr); });
-    drawLegsAndShoes(cr);
-    // Neck.
-    roundedRect(cr, kX - 9, d::kNeckY - 20, 18, 44, 6);
-    fillOutline(cr, pal::kSkin, pal::kSkinLine, kLine);
-    drawDress(cr);
-    drawArms(cr);
-    withFaceMap(cr, d::kFace, [&] {
+void drawFigure(cairo_t* cr, const Figure& g) {
+    withFaceMap(cr, g.face, [&] { drawBackHair(cr); });
+    drawLegsAndShoes(cr, g);
+    const Pt chin = g.face.map({f::kCentre.x, f::kCentre.y - f::kChinHeight});
+    const float neckHalf = f::kNeckHalfWidth * g.face.scale;
+    roundedRect(cr, g.x - neckHalf, g.neckY - 10, 2 * neckHalf, chin.y - g.neckY + 30, neckHalf * 0.5);
+    fillOutline(cr, pal::kSkin, pal::kSkinLine, g.line);
+    drawDress(cr, g);
+    drawArms(cr, g);
+    withFaceMap(cr, g.face, [&] {
         drawHead(cr, FaceLook{});
         drawFrontHair(cr, false);
+        // A red bow in her hair.
+        const Pt bow = {f::kCentre.x + 150, 975};
+        for (int s = -1; s <= 1; s += 2) {
+            smoothClosed(cr, {{bow.x, bow.y}, {bow.x + s * 62.f, bow.y + 44}, {bow.x + s * 76.f, bow.y}, {bow.x + s * 62.f, bow.y - 44}});
+            fillOutline(cr, pal::kRed, pal::kRedDeep, 6);
+        }
+        circle(cr, bow, 18);
+        fillOutline(cr, pal::kRedDeep, pal::kRedDeep.mix(pal::kLine, 0.4), 4);
     });
-    // A red bow in her hair.
-    const Pt bow = d::kFace.map({f::kCentre.x + 140, 975});
-    for (int s = -1; s <= 1; s += 2) {
-        smoothClosed(cr, {{bow.x, bow.y}, {bow.x + s * 16.f, bow.y + 11}, {bow.x + s * 19.f, bow.y}, {bow.x + s * 16.f, bow.y - 11}});
-        fillOutline(cr, pal::kRed, pal::kRedDeep, 2);
-    }
-    circle(cr, bow, 5);
-    fillOutline(cr, pal::kRedDeep, pal::kRedDeep, 1);
 }
+
+Pt figureHand(const Figure& g, bool right) { return handOf(g, right ? 1 : -1); }
 
 }  // namespace sp::art

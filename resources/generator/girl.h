@@ -1,5 +1,5 @@
 // The girl, drawn from the geometry model: the full-size face in face space (the spa and makeup
-// coordinates), and the whole figure in dress-up space. Other scenes map face space with a
+// coordinates), and whole figures placed by a geo::Figure. Other scenes map face space with a
 // transform (see withFaceMap), so every picture of her has the same face.
 //
 //   Image im = Image::placed(geo::spa::kCharacter);
@@ -7,7 +7,7 @@
 //   drawShoulders(im.cr, Outfit::SpaRobe);
 //   drawHead(im.cr, FaceLook{});                  // ears, face, eyes, brows, nose, lips, cheeks
 //   withFaceMap(im.cr, geo::dressup::kFace, [&] { drawHead(im.cr, {}); });
-//   drawFigure(im.cr, Outfit::ChristmasDress);     // dress-up space, full body with head
+//   drawFigure(im.cr, geo::home::kFigure);        // the whole girl in her Christmas dress
 #pragma once
 
 #include <cairo.h>
@@ -43,7 +43,8 @@ void drawShoulders(cairo_t* cr, Outfit outfit);
 // Runs `draw` with face space mapped by `map` (line widths scale with it).
 void withFaceMap(cairo_t* cr, const geo::FaceMap& map, const std::function<void()>& draw);
 
-// Dress-up space: the whole girl (hair, body, outfit, shoes, head).
-void drawFigure(cairo_t* cr, Outfit outfit);
+// The whole girl (hair, body, Christmas dress, shoes, head) as the figure places her.
+void drawFigure(cairo_t* cr, const geo::Figure& figure);
+geo::Pt figureHand(const geo::Figure& figure, bool right);
 
 }  // namespace sp::art

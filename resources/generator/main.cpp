@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     for (const std::string& name : images.applyDropIns(artDir)) std::printf("artgen: drop-in %s\n", name.c_str());
     images.writeManifest();
     sp::art::drawContactSheet(images, "contact-sheet.png");
+    sp::art::drawScenePreviews(images);
     std::printf("artgen: %zu files in %s\n", images.entries().size(), argv[1]);
     return soundsOk ? 0 : 1;
 }

@@ -20,7 +20,7 @@ void titleLogo(cairo_t* cr, Size s) {
     // "Sugarplum" in fat candy letters with a peppermint, a candy cane and a star.
     ribbon(cr, {0, float(-s.h * 0.26)}, {float(s.w * 0.78), float(s.h * 0.26)}, pal::kRed, pal::kRedDeep);
     text(cr, "Christmas Makeover", {0, float(-s.h * 0.235)}, s.h * 0.11, pal::kWhite, pal::kRedDeep, 0);
-    const double size = s.h * 0.36;
+    const double size = s.h * 0.32;
     text(cr, "Sugarplum", {2, float(s.h * 0.06 - 6)}, size, pal::kShadow, pal::kShadow, size * 0.3);
     text(cr, "Sugarplum", {0, float(s.h * 0.06)}, size, pal::kPink, pal::kWhite, size * 0.28);
     text(cr, "Sugarplum", {0, float(s.h * 0.06)}, size, pal::kPink, pal::kPinkDeep, size * 0.12);
@@ -30,8 +30,8 @@ void titleLogo(cairo_t* cr, Size s) {
     cairo_clip(cr);
     text(cr, "Sugarplum", {0, float(s.h * 0.06)}, size, pal::kPinkPale, pal::kPinkPale, 0);
     cairo_restore(cr);
-    peppermint(cr, {float(-s.w * 0.43), float(s.h * 0.3)}, s.h * 0.13);
-    candyCane(cr, {float(s.w * 0.44), float(-s.h * 0.05)}, s.h * 0.42, -15);
+    peppermint(cr, {float(-s.w * 0.42), float(s.h * 0.3)}, s.h * 0.12);
+    candyCane(cr, {float(s.w * 0.45), float(-s.h * 0.47)}, s.h * 0.4, -8);
     star(cr, {float(s.w * 0.1), float(s.h * 0.38)}, s.h * 0.08, s.h * 0.035, 5);
     fillOutline(cr, pal::kGold, pal::kGoldDeep, 3);
     sparkle(cr, {float(-s.w * 0.25), float(s.h * 0.4)}, s.h * 0.06, pal::kGold);
@@ -165,6 +165,36 @@ void splash(Catalog& out) {
         circle(im.cr, {320, 913}, 330);
         fillRadial(im.cr, {320, 913}, 330, pal::kWhite.withAlpha(0.55), pal::kWhite.withAlpha(0));
         scatterSnow(im.cr, kCanvas, 70, 12, 0.7);
+        // The girl's portrait in a candy frame between the title and the loading bar.
+        const Pt badge = {320, 640};
+        circle(im.cr, {badge.x, badge.y - 8}, 158);
+        fillOnly(im.cr, pal::kShadow);
+        circle(im.cr, badge, 158);
+        fillStripes(im.cr, pal::kWhite, pal::kRed, 16, 45);
+        circle(im.cr, badge, 136);
+        cairo_path_t* window = cairo_copy_path(im.cr);
+        fillVertical(im.cr, badge.y + 136, pal::kMintPale, badge.y - 136, pal::kMint);
+        cairo_save(im.cr);
+        cairo_append_path(im.cr, window);
+        cairo_clip(im.cr);
+        withFaceMap(im.cr, {face::kCentre, {badge.x, badge.y - 10}, 0.5f}, [&] {
+            drawBackHair(im.cr);
+            drawShoulders(im.cr, Outfit::ChristmasDress);
+            drawHead(im.cr, FaceLook{});
+            drawFrontHair(im.cr, false);
+        });
+        cairo_restore(im.cr);
+        cairo_append_path(im.cr, window);
+        strokeOnly(im.cr, pal::kRedDeep, 5);
+        cairo_path_destroy(window);
+        for (int i = 0; i < 3; ++i) {
+            ellipse(im.cr, {float(badge.x - 150 + i * 14), float(badge.y + 110 + i * 12)}, 30, 15);
+            fillOutline(im.cr, pal::kGreen, pal::kGreenDeep, 3);
+        }
+        for (int i = 0; i < 3; ++i) {
+            circle(im.cr, {float(badge.x - 118 + i * 12), float(badge.y + 118 - (i % 2) * 10)}, 11);
+            fillOutline(im.cr, pal::kRed, pal::kRedDeep, 3);
+        }
         snowHills(im.cr, kCanvas.w, 230, 13);
         candyCane(im.cr, {70, 120}, 170, 8);
         candyCane(im.cr, {580, 110}, 150, -10);
@@ -248,7 +278,7 @@ void homeBackground(Catalog& out) {
     snowHills(cr, kCanvas.w, 300, 22);
     candyCane(cr, {40, 40}, 200, 6);
     candyCane(cr, {610, 60}, 160, -8);
-    lollipop(cr, {250, 250}, 28, pal::kPink, pal::kWhite);
+    lollipop(cr, {175, 260}, 28, pal::kPink, pal::kWhite);
     gumdrop(cr, {170, 200}, 22, pal::kRed);
     gumdrop(cr, {560, 230}, 20, pal::kGreen);
     scatterSnow(cr, kCanvas, 40, 23, 0.65);
@@ -258,16 +288,15 @@ void homeBackground(Catalog& out) {
 void homeCharacter(Catalog& out) {
     Image im = Image::placed(home::kCharacter);
     cairo_t* cr = im.cr;
-    ellipse(cr, home::map({300, geo::dressup::kFeetY}), 120, 16);
+    const Figure& g = home::kFigure;
+    ellipse(cr, {g.x, g.feetY}, g.hemHalf, 14);
     fillOnly(cr, pal::kShadow);
-    cairo_save(cr);
-    cairo_translate(cr, home::kFigureAt.x, home::kFigureAt.y);
-    cairo_scale(cr, home::kScale, home::kScale);
-    cairo_translate(cr, -home::kFigureOrigin.x, -home::kFigureOrigin.y);
-    drawFigure(cr, Outfit::ChristmasDress);
-    // A candy cane in her right hand.
-    candyCane(cr, {349, 520}, 110, -8);
-    cairo_restore(cr);
+    drawFigure(cr, g);
+    // A candy cane in her hand.
+    const Pt hand = figureHand(g, true);
+    candyCane(cr, {hand.x + 6, hand.y - 60}, 150, -6);
+    circle(cr, hand, g.armWidth * 0.75);
+    fillOutline(cr, pal::kSkin, pal::kSkinLine, g.line);
     im.save(out, home::kCharacter.file);
 }
 
@@ -463,14 +492,31 @@ void levelMap(Catalog& out) {
         cairo_translate(cr, -kCanvas.w / 2, -kCanvas.h / 2);
         candyGradientBackground(cr, pal::kMint, pal::kPinkPale);
         bokeh(cr, 31, 12);
-        // A candy path winding up behind the cards.
-        smoothOpen(cr, {{320, -20}, {180, 200}, {460, 420}, {200, 640}, {430, 860}, {320, 1160}});
-        strokeOnly(cr, pal::kWhite.withAlpha(0.8), 120);
-        smoothOpen(cr, {{320, -20}, {180, 200}, {460, 420}, {200, 640}, {430, 860}, {320, 1160}});
-        const double dash[] = {30, 40};
-        cairo_set_dash(cr, dash, 2, 0);
-        strokeOnly(cr, pal::kPink.withAlpha(0.6), 90);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        // Candy stepping stones winding up behind the cards.
+        const std::vector<Pt> path = {{320, -20}, {180, 200}, {460, 420}, {200, 640}, {430, 860}, {320, 1160}};
+        smoothOpen(cr, path);
+        cairo_path_t* flat = cairo_copy_path_flat(cr);
+        cairo_new_path(cr);
+        double walked = 0, next = 0;
+        int stone = 0;
+        Pt prev = {};
+        for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
+            const cairo_path_data_t& d = flat->data[i];
+            if (d.header.type != CAIRO_PATH_MOVE_TO && d.header.type != CAIRO_PATH_LINE_TO) continue;
+            const Pt p = {float(flat->data[i + 1].point.x), float(flat->data[i + 1].point.y)};
+            if (i > 0) walked += std::hypot(p.x - prev.x, p.y - prev.y);
+            prev = p;
+            if (walked < next) continue;
+            next = walked + 74;
+            ellipse(cr, {p.x, p.y - 5}, 34, 24);
+            fillOnly(cr, pal::kShadow);
+            ellipse(cr, p, 34, 24);
+            fillOutline(cr, stone % 2 ? pal::kPink : pal::kMint, pal::kWhite, 5);
+            ellipse(cr, {p.x - 8, p.y + 8}, 12, 6);
+            fillOnly(cr, pal::kWhite.withAlpha(0.6));
+            ++stone;
+        }
+        cairo_path_destroy(flat);
         scatterSnow(cr, kCanvas, 50, 32, 0.8);
         lollipop(cr, {560, 980}, 34, pal::kPink, pal::kWhite);
         lollipop(cr, {580, 700}, 26, pal::kMint, pal::kWhite);

@@ -134,7 +134,7 @@ void masks(Catalog& out) {
         p.file = l.file;
         Image im = Image::placed(p);
         cairo_t* cr = im.cr;
-        faceOutlinePath(cr, 12);
+        faceOutlinePath(cr, 4);
         eyePath(cr, f::kEyeLeft, 10);
         eyePath(cr, f::kEyeRight, 10);
         ellipse(cr, f::kLips, f::kLipsHalfWidth + 14, f::kLipsHalfHeight + 14);
@@ -264,22 +264,22 @@ void slice(cairo_t* cr, double r) {
     glossyHighlight(cr, {float(-r * 0.3), float(r * 0.4)}, {float(r * 0.5), float(r * 0.2)});
 }
 
-void bowl(cairo_t* cr, Rgba cream, Rgba deep) {
-    ellipse(cr, {0, -20}, 78, 30);
+void bowl(cairo_t* cr, double w, Rgba cream, Rgba deep) {
+    ellipse(cr, {0, -20}, w, w * 0.38);
     fillOutline(cr, cream, deep, 4);
     for (int i = 0; i < 3; ++i) {
         cairo_new_sub_path(cr);
-        cairo_arc(cr, -30 + i * 30, -12, 16, 0.2, kPi - 0.2);
+        cairo_arc(cr, (i - 1) * w * 0.38, -12, w * 0.2, 0.2, kPi - 0.2);
         strokeOnly(cr, pal::kWhite.withAlpha(0.6), 5);
     }
     cairo_new_sub_path(cr);
-    cairo_move_to(cr, -80, -22);
-    cairo_curve_to(cr, -76, -95, 76, -95, 80, -22);
-    cairo_curve_to(cr, 40, -40, -40, -40, -80, -22);
+    cairo_move_to(cr, -w, -22);
+    cairo_curve_to(cr, -w * 0.95, -95, w * 0.95, -95, w, -22);
+    cairo_curve_to(cr, w * 0.5, -40, -w * 0.5, -40, -w, -22);
     cairo_close_path(cr);
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.7), 5);
     for (int i = 0; i < 4; ++i) {
-        heart(cr, {float(-42 + i * 28), -60}, 16);
+        heart(cr, {float((i - 1.5) * w * 0.34), -60}, 15);
         fillOnly(cr, pal::kPink);
     }
 }
@@ -445,9 +445,9 @@ void tools(Catalog& out) {
     };
 
     // 1 and 5: mask brushes over bowls of mask cream; the brush head sits on the working point.
-    icon(1, [&](cairo_t* cr) { bowl(cr, kMask1, kMask1Deep); });
+    icon(1, [&](cairo_t* cr) { bowl(cr, kTools[1].iconSize.w / 2 - 8, kMask1, kMask1Deep); });
     sprite(1, "", [&](cairo_t* cr) { brush(cr, rel(1), {0, -92}, 46, kMask1, kMask1Deep); });
-    icon(5, [&](cairo_t* cr) { bowl(cr, kMask2, kMask2Deep); });
+    icon(5, [&](cairo_t* cr) { bowl(cr, kTools[5].iconSize.w / 2 - 8, kMask2, kMask2Deep); });
     sprite(5, "", [&](cairo_t* cr) { brush(cr, rel(5), {58, -96}, 42, kMask2, kMask2Deep); });
 
     // 2 and 6: showers; the spray leaves the head towards the lower left, where the probe is.
@@ -481,7 +481,7 @@ void tools(Catalog& out) {
     icon(3, [&](cairo_t* cr) {
         cairo_save(cr);
         cairo_rotate(cr, 0.35);
-        cairo_scale(cr, 0.62, 0.62);
+        cairo_scale(cr, 0.5, 0.5);
         remover(cr, {-105, 20}, {100, -20});
         cairo_restore(cr);
         circle(cr, {50, -38}, 14);
@@ -497,18 +497,18 @@ void tools(Catalog& out) {
     icon(7, [&](cairo_t* cr) {
         cairo_save(cr);
         cairo_rotate(cr, 0.3);
-        cairo_scale(cr, 0.75, 0.75);
+        cairo_scale(cr, 0.6, 0.6);
         tweezers(cr, {-90, 20}, 180, 18);
         cairo_restore(cr);
     });
-    sprite(7, "", [&](cairo_t* cr) { tweezers(cr, rel(7), 182, 18); });
+    sprite(7, "", [&](cairo_t* cr) { tweezers(cr, rel(7), 182, 10); });
     sprite(7, "_1", [&](cairo_t* cr) { tweezers(cr, rel(7), 182, 0); });
 
     // 8: a plate that the two cucumber slices lie on; the slices themselves.
     icon(8, [&](cairo_t* cr) {
-        ellipse(cr, {0, -8}, 80, 50);
+        ellipse(cr, {0, -8}, 70, 48);
         fillOutline(cr, pal::kWhite, pal::kPinkDeep, 5);
-        ellipse(cr, {0, -8}, 58, 34);
+        ellipse(cr, {0, -8}, 50, 32);
         strokeOnly(cr, pal::kPink, 4);
     });
     sprite(8, "", [&](cairo_t* cr) { slice(cr, spa::kSliceSize.w / 2 - 4); });
