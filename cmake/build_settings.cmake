@@ -34,3 +34,9 @@ endforeach()
 set(SUGARPLUM_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/sugarplum_build_settings.h.in
                ${SUGARPLUM_GENERATED_DIR}/sugarplum_build_settings.h @ONLY)
+
+# The JDK whose jni.h and libjvm the host backend and its test use: Debian's default one unless
+# JAVA_HOME says otherwise (a second JDK on the machine must not win by accident).
+if(NOT DEFINED JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/default-java)
+  set(JAVA_HOME /usr/lib/jvm/default-java)
+endif()

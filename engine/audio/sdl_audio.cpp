@@ -20,6 +20,20 @@ constexpr int kBytesPerSample = 2;      // AUDIO_S16SYS
 
 int mixerVolume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
 
+// The driver hint is process-wide; it is put back afterwards so that it only picks this device.
+bool initAudioSubsystem(const char* driver) {
+    if (!driver) return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const char* previous = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    const std::string saved = previous ? previous : "";
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+    const bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (previous)
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, saved.c_str());
+    else
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return ok;
+}
+
 }  // namespace
 
 struct SdlAudio::Mixer {
@@ -73,8 +87,7 @@ struct SdlAudio::Mixer {
 SdlAudio::SdlAudio(const Files& files) : SdlAudio(files, Options{}) {}
 
 SdlAudio::SdlAudio(const Files& files, const Options& options) : mixer_(std::make_unique<Mixer>(files)) {
-    if (options.driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!initAudioSubsystem(options.driver)) {
         log("Audio: no audio device (%s); sounds will not play", SDL_GetError());
         return;
     }

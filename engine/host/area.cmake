@@ -1,8 +1,5 @@
 # Host: calls into the host activity (JNI, desktop, recording), the host-native inbox, the open-URL
 # service and the message box. The JNI backend needs only jni.h; libjvm is linked by its test alone.
-if(NOT DEFINED JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME} AND EXISTS /usr/lib/jvm/default-java)
-  set(JAVA_HOME /usr/lib/jvm/default-java)
-endif()
 find_package(JNI COMPONENTS JVM)
 
 target_sources(sp_engine PRIVATE

@@ -29,15 +29,15 @@ HostCallResult HostCalls::callVoidWithString(const std::string& method, const st
 
 // A JNI call through a method id whose signature does not match the call is undefined behaviour, so a
 // mismatch is refused here for every backend alike.
-HostCallResult HostCalls::call(HostCall call) {
+HostCallResult HostCalls::call(HostCall request) {
     HostCallResult result;
-    if (call.signature == hostCallSignature(call.kind))
-        result = invoke(call);
+    if (request.signature == hostCallSignature(request.kind))
+        result = invoke(request);
     else
-        logOnce("host-signature:" + call.method + call.signature,
-                "Host call %s%s refused: this kind of call needs the signature %s", call.method.c_str(),
-                call.signature.c_str(), hostCallSignature(call.kind));
-    const HostCallEvent event{std::move(call), result};
+        logOnce("host-signature:" + request.method + request.signature,
+                "Host call %s%s refused: this kind of call needs the signature %s", request.method.c_str(),
+                request.signature.c_str(), hostCallSignature(request.kind));
+    const HostCallEvent event{std::move(request), result};
     onEvent(event);
     if (observer_) observer_(event);
     return result;

@@ -60,7 +60,7 @@ protected:
     virtual void onEvent(const HostCallEvent&) {}
 
 private:
-    HostCallResult call(HostCall call);
+    HostCallResult call(HostCall request);
 
     HostCallObserver observer_;
 };

@@ -49,6 +49,8 @@ HostCallResult JniHostCalls::invoke(const HostCall& call) {
     if (!hostClass_) return r;
     JniEnvScope env(vm_);
     if (!env) return r;
+    // JNI forbids most calls while an exception is pending; one left by other code is not ours to keep.
+    clearJavaException(env.get(), "Before host method " + call.method + ", an earlier JNI call");
     jmethodID id = methodId(env.get(), call);
     if (!id) return r;
     r.found = true;

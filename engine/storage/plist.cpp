@@ -16,50 +16,43 @@ namespace sp {
 // --- the value ---
 
 PlistValue PlistValue::makeString(std::string text) {
-    PlistValue v;
-    v.type_ = Type::String;
+    PlistValue v(Type::String);
     v.text_ = std::move(text);
     return v;
 }
 
 PlistValue PlistValue::makeInteger(int64_t value) {
-    PlistValue v;
-    v.type_ = Type::Integer;
+    PlistValue v(Type::Integer);
     v.integer_ = value;
     return v;
 }
 
 PlistValue PlistValue::makeReal(double value) {
-    PlistValue v;
-    v.type_ = Type::Real;
+    PlistValue v(Type::Real);
     v.real_ = value;
     return v;
 }
 
 PlistValue PlistValue::makeBoolean(bool value) {
-    PlistValue v;
-    v.type_ = Type::Boolean;
+    PlistValue v(Type::Boolean);
     v.boolean_ = value;
     return v;
 }
 
 PlistValue PlistValue::makeData(std::vector<uint8_t> bytes) {
-    PlistValue v;
-    v.type_ = Type::Data;
+    PlistValue v(Type::Data);
     v.data_ = std::move(bytes);
     return v;
 }
 
 PlistValue PlistValue::makeDate(int64_t unixSeconds) {
-    PlistValue v;
-    v.type_ = Type::Date;
+    PlistValue v(Type::Date);
     v.integer_ = unixSeconds;
     return v;
 }
 
 PlistValue PlistValue::makeArray(std::vector<PlistValue> items) {
-    PlistValue v;
-    v.type_ = Type::Array;
+    PlistValue v(Type::Array);
     v.items_ = std::move(items);
     return v;
 }
@@ -377,7 +370,10 @@ struct Reader {
 
 PlistValue parsePlist(std::string_view xml, const std::string& sourceName) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default);
+    // Texts are kept as written: a blank string stays blank and a carriage return stays one, so that
+    // what formatPlist writes reads back the same.
+    constexpr unsigned kParseFlags = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_ws_pcdata_single;
+    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), kParseFlags);
     Reader reader;
     PlistValue result;
     if (!parsed) {

@@ -59,6 +59,8 @@ public:
     bool operator!=(const PlistValue& other) const { return !(*this == other); }
 
 private:
+    explicit PlistValue(Type type) : type_(type) {}
+
     Type type_ = Type::Dict;
     std::string text_;
     int64_t integer_ = 0;  // Integer, and Date as seconds since 1970-01-01 UTC

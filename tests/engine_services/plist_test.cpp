@@ -15,6 +15,21 @@ namespace {
 
 using T = PlistValue::Type;
 
+}  // namespace
+
+// Failures show the document rather than the bytes of the value.
+void PrintTo(const PlistValue& v, std::ostream* os) {
+    if (v.is(PlistValue::Type::Dict)) {
+        *os << formatPlist(v);
+        return;
+    }
+    PlistValue wrapper = PlistValue::makeDict();
+    wrapper.set("value", v);
+    *os << formatPlist(wrapper);
+}
+
+namespace {
+
 PlistValue everyType() {
     PlistValue inner = PlistValue::makeDict();
     inner.set("unlocked", PlistValue::makeBoolean(false));
@@ -22,6 +37,8 @@ PlistValue everyType() {
     PlistValue d = PlistValue::makeDict();
     d.set("title", PlistValue::makeString("Sugarplum"));
     d.set("empty", PlistValue::makeString(""));
+    d.set("blank", PlistValue::makeString("  \t "));
+    d.set("lines", PlistValue::makeString(" first\r\nsecond\rthird\n"));
     d.set("levels", PlistValue::makeInteger(5));
     d.set("min", PlistValue::makeInteger(std::numeric_limits<int64_t>::min()));
     d.set("ratio", PlistValue::makeReal(0.6));
