@@ -1,6 +1,7 @@
 // The screen table. Levels whose activity is not built yet open the placeholder.
 #include "main/game_wiring.h"
 
+#include "activities/spa_view.h"
 #include "app/screen_factories.h"
 #include "screens/level_map.h"
 #include "screens/level_placeholder.h"
@@ -15,6 +16,7 @@ void wireGame() {
     f.home = &Main_Scrren::createScene;
     f.levelMap = &Level_Map::createScene;
     f.levels = {};
+    f.levels[0] = &spa_View::createScene;
     f.levelPlaceholder = &LevelPlaceholder::createScene;
 }
 
