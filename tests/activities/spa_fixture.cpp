@@ -1,0 +1,131 @@
+// The spa test driver.
+#include "tests/activities/spa_fixture.h"
+
+#include <cmath>
+
+using namespace sp_spa;
+
+void SpaTest::SetUp() {
+    GameTest::SetUp();
+    resourcesDir = SP_GENERATED_RESOURCES;
+}
+
+void SpaTest::enterSpa() {
+    boot();
+    reachLevel();
+    ASSERT_NE(spa(), nullptr);
+}
+
+RecordingFaceCanvas* SpaTest::canvas() { return dynamic_cast<RecordingFaceCanvas*>(spa()->faceTexture.get()); }
+
+sp::Vec2 SpaTest::worldOf(const sp::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+
+void SpaTest::goToPage(int k) {
+    while (spa()->pageNo != k) {
+        const int before = spa()->pageNo;
+        tapOn(k > before ? spa()->nextArrow : spa()->prevArrow);
+        after(0.6);
+        ASSERT_NE(spa()->pageNo, before) << "the arrow did not turn the page";
+    }
+}
+
+void SpaTest::press(sp::Vec2 p) {
+    finger = p;
+    game().down(p);
+    game().frame();
+}
+
+void SpaTest::moveTo(sp::Vec2 p) {
+    finger = p;
+    game().move(p);
+    game().frame();
+}
+
+void SpaTest::lift() {
+    game().up(finger);
+    game().frame();
+}
+
+void SpaTest::slide(sp::Vec2 to, float step) {
+    const sp::Vec2 from = finger;
+    const int steps = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
+    for (int i = 1; i <= steps; ++i) moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+}
+
+void SpaTest::pick(int tool) { press(worldOf(spa()->toolIcon[tool])); }
+
+void SpaTest::brushFace(sp::Vec2 dot) {
+    const float rows[] = {530, 605, 680, 750, 830};
+    bool rightwards = true;
+    for (float y : rows) {
+        const float x0 = rightwards ? 140.0f : 490.0f, x1 = rightwards ? 490.0f : 140.0f;
+        slide(sp::Vec2(x0, y) - dot, 12);
+        slide(sp::Vec2(x1, y) - dot, 12);
+        rightwards = !rightwards;
+    }
+}
+
+void SpaTest::scrub(sp::Vec2 centre, sp::Vec2 work, int moves) {
+    for (int i = 0; i < moves; ++i) moveTo(centre - work + sp::Vec2(i % 2 ? 20.0f : -20.0f, 0));
+}
+
+void SpaTest::paintMask(int brush) {
+    pick(brush);
+    brushFace(brush == 1 ? kBrush1Dot : kBrush5Dot);
+    lift();
+}
+
+void SpaTest::washMask(int shower) {
+    pick(shower);
+    scrub(kMaskAt, kShowerProbe, 240);
+    lift();
+}
+
+void SpaTest::removePimples() {
+    pick(3);
+    for (sp::Vec2 p : kPimples) moveTo(p - kPimpleProbe);
+    lift();
+}
+
+void SpaTest::dry(int drier) {
+    pick(drier);
+    scrub(kWaterDropsAt, drier == 4 ? kDryerProbe : sp::Vec2(0, 0), 240);
+    lift();
+}
+
+void SpaTest::pluckBrows() {
+    pick(7);
+    for (const sp::Sprite* brow : {spa()->leftEyebrow, spa()->rightEyebrow}) {
+        for (int i = 0; i < 26; ++i) {
+            moveTo(brow->getPosition() - kPluckerProbe + sp::Vec2(i % 2 ? 4.0f : -4.0f, 0));
+            after(0.42);
+        }
+    }
+    lift();
+}
+
+void SpaTest::placeSlices() {
+    press(worldOf(spa()->slicePanel1));
+    slide(kLeftEyeTarget + sp::Vec2(5, 5));
+    lift();
+    press(worldOf(spa()->slicePanel2));
+    slide(kRightEyeTarget + sp::Vec2(5, 5));
+    lift();
+}
+
+void SpaTest::finishAllTools() {
+    paintMask(1);
+    washMask(2);
+    goToPage(1);
+    removePimples();
+    dry(4);
+    goToPage(2);
+    paintMask(5);
+    washMask(6);
+    goToPage(3);
+    pluckBrows();
+    placeSlices();
+    after(6.2);
+    goToPage(4);
+    dry(9);
+}
