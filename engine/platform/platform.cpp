@@ -226,6 +226,45 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
     }
 }
 
+void Platform::simulate(const OsEvent& os, Director& director) {
+    using Kind = OsEvent::Kind;
+    SDL_Event e{};
+    const auto x = static_cast<Sint32>(os.window.x), y = static_cast<Sint32>(os.window.y);
+    switch (os.kind) {
+    case Kind::MouseDown:
+    case Kind::MouseUp:
+        e.type = os.kind == Kind::MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        break;
+    case Kind::MouseMove:
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        break;
+    case Kind::KeyDown:
+    case Kind::KeyUp: {
+        e.type = os.kind == Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+        const SDL_Keycode codes[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_F3, SDLK_a};
+        e.key.keysym.sym = codes[static_cast<int>(os.key)];
+        break;
+    }
+    case Kind::Minimized:
+    case Kind::Restored:
+    case Kind::FocusLost:
+    case Kind::FocusGained: {
+        e.type = SDL_WINDOWEVENT;
+        const Uint8 events[] = {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_LOST,
+                                SDL_WINDOWEVENT_FOCUS_GAINED};
+        e.window.event = events[static_cast<int>(os.kind) - static_cast<int>(Kind::Minimized)];
+        break;
+    }
+    case Kind::Quit: e.type = SDL_QUIT; break;
+    }
+    handleEvent(e, director);
+}
+
 // Minimising also takes the focus away: each change is reported once.
 void Platform::enterBackground() {
     if (background_) return;

@@ -60,8 +60,17 @@ public:
     // Translates pending window events into the director's touch and key input and into the
     // lifecycle callbacks. Returns false once the window was closed.
     bool pollEvents(Director& director);
-    // Feeds one SDL event through the same translation (tests inject synthetic ones).
-    void handleEvent(const SDL_Event& event, Director& director);
+    // What the window system can send, for tests and monkey runs: fed through the same
+    // translation as real events.
+    struct OsEvent {
+        enum class Kind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Minimized, Restored, FocusLost,
+                          FocusGained, Quit };
+        enum class Key { Escape, Backspace, AndroidBack, F3, Letter };
+        Kind kind = Kind::Quit;
+        Vec2 window;  // mouse position in window coordinates, origin top left
+        Key key = Key::Letter;
+    };
+    void simulate(const OsEvent& event, Director& director);
     bool quitRequested() const { return quit_; }
 
     // One frame: beginFrame(), director.step(dt), director.render(), endFrame(). Nothing while the
@@ -89,6 +98,7 @@ public:
 private:
     Platform() = default;
     static std::unique_ptr<Platform> create(const std::string& title, Size size, bool headless);
+    void handleEvent(const SDL_Event& event, Director& director);
     void enterBackground();
     void enterForeground();
     int touchIdForFinger(long long finger, bool release);

@@ -29,6 +29,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine.director().step(kDt);
+    }
+    // Steps the engine until `seconds` of game time have passed since the test started.
+    void until(double seconds) {
+        while (engine.director().time() + 1e-9 < seconds) engine.director().step(kDt);
+    }
     // Draws the running scene into the surface and reads it back.
     sp::Image draw();
     // Pixel at design point (x, y) of an image read from the surface.

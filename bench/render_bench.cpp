@@ -1,0 +1,175 @@
+// Frames per second of our renderer and of SDL_Renderer (GLES2 backend) on the same headless
+// llvmpipe surface, 640 x 1136: (a) 2,000 blended 64 x 64 moving sprites, bound by fill rate;
+// (b) 20,000 moving 4 x 4 sprites, bound by submission; and draw calls of 2,000 sprites from 8
+// images packed in one atlas page against 8 textures of their own. Run it again with
+// LP_NUM_THREADS=2 for a two-core machine.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/director.h"
+#include "engine/core/engine.h"
+#include "engine/core/sprite.h"
+#include "engine/platform/platform.h"
+#include "engine/platform/sdl_baseline.h"
+#include "engine/render/texture_cache.h"
+
+namespace {
+
+constexpr int kWidth = 640, kHeight = 1136;
+
+struct World {
+    std::unique_ptr<sp::Platform> platform;
+    std::unique_ptr<sp::Engine> engine;
+    std::unique_ptr<sp::SdlBaseline> sdl;
+};
+World* gWorld = nullptr;
+
+// A soft disc: alpha from 255 in the middle to 0 at the rim, so every pixel blends.
+sp::Image disc(int side, sp::Color4B c) {
+    sp::Image img(side, side);
+    const float r = side / 2.0f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            uint8_t* p = img.at(x, y);
+            p[0] = c.r, p[1] = c.g, p[2] = c.b;
+            p[3] = static_cast<uint8_t>(std::max(0.0f, 1.0f - d) * 255);
+        }
+    return img;
+}
+
+// Positions and velocities shared by both renderers, so they draw the same motion.
+struct Movers {
+    std::vector<sp::Vec2> pos, vel;
+    Movers(int n, float side) {
+        sp::Random rng(1234);
+        for (int i = 0; i < n; ++i) {
+            pos.emplace_back(static_cast<float>(rng.uniform() * (kWidth - side)), static_cast<float>(rng.uniform() * (kHeight - side)));
+            vel.emplace_back(rng.minusOneToOne() * 3, rng.minusOneToOne() * 3);
+        }
+    }
+    void step(float side) {
+        for (size_t i = 0; i < pos.size(); ++i) {
+            pos[i] += vel[i];
+            if (pos[i].x < 0 || pos[i].x > kWidth - side) vel[i].x = -vel[i].x;
+            if (pos[i].y < 0 || pos[i].y > kHeight - side) vel[i].y = -vel[i].y;
+        }
+    }
+};
+
+void oursFrame(sp::Scene* scene) {
+    sp::Platform& p = *gWorld->platform;
+    p.beginFrame(sp::Size(kWidth, kHeight));
+    scene->visit(p.renderer(), sp::Affine::identity(), 255);
+    p.endFrame();
+    p.renderer().readPixels(0, 0, 1, 1);  // wait for the frame
+}
+
+void ours(benchmark::State& state, int count, int side, int images, bool atlas) {
+    sp::Platform& p = *gWorld->platform;
+    sp::TextureCacheDesc desc;
+    desc.maxPackedSide = atlas ? 0 : 1;  // 1: nothing is small enough to pack
+    sp::TextureCache cache(p.renderer(), {}, desc);
+    gWorld->engine->setTextures(&cache);
+    std::vector<std::shared_ptr<const sp::TextureFrame>> frames;
+    for (int i = 0; i < images; ++i) {
+        const sp::Color4B c{static_cast<uint8_t>(255 - i * 20), static_cast<uint8_t>(80 + i * 20), 200, 255};
+        frames.push_back(cache.generated("img" + std::to_string(i) + ".png", [&] { return disc(side, c); }));
+    }
+    sp::RefPtr<sp::Scene> scene(sp::Scene::create());
+    std::vector<sp::Sprite*> sprites;
+    for (int i = 0; i < count; ++i) {
+        sp::Sprite* s = sp::Sprite::createWithFrame(frames[static_cast<size_t>(i % images)]);
+        scene->addChild(s);
+        sprites.push_back(s);
+    }
+    Movers m(count, static_cast<float>(side));
+    const float half = side / 2.0f;
+    for (auto _ : state) {
+        m.step(static_cast<float>(side));
+        for (int i = 0; i < count; ++i) sprites[static_cast<size_t>(i)]->setPosition(m.pos[i].x + half, m.pos[i].y + half);
+        oursFrame(scene.get());
+    }
+    const sp::FrameStats& stats = p.renderer().lastFrameStats();
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draws"] = stats.drawCalls;
+    state.counters["quads"] = stats.quads;
+    scene->removeAllChildren();
+    scene.reset();
+    sp::ReleasePool::instance().drain();
+    gWorld->engine->setTextures(&p.textures());
+}
+
+void sdl(benchmark::State& state, int count, int side) {
+    sp::SdlBaseline& b = *gWorld->sdl;
+    const int tex = b.addTexture(disc(side, {255, 80, 200, 255}));
+    Movers m(count, static_cast<float>(side));
+    for (auto _ : state) {
+        m.step(static_cast<float>(side));
+        b.beginFrame();
+        for (int i = 0; i < count; ++i)
+            b.draw(tex, sp::Rect(m.pos[i].x, kHeight - side - m.pos[i].y, static_cast<float>(side), static_cast<float>(side)));
+        b.endFrame();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+class Collector : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> fps;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            auto it = r.counters.find("fps");
+            if (it != r.counters.end()) fps[r.run_name.function_name] = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+void ratio(const Collector& c, const std::string& ours, const std::string& theirs, const char* goal) {
+    auto a = c.fps.find(ours), b = c.fps.find(theirs);
+    if (a == c.fps.end() || b == c.fps.end() || b->second <= 0) return;
+    std::printf("%-34s %8.1f fps   %-30s %8.1f fps   ratio %.2f (goal %s)\n", ours.c_str(), a->second, theirs.c_str(),
+                b->second, a->second / b->second, goal);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    World world;
+    world.platform = sp::Platform::createHeadless(sp::Size(kWidth, kHeight));
+    if (!world.platform) return 1;
+    world.engine = std::make_unique<sp::Engine>();
+    world.platform->attach(*world.engine);
+    world.sdl = sp::SdlBaseline::create(kWidth, kHeight);
+    if (!world.sdl) return 1;
+    gWorld = &world;
+    std::printf("SDL_Renderer driver: %s\n", world.sdl->driverName().c_str());
+
+    auto reg = [](const char* name, auto fn) { benchmark::RegisterBenchmark(name, fn)->UseRealTime()->Unit(benchmark::kMillisecond); };
+    reg("ours/2000x64", [](benchmark::State& s) { ours(s, 2000, 64, 1, true); });
+    reg("sdl_renderer/2000x64", [](benchmark::State& s) { sdl(s, 2000, 64); });
+    reg("ours/20000x4", [](benchmark::State& s) { ours(s, 20000, 4, 1, true); });
+    reg("sdl_renderer/20000x4", [](benchmark::State& s) { sdl(s, 20000, 4); });
+    reg("ours/2000x64_8_images_atlas", [](benchmark::State& s) { ours(s, 2000, 64, 8, true); });
+    reg("ours/2000x64_8_textures", [](benchmark::State& s) { ours(s, 2000, 64, 8, false); });
+
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    std::printf("\n");
+    ratio(collector, "ours/2000x64", "sdl_renderer/2000x64", ">= 1.0");
+    ratio(collector, "ours/20000x4", "sdl_renderer/20000x4", ">= 1.5");
+    gWorld = nullptr;
+    world.sdl.reset();
+    world.engine.reset();
+    world.platform.reset();
+    benchmark::Shutdown();
+    return 0;
+}
