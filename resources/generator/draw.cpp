@@ -1,8 +1,11 @@
 // Cairo drawing helpers: image set-up in design units, shapes, fills and rounded-font text.
 #include "resources/generator/draw.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "resources/generator/catalog.h"
 
@@ -183,6 +186,27 @@ void selectFont(cairo_t* cr, double size, bool comic) {
     cairo_set_font_size(cr, size);
 }
 }  // namespace
+
+bool roundedFontsInstalled() {
+    bool all = true;
+    for (const char* family : {kRoundedFont, kComicFont}) {
+        FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+        FcConfigSubstitute(nullptr, want, FcMatchPattern);
+        FcDefaultSubstitute(want);
+        FcResult result;
+        FcPattern* got = FcFontMatch(nullptr, want, &result);
+        FcChar8* name = nullptr;
+        const bool found = got && FcPatternGetString(got, FC_FAMILY, 0, &name) == FcResultMatch &&
+                           std::strcmp(reinterpret_cast<const char*>(name), family) == 0;
+        if (!found)
+            std::fprintf(stderr, "artgen: font %s not installed; texts fall back to %s\n", family,
+                         name ? reinterpret_cast<const char*>(name) : "another font");
+        all = all && found;
+        if (got) FcPatternDestroy(got);
+        FcPatternDestroy(want);
+    }
+    return all;
+}
 
 double textWidth(cairo_t* cr, const std::string& s, double size, bool comic) {
     cairo_save(cr);

@@ -74,6 +74,8 @@ void smoothOpen(cairo_t* cr, const std::vector<Pt>& pts);
 void text(cairo_t* cr, const std::string& s, Pt c, double size, Rgba fill, Rgba line, double lineWidth = 0,
           bool comic = false);
 double textWidth(cairo_t* cr, const std::string& s, double size, bool comic = false);
+// Logs once if fontconfig has no Quicksand or Comic Neue (texts would fall back to another font).
+bool roundedFontsInstalled();
 
 // Soft drop shadow of the current path (kept for a following fill).
 void shadow(cairo_t* cr, double dx, double dy, Rgba c);

@@ -160,6 +160,12 @@ void drawLips(cairo_t* cr, Rgba fill, Rgba line) {
     strokeOnly(cr, line, 4);
     ellipse(cr, {float(m.x + w * 0.3), float(m.y - h * 0.55)}, w * 0.22, h * 0.18);
     fillOnly(cr, pal::kWhite.withAlpha(0.55));
+    // Little upturned corners: she is smiling.
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_move_to(cr, m.x + s * (w - 2), m.y + 4);
+        cairo_curve_to(cr, m.x + s * (w + 6), m.y + 6, m.x + s * (w + 10), m.y + 10, m.x + s * (w + 12), m.y + 16);
+    }
+    strokeOnly(cr, line, 4);
 }
 
 void drawNeatBrows(cairo_t* cr, Rgba colour) {
@@ -186,13 +192,19 @@ void drawBushyBrow(cairo_t* cr, Pt c, bool left) {
     }
     smoothClosed(cr, pts);
     fillOutline(cr, pal::kHairDeep, pal::kHairDeep.mix(pal::kLine, 0.5), 4);
-    for (int i = 0; i < 9; ++i) {
-        const double x = c.x - 60 + i * 15;
-        const double y = c.y + 6 + 4 * std::sin(i * 1.7);
-        cairo_move_to(cr, x, y - 14);
-        cairo_line_to(cr, x + 10 * d, y + 18);
+    // Stray hairs sticking out above and below: these are what the tweezers take.
+    for (int i = 0; i < 8; ++i) {
+        const double x = c.x - 56 + i * 16;
+        const double lean = d * (i % 2 ? 6 : -4);
+        cairo_move_to(cr, x, c.y + 22 + (i % 3) * 3);
+        cairo_line_to(cr, x + lean, c.y + 36 + (i % 2) * 4);
+        cairo_move_to(cr, x + 6, c.y - 16);
+        cairo_line_to(cr, x + 6 - lean, c.y - 27 - (i % 2) * 3);
     }
-    strokeOnly(cr, pal::kHair, 4);
+    strokeOnly(cr, pal::kHairDeep, 4);
+    // A soft sheen so the brow reads as fluffy, not flat.
+    ellipse(cr, {float(c.x - d * 10), float(c.y + 10)}, 40, 7);
+    fillOnly(cr, pal::kHair.withAlpha(0.6));
 }
 
 void drawHead(cairo_t* cr, const FaceLook& look) {

@@ -364,7 +364,7 @@ void cardIllustration(cairo_t* cr, int n) {
                 cucumberSlice(cr, face::kEyeRight, 62);
             });
             for (int i = 0; i < 5; ++i) {
-                circle(cr, {float(-170 + i * 20), float(150 + (i % 2) * 40)}, 12 + i * 2);
+                circle(cr, {float(140 + i * 16), float(-150 + (i % 2) * 34 + i * 18)}, 10 + i * 2);
                 fillOutline(cr, pal::kWhite.withAlpha(0.5), pal::kSkyDeep.withAlpha(0.5), 3);
             }
             break;

@@ -91,20 +91,21 @@ bool makeSounds(Catalog& out, int parallelJobs) {
         const std::string mid = (work / "carol.mid").string();
         writeMidi(carol, mid);
         const long loopFrames = long(carol.loopBeats() * 60 / carol.bpm() * kRate);
-        add("bg_music.mp3", "fluidsynth -ni -q -g 0.7 -r " + rate + " -F " + tmp(".wav") + " " + kSoundFont + " " +
+        add("bg_music.mp3", "fluidsynth -ni -q -g 0.5 -r " + rate + " -F " + tmp(".wav") + " " + kSoundFont + " " +
                                 shellQuote(mid) + " && " + shellQuote(selfPath()) + " --fold-loop " + tmp(".wav") + " " +
-                                tmp("_loop.wav") + " " + std::to_string(loopFrames) + " && " + kMusicMp3 + " " +
-                                tmp("_loop.wav") + " " + dest("bg_music.mp3"));
+                                tmp("_loop.wav") + " " + std::to_string(loopFrames) + " && sox -R " + tmp("_loop.wav") +
+                                " " + tmp("_level.wav") + " gain -n -1 && " + kMusicMp3 + " " + tmp("_level.wav") + " " +
+                                dest("bg_music.mp3"));
     }
     for (const Jingle& j : kJingles) {
         const std::string mid = (work / (std::to_string(id) + ".mid")).string();
         const Score score = j.score();
         writeMidi(score, mid);
         const std::string length = std::to_string(score.seconds());
-        add(j.file, "fluidsynth -ni -q -g 0.8 -r " + rate + " -F " + tmp("_raw.wav") + " " + kSoundFont + " " +
-                        shellQuote(mid) + " && sox -R " + tmp("_raw.wav") + " -c 1 " + tmp(".wav") + " trim 0 " + length +
-                        " gain -n -2 fade q 0.002 " + length + " 0.3 && " + kEffectMp3 + " " + tmp(".wav") + " " +
-                        dest(j.file));
+        add(j.file, "fluidsynth -ni -q -g 0.5 -r " + rate + " -F " + tmp("_raw.wav") + " " + kSoundFont + " " +
+                        shellQuote(mid) + " && sox -R " + tmp("_raw.wav") + " " + tmp(".wav") + " remix - trim 0 " +
+                        length + " fade q 0.002 " + length + " 0.3 gain -n -2 && " + kEffectMp3 + " " + tmp(".wav") +
+                        " " + dest(j.file));
     }
     for (const Phrase& p : kPhrases) {
         add(p.file, std::string(kVoice) + " -w " + tmp("_raw.wav") + " " + shellQuote(p.words) + " && sox -R " +

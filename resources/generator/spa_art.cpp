@@ -386,29 +386,28 @@ void tweezers(cairo_t* cr, Pt tip, double length, double spread) {
     fillOnly(cr, pal::kWhite);
 }
 
-void remover(cairo_t* cr, Pt tip, Pt handleEnd) {
+// A big cotton bud: the fluffy tip on the working point lifts the pimples away.
+void cottonBud(cairo_t* cr, Pt tip, Pt other) {
     cairo_move_to(cr, tip.x, tip.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kSilverDeep, 12);
+    cairo_line_to(cr, other.x, other.y);
+    strokeOnly(cr, pal::kLilacDeep, 16);
     cairo_move_to(cr, tip.x, tip.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kSilver, 7);
-    const Pt grip0 = {float(tip.x + (handleEnd.x - tip.x) * 0.45), float(tip.y + (handleEnd.y - tip.y) * 0.45)};
-    cairo_move_to(cr, grip0.x, grip0.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kLilacDeep, 32);
-    cairo_move_to(cr, grip0.x, grip0.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kLilac, 24);
-    for (int i = 1; i < 5; ++i) {
-        const double t = i / 5.0;
-        circle(cr, {float(grip0.x + (handleEnd.x - grip0.x) * t), float(grip0.y + (handleEnd.y - grip0.y) * t)}, 4);
-        fillOnly(cr, pal::kWhite);
+    cairo_line_to(cr, other.x, other.y);
+    strokeOnly(cr, pal::kLilac, 10);
+    const double a = std::atan2(other.y - tip.y, other.x - tip.x) * 180 / kPi;
+    for (Pt end : {tip, other}) {
+        cairo_save(cr);
+        cairo_translate(cr, end.x, end.y);
+        cairo_rotate(cr, a * kPi / 180);
+        ellipse(cr, {0, 0}, 22, 15);
+        fillOutline(cr, pal::kWhite, pal::kSilverDeep, 4);
+        for (int i = -1; i <= 1; ++i) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, i * 8, 2, 6, kPi * 1.1, kPi * 1.9);
+            strokeOnly(cr, pal::kSilver, 3);
+        }
+        cairo_restore(cr);
     }
-    circle(cr, tip, 9);
-    fillOutline(cr, pal::kWhite, pal::kSilverDeep, 4);
-    circle(cr, tip, 4);
-    fillOnly(cr, pal::kPink);
 }
 
 void towel(cairo_t* cr, Size s) {
@@ -477,17 +476,27 @@ void tools(Catalog& out) {
         sprite(n, "", [&](cairo_t* cr) { showerHead(cr, head, 50, faceAngle, body, deep, {grip.x + 20, grip.y - 20}); });
     }
 
-    // 3: pimple remover, its loop on the working point.
+    // 3: pimple remover, a cotton bud with its tip on the working point; the icon is a cup of them.
     icon(3, [&](cairo_t* cr) {
-        cairo_save(cr);
-        cairo_rotate(cr, 0.35);
-        cairo_scale(cr, 0.5, 0.5);
-        remover(cr, {-105, 20}, {100, -20});
-        cairo_restore(cr);
-        circle(cr, {50, -38}, 14);
-        fillOutline(cr, pal::kWhite, pal::kSilverDeep, 3);
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, (i - 1) * 14, 0);
+            cairo_rotate(cr, kPi / 2 - (i - 1) * 0.4);
+            cairo_scale(cr, 0.42, 0.42);
+            cottonBud(cr, {-20, 0}, {110, 0});
+            cairo_restore(cr);
+        }
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, -42, -4);
+        cairo_line_to(cr, 42, -4);
+        cairo_line_to(cr, 34, -62);
+        cairo_line_to(cr, -34, -62);
+        cairo_close_path(cr);
+        fillOutline(cr, pal::kMint, pal::kMintDeep, 5);
+        heart(cr, {0, -34}, 22);
+        fillOnly(cr, pal::kWhite);
     });
-    sprite(3, "", [&](cairo_t* cr) { remover(cr, rel(3), {112, -22}); });
+    sprite(3, "", [&](cairo_t* cr) { cottonBud(cr, rel(3), {98, -20}); });
 
     // 4: hair dryer blowing upwards; the nozzle is above the finger.
     icon(4, [&](cairo_t* cr) { dryer(cr, 0.52, {0, -8}); });
