@@ -5,3 +5,9 @@ sp_add_test(spa_tests ${PROJECT_SOURCE_DIR}/tests/game/game_harness.cpp ${PROJEC
 target_link_libraries(spa_tests PRIVATE sp_session)
 target_compile_definitions(spa_tests PRIVATE SP_GENERATED_RESOURCES="${SP_RESOURCES_DIR}/")
 add_dependencies(spa_tests sp_resources)
+
+# The face snapshot's pixels, drawn by the GL renderer on a headless surface.
+sp_add_test(spa_pixel_tests ${CMAKE_CURRENT_LIST_DIR}/snapshot_pixels.cpp)
+target_link_libraries(spa_pixel_tests PRIVATE sp_activities)
+target_compile_definitions(spa_pixel_tests PRIVATE SP_GENERATED_RESOURCES="${SP_RESOURCES_DIR}/")
+add_dependencies(spa_pixel_tests sp_resources)
