@@ -6,6 +6,8 @@
 #include "app/game_app.h"
 #include "app/globals.h"
 #include "app/scene_conventions.h"
+#include "app/screen_capture.h"
+#include "engine/core/log.h"
 #include "engine/host/host_inbox.h"
 #include "main/game_wiring.h"
 
@@ -28,7 +30,17 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
     urls_ = std::make_unique<sp::RecordingUrlOpener>();
     urls_->setAnswer(!config.urlFails);
     messages_ = std::make_unique<sp::RecordingMessageBox>();
-    textures_ = std::make_unique<HeadlessTextures>(*files_);
+    sp::Director& director = engine_->director();
+    director.onSceneStart = [this](sp::Scene* scene, float fade) {
+        if (onSceneStart) onSceneStart(scene, fade);
+    };
+    director.onSceneStop = [this](sp::Scene* scene) {
+        if (onSceneStop) onSceneStop(scene);
+    };
+    if (config.offscreenGl) {
+        platform_ = sp::Platform::createHeadless();
+        if (!platform_) sp::log("Headless: no offscreen GLES2 surface; images are sized, not drawn");
+    }
 
     engine_->setFiles(files_.get());
     engine_->setStore(store_.get());
@@ -36,13 +48,25 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
     engine_->setHost(host_.get());
     engine_->setUrls(urls_.get());
     engine_->setMessages(messages_.get());
-    engine_->setTextures(textures_.get());
-    engine_->director().setRenderer(&drawCalls_);
+    if (platform_) {
+        platform_->attach(*engine_);
+        if (!config.resourcesDir.empty()) platform_->textures().addSearchPath(config.resourcesDir);
+        sp::Files* files = files_.get();
+        sp::Platform* platform = platform_.get();
+        sp_app::setScreenCapture([files, platform](const std::string& file, sp_app::CaptureDone done) {
+            platform->captureScreen(files->writablePath(), file, std::move(done));
+        });
+    } else {
+        textures_ = std::make_unique<HeadlessTextures>(*files_);
+        engine_->setTextures(textures_.get());
+        director.setRenderer(&drawCalls_);
+    }
     sp::setHostInbox(&engine_->mainQueue());
 }
 
 GameSession::~GameSession() {
     sp::setHostInbox(nullptr);
+    sp_app::setScreenCapture(nullptr);
     engine_->director().end();
     sp_app::destroyGameApp();
     engine_.reset();
@@ -62,10 +86,37 @@ void GameSession::frame() {
     elapsed_ += kFrameSeconds;
     // In the background the frame loop is stopped; the world's clock still runs.
     if (!engine_->director().isAnimating()) clock().advance(kFrameSeconds);
-    engine_->director().step(kFrameSeconds);
-    drawCalls_.endFrame();
+    if (platform_) {
+        platform_->frame(engine_->director(), kFrameSeconds);
+    } else {
+        engine_->director().step(kFrameSeconds);
+        drawCalls_.endFrame();
+    }
+    if (onFrame) onFrame();
     lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
+
+int GameSession::lastDrawCalls() const {
+    return platform_ ? platform_->renderer().lastFrameStats().drawCalls : drawCalls_.lastFrameCalls();
+}
+
+size_t GameSession::textureBytes() const {
+    return platform_ ? platform_->renderer().lastFrameStats().textureBytes : textures_->textureBytes();
+}
+
+void GameSession::screenshot(const std::string& path, std::function<void(bool, const std::string&)> done) {
+    if (!platform_) {
+        sp::log("Screenshot %s: nothing is drawn in this run (no offscreen GLES2 surface)", path.c_str());
+        if (done) done(false, path);
+        return;
+    }
+    const size_t slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    platform_->captureScreen(dir, name, std::move(done));
+}
+
+sp::Image GameSession::readPixels() { return platform_ ? platform_->readPixels() : sp::Image(); }
 
 void GameSession::advance(double seconds) { advanceTo(time() + seconds); }
 

@@ -12,6 +12,7 @@
 // Tests, the headless executable, the monkey, the demo and the benchmarks all run the game this way.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/host/url_opener.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
+#include "engine/platform/platform.h"
 #include "main/draw_call_counter.h"
 #include "main/headless_textures.h"
 
@@ -36,6 +38,9 @@ struct SessionConfig {
     bool offline = false;       // the host reports no network
     bool urlFails = false;      // the open-URL service opens nothing
     bool inMemoryStore = false; // settings kept in memory only
+    // Draw for real on an offscreen GLES2 surface (screenshots, true draw calls); otherwise images
+    // are known by their PNG header only and draw calls are counted, not made.
+    bool offscreenGl = false;
 };
 
 class GameSession {
@@ -81,10 +86,23 @@ public:
     sp::RecordingHostCalls& host() { return *host_; }
     sp::RecordingUrlOpener& urls() { return *urls_; }
     sp::RecordingMessageBox& messages() { return *messages_; }
-    HeadlessTextures& textures() { return *textures_; }
     DrawCallCounter& drawCalls() { return drawCalls_; }
     // Wall-clock milliseconds of the last frame's logic and drawing.
     double lastFrameMs() const { return lastFrameMs_; }
+    int lastDrawCalls() const;
+    size_t textureBytes() const;
+    // True when frames are drawn by the GLES2 renderer.
+    bool drawsForReal() const { return platform_ != nullptr; }
+    // Writes the next drawn frame to `path` (PNG); `done` runs in a later frame. Fails without GL.
+    void screenshot(const std::string& path, std::function<void(bool ok, const std::string& path)> done);
+    // The current picture (empty without GL).
+    sp::Image readPixels();
+
+    // Called when a scene starts running (at the start of its fade) and when one stops, and after
+    // every frame: what the trace listens to.
+    std::function<void(sp::Scene*, float fade)> onSceneStart;
+    std::function<void(sp::Scene*)> onSceneStop;
+    std::function<void()> onFrame;
 
 private:
     SessionConfig config_;
@@ -97,6 +115,7 @@ private:
     std::unique_ptr<sp::RecordingMessageBox> messages_;
     std::unique_ptr<HeadlessTextures> textures_;
     DrawCallCounter drawCalls_;
+    std::unique_ptr<sp::Platform> platform_;
     double lastFrameMs_ = 0;
     double elapsed_ = 0;
 };

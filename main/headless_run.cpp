@@ -1,0 +1,68 @@
+// Script runner.
+#include "main/headless_run.h"
+
+#include <thread>
+
+#include "bridge/host_natives.h"
+#include "engine/core/log.h"
+
+namespace sp_main {
+namespace {
+constexpr double kShotWaitSeconds = 3.0;
+}
+
+int ScriptRunner::run(const Script& script, double until) {
+    for (const ScriptCommand& c : script.commands) {
+        game_.advanceTo(c.t);
+        execute(c);
+        if (quit_) break;
+    }
+    if (!quit_) game_.advanceTo(until);
+    waitForShots();
+    return failedShots_ > 0 ? 1 : 0;
+}
+
+void ScriptRunner::execute(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+        case Kind::Tap: game_.tap(c.point); break;
+        case Kind::Down: game_.down(c.point); break;
+        case Kind::Move: game_.move(c.point); break;
+        case Kind::Up: game_.up(c.point); break;
+        case Kind::Back: game_.back(); break;
+        case Kind::Background: game_.toBackground(); break;
+        case Kind::Foreground: game_.toForeground(); break;
+        case Kind::Host: callNativeFromHostThread(c.name, c.argument); break;
+        case Kind::Shot: shot(c.name); break;
+        case Kind::Quit: quit_ = true; break;
+    }
+}
+
+void ScriptRunner::callNativeFromHostThread(const std::string& name, const std::string& argument) {
+    sp::log("Host calls native %s(%s)", name.c_str(), argument.c_str());
+    std::thread host([name, argument] { sp_bridge::callHostNative(name, argument); });
+    host.join();
+}
+
+void ScriptRunner::shot(const std::string& path) {
+    ++pendingShots_;
+    game_.screenshot(path, [this](bool ok, const std::string& written) {
+        --pendingShots_;
+        if (!ok) {
+            ++failedShots_;
+            sp::log("Shot %s was not written", written.c_str());
+        }
+    });
+}
+
+void ScriptRunner::waitForShots() {
+    const double limit = game_.time() + kShotWaitSeconds;
+    while (pendingShots_ > 0 && game_.time() < limit) game_.frame();
+    if (pendingShots_ > 0) {
+        sp::log("%d shot(s) still unwritten after %.0f s", pendingShots_, kShotWaitSeconds);
+        failedShots_ += pendingShots_;
+        pendingShots_ = 0;
+    }
+}
+
+}  // namespace sp_main

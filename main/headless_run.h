@@ -1,0 +1,36 @@
+// Drives a started session: a replay script, shots and host natives included.
+//
+//   sp_main::ScriptRunner runner(game);
+//   int code = runner.run(script, until);   // 0, or 1 when a shot could not be written
+//   runner.shot("demo/home.png");           // also used by the demo
+//   runner.waitForShots();                  // frames until every shot is written (at most 3 s)
+#pragma once
+
+#include <string>
+
+#include "main/game_session.h"
+#include "main/script.h"
+
+namespace sp_main {
+
+class ScriptRunner {
+public:
+    explicit ScriptRunner(GameSession& game) : game_(game) {}
+    // Runs the commands at their times, then frames up to `until` seconds (a quit ends it early).
+    int run(const Script& script, double until);
+    void execute(const ScriptCommand& command);
+    void shot(const std::string& path);
+    void waitForShots();
+    // A host native called as the host calls it: from a thread of its own.
+    static void callNativeFromHostThread(const std::string& name, const std::string& argument);
+    bool quitRequested() const { return quit_; }
+    int failedShots() const { return failedShots_; }
+
+private:
+    GameSession& game_;
+    int pendingShots_ = 0;
+    int failedShots_ = 0;
+    bool quit_ = false;
+};
+
+}  // namespace sp_main

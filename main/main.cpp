@@ -1,0 +1,37 @@
+// The `sugarplum` executable: the game in a window, or headless (replay, monkey, demo).
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "main/options.h"
+#include "main/run_modes.h"
+
+namespace {
+
+// Resources sit next to the executable unless --resources says otherwise.
+std::string resourcesNextToExecutable() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "resources/";
+    return (exe.parent_path() / "resources").string() + "/";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    sp_main::Options options;
+    const std::string error = sp_main::parseOptions(argc, argv, &options);
+    if (!error.empty()) {
+        std::cerr << "sugarplum: " << error << "\n" << sp_main::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << sp_main::usage();
+        return 0;
+    }
+    if (options.resources.empty()) options.resources = resourcesNextToExecutable();
+    if (!std::filesystem::is_directory(options.resources))
+        std::cerr << "sugarplum: no resources in " << options.resources << "; images and sounds are left out\n";
+    return options.headless ? sp_main::runHeadless(options) : sp_main::runDesktop(options);
+}
