@@ -15,17 +15,32 @@ namespace {
 constexpr int kColumns = 8;
 constexpr int kCellW = 230, kCellH = 262, kThumb = 200, kChecker = 10;
 
-void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
+// Pale art (particle textures are white) is shown on a dark board so it can be seen.
+bool isPale(cairo_surface_t* img) {
+    if (cairo_image_surface_get_format(img) != CAIRO_FORMAT_ARGB32) return false;
+    const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    const unsigned char* d = cairo_image_surface_get_data(img);
+    double light = 0, weight = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned char* p = d + y * stride + 4 * x;  // premultiplied B, G, R, A
+            if (p[3] == 0) continue;
+            light += (p[0] + p[1] + p[2]) / (3.0 * p[3]) * p[3];
+            weight += p[3];
+        }
+    return weight > 0 && light / weight > 0.93;
+}
+
+void checkerboard(cairo_t* cr, double x, double y, double w, double h, bool dark) {
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
     for (int j = 0; j * kChecker < h; ++j)
         for (int i = 0; i * kChecker < w; ++i) {
             cairo_rectangle(cr, x + i * kChecker, y + j * kChecker, kChecker, kChecker);
-            if ((i + j) % 2)
-                cairo_set_source_rgb(cr, 0.82, 0.82, 0.85);
-            else
-                cairo_set_source_rgb(cr, 0.96, 0.96, 0.98);
+            const double v = ((i + j) % 2 ? 0.82 : 0.96) * (dark ? 0.35 : 1);
+            cairo_set_source_rgb(cr, v, v, v * 1.02);
             cairo_fill(cr);
         }
     cairo_restore(cr);
@@ -62,8 +77,9 @@ void drawContactSheet(const Catalog& out, const std::string& name) {
         const double x = double(i % kColumns) * kCellW, y = 40 + double(i / kColumns) * kCellH;
         cairo_surface_t* img = cairo_image_surface_create_from_png(out.path(e.name).c_str());
         const double boxX = x + (kCellW - kThumb) / 2.0, boxY = y + 6;
-        checkerboard(cr, boxX, boxY, kThumb, kThumb);
-        if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+        const bool loaded = cairo_surface_status(img) == CAIRO_STATUS_SUCCESS;
+        checkerboard(cr, boxX, boxY, kThumb, kThumb, loaded && isPale(img));
+        if (loaded) {
             const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
             const double s = std::min(1.0, std::min(kThumb / w, kThumb / h));
             cairo_save(cr);

@@ -14,7 +14,6 @@ namespace sp::art {
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kRoundedFont = "Quicksand";
-constexpr const char* kComicFont = "Comic Neue";
 }  // namespace
 
 Image::Image(Size size, double originX, double originY) {
@@ -77,6 +76,14 @@ void strokeOnly(cairo_t* cr, Rgba line, double width) {
     cairo_stroke(cr);
 }
 
+void outlinedLine(cairo_t* cr, Pt a, Pt b, double width, Rgba fill, Rgba line, double outline) {
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_move_to(cr, a.x, a.y);
+        cairo_line_to(cr, b.x, b.y);
+        strokeOnly(cr, pass ? fill : line, pass ? width : width + 2 * outline);
+    }
+}
+
 void fillVertical(cairo_t* cr, double y0, Rgba c0, double y1, Rgba c1) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgba(g, 0, c0.r, c0.g, c0.b, c0.a);
@@ -120,19 +127,13 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 void roundedBox(cairo_t* cr, Pt c, Size s, double r) { roundedRect(cr, c.x - s.w / 2, c.y - s.h / 2, s.w, s.h, r); }
 
 void star(cairo_t* cr, Pt c, double rOuter, double rInner, int points, double rotationDeg) {
-    // Rounded tips: each tip is a small arc-like curve through a control point.
-    cairo_new_sub_path(cr);
-    const int n = points * 2;
-    for (int i = 0; i <= n; ++i) {
+    std::vector<Pt> pts;
+    for (int i = 0; i < points * 2; ++i) {
         const double a = rotationDeg * kPi / 180 + i * kPi / points;
         const double r = (i % 2 == 0) ? rOuter : rInner;
-        const double x = c.x + r * std::cos(a), y = c.y + r * std::sin(a);
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
+        pts.push_back({float(c.x + r * std::cos(a)), float(c.y + r * std::sin(a))});
     }
-    cairo_close_path(cr);
+    polygon(cr, pts);
 }
 
 void heart(cairo_t* cr, Pt c, double size) {
@@ -180,48 +181,30 @@ void catmull(cairo_t* cr, const std::vector<Pt>& p, bool closed) {
 void smoothClosed(cairo_t* cr, const std::vector<Pt>& pts) { catmull(cr, pts, true); }
 void smoothOpen(cairo_t* cr, const std::vector<Pt>& pts) { catmull(cr, pts, false); }
 
-namespace {
-void selectFont(cairo_t* cr, double size, bool comic) {
-    cairo_select_font_face(cr, comic ? kComicFont : kRoundedFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-}
-}  // namespace
 
-bool roundedFontsInstalled() {
-    bool all = true;
-    for (const char* family : {kRoundedFont, kComicFont}) {
-        FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(family));
-        FcConfigSubstitute(nullptr, want, FcMatchPattern);
-        FcDefaultSubstitute(want);
-        FcResult result;
-        FcPattern* got = FcFontMatch(nullptr, want, &result);
-        FcChar8* name = nullptr;
-        const bool found = got && FcPatternGetString(got, FC_FAMILY, 0, &name) == FcResultMatch &&
-                           std::strcmp(reinterpret_cast<const char*>(name), family) == 0;
-        if (!found)
-            std::fprintf(stderr, "artgen: font %s not installed; texts fall back to %s\n", family,
-                         name ? reinterpret_cast<const char*>(name) : "another font");
-        all = all && found;
-        if (got) FcPatternDestroy(got);
-        FcPatternDestroy(want);
-    }
-    return all;
+bool roundedFontInstalled() {
+    FcPattern* want = FcNameParse(reinterpret_cast<const FcChar8*>(kRoundedFont));
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result;
+    FcPattern* got = FcFontMatch(nullptr, want, &result);
+    FcChar8* name = nullptr;
+    const bool found = got && FcPatternGetString(got, FC_FAMILY, 0, &name) == FcResultMatch &&
+                       std::strcmp(reinterpret_cast<const char*>(name), kRoundedFont) == 0;
+    if (!found)
+        std::fprintf(stderr, "artgen: font %s not installed; texts fall back to %s\n", kRoundedFont,
+                     name ? reinterpret_cast<const char*>(name) : "another font");
+    if (got) FcPatternDestroy(got);
+    FcPatternDestroy(want);
+    return found;
 }
 
-double textWidth(cairo_t* cr, const std::string& s, double size, bool comic) {
-    cairo_save(cr);
-    selectFont(cr, size, comic);
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, s.c_str(), &e);
-    cairo_restore(cr);
-    return e.width;
-}
-
-void text(cairo_t* cr, const std::string& s, Pt c, double size, Rgba fill, Rgba line, double lineWidth, bool comic) {
+void text(cairo_t* cr, const std::string& s, Pt c, double size, Rgba fill, Rgba line, double lineWidth) {
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
     cairo_scale(cr, 1, -1);  // glyphs are drawn y-down
-    selectFont(cr, size, comic);
+    cairo_select_font_face(cr, kRoundedFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, s.c_str(), &e);
     cairo_new_path(cr);
@@ -234,14 +217,6 @@ void text(cairo_t* cr, const std::string& s, Pt c, double size, Rgba fill, Rgba 
     }
     setColour(cr, fill);
     cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-void shadow(cairo_t* cr, double dx, double dy, Rgba c) {
-    cairo_save(cr);
-    cairo_translate(cr, dx, dy);
-    setColour(cr, c);
-    cairo_fill_preserve(cr);
     cairo_restore(cr);
 }
 

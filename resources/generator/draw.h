@@ -53,6 +53,8 @@ void setColour(cairo_t* cr, Rgba c);
 void fillOutline(cairo_t* cr, Rgba fill, Rgba line, double width);  // consumes the path
 void fillOnly(cairo_t* cr, Rgba fill);                               // consumes the path
 void strokeOnly(cairo_t* cr, Rgba line, double width);               // consumes the path
+// A thick line from a to b in `fill`, with an outline of `outline` width in `line` around it.
+void outlinedLine(cairo_t* cr, Pt a, Pt b, double width, Rgba fill, Rgba line, double outline);
 // Vertical gradient (design y0 -> y1) as the fill of the current path.
 void fillVertical(cairo_t* cr, double y0, Rgba c0, double y1, Rgba c1);
 // Radial gradient from the centre colour to the edge colour.
@@ -70,15 +72,10 @@ void polygon(cairo_t* cr, const std::vector<Pt>& pts);
 void smoothClosed(cairo_t* cr, const std::vector<Pt>& pts);
 void smoothOpen(cairo_t* cr, const std::vector<Pt>& pts);
 
-// Text in the rounded font, centred on `c`, with an outline of `lineWidth` (0 for none).
-void text(cairo_t* cr, const std::string& s, Pt c, double size, Rgba fill, Rgba line, double lineWidth = 0,
-          bool comic = false);
-double textWidth(cairo_t* cr, const std::string& s, double size, bool comic = false);
-// Logs once if fontconfig has no Quicksand or Comic Neue (texts would fall back to another font).
-bool roundedFontsInstalled();
-
-// Soft drop shadow of the current path (kept for a following fill).
-void shadow(cairo_t* cr, double dx, double dy, Rgba c);
+// Text in the rounded font (Quicksand Bold), centred on `c`, with an outline of `lineWidth` (0: none).
+void text(cairo_t* cr, const std::string& s, Pt c, double size, Rgba fill, Rgba line, double lineWidth = 0);
+// Logs if fontconfig has no Quicksand (texts would fall back to another font).
+bool roundedFontInstalled();
 
 // A candy-stripe pattern inside the current path (the path is consumed).
 void fillStripes(cairo_t* cr, Rgba base, Rgba stripe, double width, double angleDeg);

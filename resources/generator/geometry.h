@@ -263,7 +263,11 @@ constexpr Size kBarBack = {480, 68};           // "SP_Loading_Back.png" at (320,
 constexpr Size kBarFill = {452, 42};           // "SP_Loading_Progress.png" at (321, 321)
 constexpr Size kHomeTitle = {520, 250};        // "mainscreen_title.png" at (357, 926)
 constexpr Size kPlay = {230, 128};             // "mainscreen_Play.png" at (130, 686)
-constexpr Size kRoundButton = {96, 96};        // Sound, More, settings_%d (slide 1.2 widths apart)
+constexpr Size kRoundButton = {94, 94};        // Sound, More, settings_%d (slide 1.2 widths apart)
+constexpr Pt kHomeSoundPos = {60, 60};         // the home screen's buttons once slid in
+constexpr Pt kHomeMorePos = {60, 155};
+constexpr Pt kHomePlayPos = {130, 686};
+constexpr Pt kHomeTitlePos = {357, 926};
 constexpr Size kHomeButton = {112, 112};       // "Home.png" at (69, 1043)
 constexpr Size kLevelCard = {470, 640};        // "Level_main_new_%d.png" at (320, 568)
 constexpr Size kLock = {150, 184};             // "lock.png" at the card's centre
@@ -275,6 +279,25 @@ constexpr Size kRateTitle = {340, 100};        // "RP_Rate_Us.png" at (W/2, 0.83
 constexpr Size kRateClose = {84, 84};          // "Rate_Close_Button.png" at (537, 368) in the panel
 constexpr Size kAdSize = {640, 150};           // "Ad_Size.png", hangs below the canvas
 }  // namespace ui
+
+// --- decoration scenes (levels 3 to 5): item panels and buttons -----------------------------------
+// Open panels stay on the canvas; lists show several buttons and scroll for the rest.
+namespace decor {
+struct Panel {
+    const char* file;
+    Pt open;          // where the panel sits while a category is open
+    Size size;
+    Size button;      // one item button
+    float gap;        // between buttons along the list
+    bool vertical;
+    Size view;        // the list's visible window
+    Pt list;          // the list's lower-left corner in the panel
+};
+constexpr Panel kDressUp = {"dressup_side_panel.png", {560, 560}, {160, 600}, {110, 110}, 10, true, {160, 530}, {40, 20}};
+constexpr Panel kRoom = {"Room_Decoration_Penal.png", {578, 573}, {124, 600}, {100, 100}, 25, true, {124, 530}, {5, 30}};
+constexpr Panel kTree = {"Tree_Decoration_Penal.png", {320, 950}, {640, 140}, {90, 90}, 25, false, {595, 100}, {20, 20}};
+constexpr Size kCategoryButton = {96, 96};     // "*_penal_Tool_%d.png": columns of 6 from y 900 / 807, a row of 5
+}  // namespace decor
 
 // --- room (level 4) and tree (level 5) ---------------------------------------------------------------
 namespace room {

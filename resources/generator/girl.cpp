@@ -19,9 +19,9 @@ double signedPow(double v, double e) { return v < 0 ? -std::pow(-v, e) : std::po
 }  // namespace
 
 void faceOutlinePath(cairo_t* cr, double inset) {
-    cairo_new_sub_path(cr);
+    std::vector<Pt> pts;
     const double rx = f::kHalfWidth - inset;
-    for (int i = 0; i <= kOutlineSteps; ++i) {
+    for (int i = 0; i < kOutlineSteps; ++i) {
         const double t = 2 * kPi * i / kOutlineSteps;
         const double c = std::cos(t), s = std::sin(t);
         double x, y;
@@ -33,12 +33,9 @@ void faceOutlinePath(cairo_t* cr, double inset) {
             x = f::kCentre.x + rx * signedPow(c, 2 / f::kChinExponent) * (1 - f::kChinTaper * down * down);
             y = f::kCentre.y - (f::kChinHeight - inset) * down;
         }
-        if (i == 0)
-            cairo_move_to(cr, x, y);
-        else
-            cairo_line_to(cr, x, y);
+        pts.push_back({float(x), float(y)});
     }
-    cairo_close_path(cr);
+    polygon(cr, pts);
 }
 
 void eyePath(cairo_t* cr, Pt c, double grow) {
@@ -68,40 +65,25 @@ void drawEar(cairo_t* cr, Pt c, bool left) {
     strokeOnly(cr, pal::kSkinShade.mix(pal::kSkinLine, 0.4), 5);
 }
 
-void drawEye(cairo_t* cr, Pt c, bool left, const FaceLook& look) {
+void drawEye(cairo_t* cr, Pt c, bool left) {
     const double outer = left ? -1 : 1;
-    if (look.eyesClosed) {
-        cairo_move_to(cr, c.x - f::kEyeHalfWidth, c.y);
-        cairo_curve_to(cr, c.x - 20, c.y - 22, c.x + 20, c.y - 22, c.x + f::kEyeHalfWidth, c.y);
-        strokeOnly(cr, pal::kEyeLine, 7);
-        return;
-    }
     eyePath(cr, c);
     fillOnly(cr, pal::kWhite);
     const Pt iris = {c.x + float(outer * -3), c.y - 3};
-    if (look.irises) {
-        cairo_save(cr);
-        eyePath(cr, c);
-        cairo_clip(cr);
-        circle(cr, iris, f::kIrisRadius);
-        fillRadial(cr, {iris.x, iris.y - 8}, f::kIrisRadius, pal::kIris.mix(pal::kWhite, 0.25), pal::kIrisDeep);
-        circle(cr, iris, f::kIrisRadius);
-        strokeOnly(cr, pal::kIrisDeep, 3);
-        circle(cr, iris, f::kPupilRadius);
-        fillOnly(cr, hex(0x1d2440));
-        circle(cr, {iris.x + 11, iris.y + 12}, 10);
-        fillOnly(cr, pal::kWhite);
-        circle(cr, {iris.x - 12, iris.y - 12}, 5);
-        fillOnly(cr, pal::kWhite.withAlpha(0.85));
-        cairo_restore(cr);
-    } else {
-        // Leave the iris open: the eye-colour layer under the face shows through.
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        circle(cr, iris, f::kIrisRadius);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
+    cairo_save(cr);
+    eyePath(cr, c);
+    cairo_clip(cr);
+    circle(cr, iris, f::kIrisRadius);
+    fillRadial(cr, {iris.x, iris.y - 8}, f::kIrisRadius, pal::kIris.mix(pal::kWhite, 0.25), pal::kIrisDeep);
+    circle(cr, iris, f::kIrisRadius);
+    strokeOnly(cr, pal::kIrisDeep, 3);
+    circle(cr, iris, f::kPupilRadius);
+    fillOnly(cr, hex(0x1d2440));
+    circle(cr, {iris.x + 11, iris.y + 12}, 10);
+    fillOnly(cr, pal::kWhite);
+    circle(cr, {iris.x - 12, iris.y - 12}, 5);
+    fillOnly(cr, pal::kWhite.withAlpha(0.85));
+    cairo_restore(cr);
     // Upper lid with a lash flick at the outer corner, thin lower lid.
     const double rx = f::kEyeHalfWidth, top = f::kEyeHalfHeight;
     cairo_save(cr);
@@ -221,10 +203,10 @@ void drawHead(cairo_t* cr, const FaceLook& look) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     fillOnly(cr, pal::kSkinShade.withAlpha(0.35));
     cairo_restore(cr);
-    if (look.cheeks) drawCheeks(cr);
-    drawEye(cr, f::kEyeLeft, true, look);
-    drawEye(cr, f::kEyeRight, false, look);
-    if (look.brows) drawNeatBrows(cr, pal::kHairDeep);
+    drawCheeks(cr);
+    drawEye(cr, f::kEyeLeft, true);
+    drawEye(cr, f::kEyeRight, false);
+    drawNeatBrows(cr, pal::kHairDeep);
     drawNose(cr);
     if (look.lips) drawLips(cr, pal::kLips, pal::kLipsDeep);
 }

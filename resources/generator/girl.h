@@ -20,11 +20,7 @@
 namespace sp::art {
 
 struct FaceLook {
-    bool irises = true;       // false leaves the irises open for an eye-colour layer beneath
-    bool brows = true;        // the neat brows
-    bool lips = true;
-    bool cheeks = true;
-    bool eyesClosed = false;
+    bool lips = true;         // false: a lipstick layer draws them
 };
 
 enum class Outfit { SpaRobe, ChristmasDress };

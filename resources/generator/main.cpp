@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     std::thread soundThread;
     if (sounds) soundThread = std::thread([&] { soundsOk = sp::art::makeSounds(out, jobs); });
     sp::art::Catalog images(argv[1]);
-    sp::art::roundedFontsInstalled();
+    sp::art::roundedFontInstalled();
     sp::art::drawMenuArt(images);
     sp::art::drawSpaArt(images);
     sp::art::writeParticles(images);

@@ -158,8 +158,7 @@ void roundIconButton(Catalog& out, const std::string& name, Size s, Rgba fill, R
 
 void splash(Catalog& out) {
     {
-        Image im = Image::local(kCanvas);
-        cairo_translate(im.cr, -kCanvas.w / 2, -kCanvas.h / 2);
+        Image im = Image::at(kCanvasCentre, kCanvas);
         candyGradientBackground(im.cr, pal::kPink, pal::kCream);
         bokeh(im.cr, 11, 14);
         circle(im.cr, {320, 913}, 330);
@@ -254,9 +253,8 @@ void gingerbreadHouse(cairo_t* cr, Pt base, double w) {
 }
 
 void homeBackground(Catalog& out) {
-    Image im = Image::local(kCanvas);
+    Image im = Image::at(kCanvasCentre, kCanvas);
     cairo_t* cr = im.cr;
-    cairo_translate(cr, -kCanvas.w / 2, -kCanvas.h / 2);
     candyGradientBackground(cr, pal::kSky, pal::kPinkPale);
     bokeh(cr, 21, 10);
     // Moon-like glow behind the title.
@@ -372,7 +370,7 @@ void cardIllustration(cairo_t* cr, int n) {
             withFaceMap(cr, portrait, [&] {
                 drawBackHair(cr);
                 drawShoulders(cr, Outfit::ChristmasDress);
-                drawHead(cr, FaceLook{});
+                drawHead(cr, FaceLook{false});
                 for (Pt e : {face::kEyeLeft, face::kEyeRight}) {
                     ellipse(cr, {e.x, e.y + 44}, 58, 18);
                     fillOnly(cr, pal::kLilac.withAlpha(0.55));
@@ -459,12 +457,7 @@ void levelCard(Catalog& out, int n) {
     const Size s = ui::kLevelCard;
     Image im = Image::local(s);
     cairo_t* cr = im.cr;
-    roundedBox(cr, {4, -8}, {s.w - 14, s.h - 14}, 44);
-    fillOnly(cr, pal::kShadow);
-    roundedBox(cr, {0, 0}, {s.w - 14, s.h - 14}, 44);
-    fillStripes(cr, pal::kWhite, st.fill, 16, 45);
-    roundedBox(cr, {0, 0}, {s.w - 14, s.h - 14}, 44);
-    strokeOnly(cr, st.deep, 8);
+    stripedCard(cr, {4, -8}, {s.w - 14, s.h - 14}, 44, pal::kWhite, st.fill, st.deep, 8);
     roundedBox(cr, {0, -6}, {s.w - 62, s.h - 110}, 30);
     cairo_path_t* window = cairo_copy_path(cr);
     fillVertical(cr, s.h / 2, pal::kCream, -s.h / 2, st.fill.mix(pal::kWhite, 0.55));
@@ -487,9 +480,8 @@ void levelCard(Catalog& out, int n) {
 
 void levelMap(Catalog& out) {
     {
-        Image im = Image::local(kCanvas);
+        Image im = Image::at(kCanvasCentre, kCanvas);
         cairo_t* cr = im.cr;
-        cairo_translate(cr, -kCanvas.w / 2, -kCanvas.h / 2);
         candyGradientBackground(cr, pal::kMint, pal::kPinkPale);
         bokeh(cr, 31, 12);
         // Candy stepping stones winding up behind the cards.
@@ -590,8 +582,7 @@ void starShape(cairo_t* cr, Size s, Rgba fill, Rgba line, double lineWidth) {
 
 void ratePopup(Catalog& out) {
     {
-        Image im = Image::local(kCanvas);
-        cairo_translate(im.cr, -kCanvas.w / 2, -kCanvas.h / 2);
+        Image im = Image::at(kCanvasCentre, kCanvas);
         cairo_rectangle(im.cr, 0, 0, kCanvas.w, kCanvas.h);
         fillVertical(im.cr, kCanvas.h, hex(0x2a1538), 0, hex(0x3e1a3a));
         im.save(out, "RP_BG.png");
@@ -600,12 +591,7 @@ void ratePopup(Catalog& out) {
         const Size s = ui::kRatePanel;
         Image im = Image::local(s);
         cairo_t* cr = im.cr;
-        roundedBox(cr, {0, -6}, {s.w - 10, s.h - 12}, 50);
-        fillOnly(cr, pal::kShadow);
-        roundedBox(cr, {0, 0}, {s.w - 10, s.h - 12}, 50);
-        fillStripes(cr, pal::kCream, pal::kPinkPale, 18, 45);
-        roundedBox(cr, {0, 0}, {s.w - 10, s.h - 12}, 50);
-        strokeOnly(cr, pal::kPinkDeep, 10);
+        stripedCard(cr, {0, -6}, {s.w - 10, s.h - 12}, 50, pal::kCream, pal::kPinkPale, pal::kPinkDeep, 10);
         roundedBox(cr, {0, 0}, {s.w - 36, s.h - 38}, 38);
         strokeOnly(cr, pal::kWhite, 5);
         // Holly in the corners.

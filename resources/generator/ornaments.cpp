@@ -151,6 +151,16 @@ void ribbon(cairo_t* cr, Pt c, Size s, Rgba fill, Rgba deep) {
     fillOutline(cr, fill, deep, 5);
 }
 
+void stripedCard(cairo_t* cr, Pt shadowOffset, Size s, double radius, Rgba base, Rgba stripe, Rgba border,
+                 double borderWidth) {
+    roundedBox(cr, shadowOffset, s, radius);
+    fillOnly(cr, pal::kShadow);
+    roundedBox(cr, {0, 0}, s, radius);
+    fillStripes(cr, base, stripe, borderWidth * 1.9, 45);
+    roundedBox(cr, {0, 0}, s, radius);
+    strokeOnly(cr, border, borderWidth);
+}
+
 void snowHills(cairo_t* cr, double width, double top, uint32_t seed) {
     Rng rng(seed);
     cairo_new_sub_path(cr);

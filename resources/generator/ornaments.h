@@ -41,6 +41,9 @@ void gumdrop(cairo_t* cr, Pt c, double r, Rgba colour);
 void roundButton(cairo_t* cr, Pt c, double r, Rgba fill, Rgba deep);
 void pillButton(cairo_t* cr, Pt c, Size s, Rgba fill, Rgba deep);
 void ribbon(cairo_t* cr, Pt c, Size s, Rgba fill, Rgba deep);
+// A candy-striped card centred on the origin, with a border and a shadow dropped by `shadowOffset`.
+void stripedCard(cairo_t* cr, Pt shadowOffset, Size s, double radius, Rgba base, Rgba stripe, Rgba border,
+                 double borderWidth);
 void glossyHighlight(cairo_t* cr, Pt c, Size s);
 // Snowy ground: a white wavy band up to `top` with mint shade.
 void snowHills(cairo_t* cr, double width, double top, uint32_t seed);

@@ -1,8 +1,12 @@
 // Christmas-and-sweets palette of the game's art: candy pinks, mint, cream, red, green and gold,
-// with a soft plum-brown for outlines.
+// with a soft plum-brown for outlines. Each hue has a pale and a deep partner for shading and
+// outlines of the same family.
 //
-//   fillOutline(cr, pal::kPink, pal::kLine, 5);
-//   setColour(cr, pal::kGold.withAlpha(0.5));
+//   fillOutline(cr, pal::kPink, pal::kPinkDeep, 5);         // a pink shape with its own outline
+//   fillOutline(cr, pal::kWhite, pal::kLine, 4);            // neutral soft outline
+//   setColour(cr, pal::kGold.withAlpha(0.5));               // translucent
+//   Rgba peach = pal::kSkin.mix(pal::kPink, 0.3);           // in between two entries
+//   Rgba cocoa = hex(0x6b3520);                             // a one-off colour
 #pragma once
 
 namespace sp::art {
@@ -20,10 +24,8 @@ constexpr Rgba hex(unsigned v, double a = 1) {
 }
 
 namespace pal {
-constexpr Rgba kClear = {0, 0, 0, 0};
 constexpr Rgba kWhite = hex(0xffffff);
 constexpr Rgba kCream = hex(0xfff4df);
-constexpr Rgba kCreamDeep = hex(0xf6dcb0);
 constexpr Rgba kPinkPale = hex(0xffd9e8);
 constexpr Rgba kPink = hex(0xff8fb8);
 constexpr Rgba kPinkDeep = hex(0xe8508a);
@@ -40,7 +42,6 @@ constexpr Rgba kLilac = hex(0xc9a7f0);
 constexpr Rgba kLilacDeep = hex(0x8e66c9);
 constexpr Rgba kSky = hex(0xa9dcf5);
 constexpr Rgba kSkyDeep = hex(0x4f9fd6);
-constexpr Rgba kNight = hex(0x3b3a78);
 constexpr Rgba kLine = hex(0x7a3b4f);          // soft plum-brown outline
 constexpr Rgba kShadow = hex(0x5a2340, 0.22);
 constexpr Rgba kSkin = hex(0xffe3d2);

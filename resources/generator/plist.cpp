@@ -30,8 +30,6 @@ void PlistDict::real(const std::string& key, double value) {
 
 void PlistDict::string(const std::string& key, const std::string& value) { items_.push_back({key, "string", value, nullptr}); }
 
-void PlistDict::boolean(const std::string& key, bool value) { items_.push_back({key, value ? "true" : "false", "", nullptr}); }
-
 PlistDict& PlistDict::dict(const std::string& key) {
     items_.push_back({key, "dict", "", std::make_unique<PlistDict>()});
     return *items_.back().child;
@@ -44,8 +42,6 @@ void PlistDict::write(std::string& out, int depth) const {
         out += pad + "\t<key>" + escape(it.key) + "</key>\n";
         if (it.child)
             it.child->write(out, depth + 1);
-        else if (it.tag == "true" || it.tag == "false")
-            out += pad + "\t<" + it.tag + "/>\n";
         else
             out += pad + "\t<" + it.tag + ">" + escape(it.value) + "</" + it.tag + ">\n";
     }

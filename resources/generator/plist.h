@@ -20,7 +20,6 @@ public:
     void integer(const std::string& key, long value);
     void real(const std::string& key, double value);
     void string(const std::string& key, const std::string& value);
-    void boolean(const std::string& key, bool value);
     PlistDict& dict(const std::string& key);
     std::string document() const;
 

@@ -27,7 +27,8 @@ struct Synth {
     const char* file;
     const char* soxArgs;  // after "sox -R -n -r 44100 -c 1 out.wav"
 };
-// Short effects (looped ones are steady so the seam cannot be heard).
+// Short effects. The looped ones are steady, and their hum and tremolo complete whole cycles in
+// 2.4 s, so the seam cannot be heard.
 const Synth kSynths[] = {
     {"tap button.mp3", "synth 0.11 sine 1500-620 fade q 0.003 0.11 0.08 gain -n -4"},
     {"Button_Click.mp3", "synth 0.06 sine 2400-1200 synth 0.06 pinknoise mix fade q 0.001 0.06 0.05 gain -n -5"},
@@ -37,7 +38,7 @@ const Synth kSynths[] = {
      "synth 0.45 brownnoise synth 0.45 pinknoise mix sinc 250-1800 tremolo 13 85 fade q 0.05 0.45 0.15 gain -n -6"},
     {"Shower.mp3", "synth 2.4 whitenoise synth 2.4 pinknoise mix sinc 700-7000 tremolo 5 12 gain -n -8"},
     {"HAIR DRYER.mp3",
-     "synth 2.4 brownnoise synth 2.4 sine mix 190 synth 2.4 sine mix 380 sinc -3000 tremolo 31 8 gain -n -7"},
+     "synth 2.4 brownnoise synth 2.4 sine mix 190 synth 2.4 sine mix 380 sinc -3000 tremolo 30 8 gain -n -7"},
 };
 
 struct Jingle {

@@ -288,18 +288,9 @@ void brush(cairo_t* cr, Pt head, Pt handleEnd, double headR, Rgba paint, Rgba pa
     const double a = std::atan2(handleEnd.y - head.y, handleEnd.x - head.x);
     const double ca = std::cos(a), sa = std::sin(a);
     const Pt ferrule = {float(head.x + ca * headR * 1.05), float(head.y + sa * headR * 1.05)};
-    cairo_move_to(cr, ferrule.x, ferrule.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kPinkDeep, 30);
-    cairo_move_to(cr, ferrule.x, ferrule.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, pal::kPink, 22);
-    cairo_move_to(cr, ferrule.x + ca * 6, ferrule.y + sa * 6);
-    cairo_line_to(cr, ferrule.x + ca * 30, ferrule.y + sa * 30);
-    strokeOnly(cr, pal::kGoldDeep, 36);
-    cairo_move_to(cr, ferrule.x + ca * 6, ferrule.y + sa * 6);
-    cairo_line_to(cr, ferrule.x + ca * 30, ferrule.y + sa * 30);
-    strokeOnly(cr, pal::kGold, 28);
+    outlinedLine(cr, ferrule, handleEnd, 22, pal::kPink, pal::kPinkDeep, 4);
+    outlinedLine(cr, {float(ferrule.x + ca * 6), float(ferrule.y + sa * 6)},
+                 {float(ferrule.x + ca * 30), float(ferrule.y + sa * 30)}, 28, pal::kGold, pal::kGoldDeep, 4);
     circle(cr, head, headR);
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.6), 4);
     // Mask cream on the bristles' tip, where the brush works.
@@ -319,12 +310,7 @@ void brush(cairo_t* cr, Pt head, Pt handleEnd, double headR, Rgba paint, Rgba pa
 }
 
 void showerHead(cairo_t* cr, Pt head, double r, double faceAngle, Rgba body, Rgba deep, Pt handleEnd) {
-    cairo_move_to(cr, head.x, head.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, deep, 40);
-    cairo_move_to(cr, head.x, head.y);
-    cairo_line_to(cr, handleEnd.x, handleEnd.y);
-    strokeOnly(cr, body, 30);
+    outlinedLine(cr, head, handleEnd, 30, body, deep, 5);
     cairo_save(cr);
     cairo_translate(cr, head.x, head.y);
     cairo_rotate(cr, faceAngle);
@@ -345,12 +331,7 @@ void dryer(cairo_t* cr, double s, Pt at) {
     cairo_translate(cr, at.x, at.y);
     cairo_scale(cr, s, s);
     // Handle down to the finger, round motor, barrel and nozzle up.
-    cairo_move_to(cr, 6, -10);
-    cairo_line_to(cr, 30, -135);
-    strokeOnly(cr, pal::kPinkDeep, 50);
-    cairo_move_to(cr, 6, -10);
-    cairo_line_to(cr, 30, -135);
-    strokeOnly(cr, pal::kPink, 40);
+    outlinedLine(cr, {6, -10}, {30, -135}, 40, pal::kPink, pal::kPinkDeep, 5);
     roundedBox(cr, {0, 75}, {76, 130}, 22);
     fillOutline(cr, pal::kMint, pal::kMintDeep, 5);
     roundedBox(cr, {0, 134}, {58, 24}, 6);
@@ -388,12 +369,7 @@ void tweezers(cairo_t* cr, Pt tip, double length, double spread) {
 
 // A big cotton bud: the fluffy tip on the working point lifts the pimples away.
 void cottonBud(cairo_t* cr, Pt tip, Pt other) {
-    cairo_move_to(cr, tip.x, tip.y);
-    cairo_line_to(cr, other.x, other.y);
-    strokeOnly(cr, pal::kLilacDeep, 16);
-    cairo_move_to(cr, tip.x, tip.y);
-    cairo_line_to(cr, other.x, other.y);
-    strokeOnly(cr, pal::kLilac, 10);
+    outlinedLine(cr, tip, other, 10, pal::kLilac, pal::kLilacDeep, 3);
     const double a = std::atan2(other.y - tip.y, other.x - tip.x) * 180 / kPi;
     for (Pt end : {tip, other}) {
         cairo_save(cr);

@@ -141,6 +141,18 @@ TEST(SpaGeometry, TrayIconsStayClearOfEachOtherAndTheArrows) {
     }
 }
 
+TEST(MenuGeometry, HomeButtonsDoNotOverlap) {
+    const Rect sound = Placement{"", ui::kHomeSoundPos, ui::kRoundButton}.box();
+    const Rect more = Placement{"", ui::kHomeMorePos, ui::kRoundButton}.box();
+    const Rect play = Placement{"", ui::kHomePlayPos, ui::kPlay}.box();
+    const Rect title = Placement{"", ui::kHomeTitlePos, ui::kHomeTitle}.box();
+    EXPECT_FALSE(sound.intersects(more));
+    EXPECT_FALSE(play.intersects(more));
+    EXPECT_FALSE(play.intersects(title));
+    EXPECT_GE(play.x0, 0);
+    EXPECT_GE(sound.y0, 0);
+}
+
 // Positions other scenes give their face layers agree with the face of the model.
 TEST(LaterScenes, MakeupLayersSitOnTheirFeatures) {
     using makeup::kFaceLayer;
@@ -220,6 +232,27 @@ TEST(LaterScenes, MakeupTrayGivesTenItemsTheirSpacing) {
     const float window = makeup::kItemTray.w - 30;
     EXPECT_GE(window / step, 3.5f);  // several items show at once
     EXPECT_LT(window, 10 * step);    // and the list scrolls
+}
+
+TEST(LaterScenes, DecorationPanelsStayOnScreenAndScroll) {
+    for (const decor::Panel* panel : {&decor::kDressUp, &decor::kRoom, &decor::kTree}) {
+        const decor::Panel& p = *panel;
+        const Rect box = Placement{p.file, p.open, p.size}.box();
+        EXPECT_GE(box.x0, 0) << p.file;
+        EXPECT_LE(box.x1, kCanvas.w) << p.file;
+        EXPECT_LE(box.y1, kCanvas.h) << p.file;
+        // The window lies inside the panel and is wider than one button across the list.
+        EXPECT_LE(p.list.x + (p.vertical ? p.button.w : p.view.w), p.size.w + 1) << p.file;
+        const float along = p.vertical ? p.view.h : p.view.w;
+        const float step = (p.vertical ? p.button.h : p.button.w) + p.gap;
+        EXPECT_GE(along / step, 3.0f) << p.file;            // several buttons show at once
+        EXPECT_GE(std::min(p.button.w, p.button.h), 88.0f) << p.file;
+    }
+    // Category buttons: six in a column from (60, 900) and from (63, 807), five in a row from (105, 1060).
+    const float step = decor::kCategoryButton.h + 20;
+    EXPECT_GT(900 - 5 * step - decor::kCategoryButton.h / 2, 0);
+    EXPECT_GT(807 - 5 * (decor::kCategoryButton.h + 8) - decor::kCategoryButton.h / 2, 0);
+    EXPECT_LT(105 + 4 * (decor::kCategoryButton.w + 25) + decor::kCategoryButton.w / 2, kCanvas.w);
 }
 
 }  // namespace
