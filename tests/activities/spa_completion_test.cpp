@@ -90,6 +90,7 @@ TEST_F(SpaCompletionTest, AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap) {
     EXPECT_EQ(Which_Level, 1);
     EXPECT_EQ(levelMap()->cards[2]->getOpacity(), 255);
     EXPECT_EQ(levelMap()->cards[2]->getChildrenCount(), 0u) << "no padlock";
+    writeScriptIfAsked(game().time());
 }
 
 TEST_F(SpaCompletionTest, PluckerAsTheLastToolLetsTheFullSoundPlayOn) {

@@ -2,6 +2,9 @@
 #include "tests/activities/spa_fixture.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 using namespace sp_spa;
 
@@ -11,9 +14,43 @@ void SpaTest::SetUp() {
 }
 
 void SpaTest::enterSpa() {
+    script_.clear();
     boot();
-    reachLevel();
+    reachHome();
+    tapOn(home()->playButton);
+    after(1.0 + 0.5 + 1.6);
+    ASSERT_EQ(game().runningScreen(), "Level_Map");
+    tapOn(levelMap()->cards[Which_Level]);
+    after(0.5 + 0.6);
     ASSERT_NE(spa(), nullptr);
+}
+
+void SpaTest::tapOn(const sp::Node* node) {
+    ASSERT_NE(node, nullptr);
+    const sp::Rect box = node->getBoundingBox();
+    const sp::Vec2 centre = node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+    record("tap", centre);
+    tap(centre);
+}
+
+void SpaTest::record(const char* verb, sp::Vec2 p) {
+    char line[96];
+    std::snprintf(line, sizeof line, "%.4f %s %.2f %.2f", game().time() - sp_main::GameSession::kFrameSeconds / 2, verb,
+                  p.x, p.y);
+    script_.push_back(line);
+}
+
+void SpaTest::writeScriptIfAsked(double endTime) {
+    const char* path = std::getenv("SP_WRITE_SPA_SCRIPT");
+    if (!path || !*path) return;
+    std::ofstream out(path);
+    out << "# The whole spa facial from boot: home, level map, all nine tools, Done, back on the map.\n"
+        << "# Written by SpaCompletionTest.AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap with\n"
+        << "# SP_WRITE_SPA_SCRIPT set; replayed by SpaReplayTest.\n";
+    for (const std::string& line : script_) out << line << "\n";
+    char end[64];
+    std::snprintf(end, sizeof end, "%.4f quit\n", endTime);
+    out << end;
 }
 
 RecordingFaceCanvas* SpaTest::canvas() { return dynamic_cast<RecordingFaceCanvas*>(spa()->faceTexture.get()); }
@@ -31,17 +68,20 @@ void SpaTest::goToPage(int k) {
 
 void SpaTest::press(sp::Vec2 p) {
     finger = p;
+    record("down", p);
     game().down(p);
     game().frame();
 }
 
 void SpaTest::moveTo(sp::Vec2 p) {
     finger = p;
+    record("move", p);
     game().move(p);
     game().frame();
 }
 
 void SpaTest::lift() {
+    record("up", finger);
     game().up(finger);
     game().frame();
 }

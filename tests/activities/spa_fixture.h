@@ -24,6 +24,8 @@ protected:
 
     // Boots, opens the level map and starts level 1; touches are accepted when it returns.
     void enterSpa();
+    // Taps the centre of a node (recorded like the other touches).
+    void tapOn(const sp::Node* node);
     spa_View* spa() { return game().screen<spa_View>(); }
     sp_spa::RecordingFaceCanvas* canvas();
 
@@ -54,5 +56,13 @@ protected:
     void pluckBrows();
     void placeSlices();
 
+    // Writes every touch since boot as a replay script (times at the middle of the frame before the
+    // one that takes it), when SP_WRITE_SPA_SCRIPT names a file.
+    void writeScriptIfAsked(double endTime);
+
     sp::Vec2 finger;
+
+private:
+    void record(const char* verb, sp::Vec2 p);
+    std::vector<std::string> script_;
 };

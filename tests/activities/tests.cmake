@@ -2,8 +2,9 @@
 file(GLOB sp_spa_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
 sp_add_test(spa_tests ${PROJECT_SOURCE_DIR}/tests/game/game_harness.cpp ${PROJECT_SOURCE_DIR}/tests/game/stand_in_art.cpp
             ${CMAKE_CURRENT_LIST_DIR}/spa_fixture.cpp ${sp_spa_tests})
-target_link_libraries(spa_tests PRIVATE sp_session)
-target_compile_definitions(spa_tests PRIVATE SP_GENERATED_RESOURCES="${SP_RESOURCES_DIR}/")
+target_link_libraries(spa_tests PRIVATE sp_runner)
+target_compile_definitions(spa_tests PRIVATE SP_GENERATED_RESOURCES="${SP_RESOURCES_DIR}/"
+                                             SP_SCRIPTS_DIR="${PROJECT_SOURCE_DIR}/tests/scripts/")
 add_dependencies(spa_tests sp_resources)
 
 # The face snapshot's pixels, drawn by the GL renderer on a headless surface.
