@@ -213,13 +213,17 @@ void spa_View::layer_opacity() {
         toolIcon[a]->setOpacity(kCurrent);
         if (b) toolIcon[b]->setOpacity(kCurrent);
     };
+    // A mask page: its brush and shower, a fresh snapshot over the opaque mask.
+    auto maskPage = [this, &pageTools](int brush, int shower) {
+        pageTools(brush, shower);
+        toolSprite[brush]->setOpacity(kCurrent);
+        coverageCount = 0;
+        resetTexture();
+        maskSprite->setOpacity(255);
+    };
     switch (pageNo) {
         case 0:
-            pageTools(1, 2);
-            toolSprite[1]->setOpacity(kCurrent);
-            coverageCount = 0;
-            resetTexture();
-            maskSprite->setOpacity(255);
+            maskPage(1, 2);
             break;
         case 1:
             faceTexture->clear();
@@ -228,11 +232,7 @@ void spa_View::layer_opacity() {
             coverageCount = 0;
             break;
         case 2:
-            pageTools(5, 6);
-            toolSprite[5]->setOpacity(kCurrent);
-            coverageCount = 0;
-            resetTexture();
-            maskSprite->setOpacity(255);
+            maskPage(5, 6);
             break;
         case 3:
             pageTools(7, 8);

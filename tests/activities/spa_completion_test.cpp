@@ -14,8 +14,7 @@ class SpaCompletionTest : public SpaTest {};
 TEST_F(SpaCompletionTest, ClockBlocksTouchesForSixSecondsAndReturnsTheSlices) {
     enterSpa();
     goToPage(3);
-    press(worldOf(spa()->slicePanel1));
-    slide(kLeftEyeTarget + sp::Vec2(5, 5));
+    dragSlice(1, kLeftEyeTarget);
     lift();
     press(worldOf(spa()->slicePanel2));
     slide({kRightEyeTarget.x + 5, 600});

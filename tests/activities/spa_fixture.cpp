@@ -144,12 +144,15 @@ void SpaTest::pluckBrows() {
     lift();
 }
 
+void SpaTest::dragSlice(int slice, sp::Vec2 eye) {
+    press(worldOf(slice == 1 ? spa()->slicePanel1 : spa()->slicePanel2));
+    slide(eye + sp::Vec2(5, 5));
+}
+
 void SpaTest::placeSlices() {
-    press(worldOf(spa()->slicePanel1));
-    slide(kLeftEyeTarget + sp::Vec2(5, 5));
+    dragSlice(1, kLeftEyeTarget);
     lift();
-    press(worldOf(spa()->slicePanel2));
-    slide(kRightEyeTarget + sp::Vec2(5, 5));
+    dragSlice(2, kRightEyeTarget);
     lift();
 }
 

@@ -54,6 +54,8 @@ protected:
     void removePimples();
     void dry(int drier);
     void pluckBrows();
+    // Takes slice 1 or 2 from its panel and drags it towards `eye` (the finger stays down).
+    void dragSlice(int slice, sp::Vec2 eye);
     void placeSlices();
 
     // Writes every touch since boot as a replay script (times at the middle of the frame before the

@@ -92,12 +92,7 @@ TEST_F(SpaMendsTest, SecondFingerDoesNotTakeOverTheHeldTool) {
 TEST_F(SpaMendsTest, FingerLostDuringTheClockDoesNotBlockLaterTouches) {
     enterSpa();
     goToPage(3);
-    press(worldOf(spa()->slicePanel1));
-    slide(kLeftEyeTarget + sp::Vec2(5, 5));
-    lift();
-    press(worldOf(spa()->slicePanel2));
-    slide(kRightEyeTarget + sp::Vec2(5, 5));
-    lift();  // lost: the listener is off
+    placeSlices();  // the second lift is lost: the clock switched the listener off
     after(6.5);
     tapOn(spa()->prevArrow);
     after(0.6);

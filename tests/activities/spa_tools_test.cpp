@@ -220,14 +220,12 @@ TEST_F(SpaToolsTest, SliceDroppedAwayFromTheEyesFliesBackAndItsPanelSliceReturns
 TEST_F(SpaToolsTest, SliceDoesNotSnapOntoAnOccupiedEye) {
     enterSpa();
     goToPage(3);
-    press(worldOf(spa()->slicePanel1));
-    slide(kLeftEyeTarget + sp::Vec2(5, 5));
+    dragSlice(1, kLeftEyeTarget);
     EXPECT_EQ(spa()->slice1Sprite->getTag(), 10);
     EXPECT_EQ(spa()->slice1Sprite->getPosition(), kLeftEyeTarget);
     EXPECT_EQ(spa()->sliceCount, 1);
     lift();
-    press(worldOf(spa()->slicePanel2));
-    slide(kLeftEyeTarget + sp::Vec2(5, 5));
+    dragSlice(2, kLeftEyeTarget);
     EXPECT_EQ(spa()->toolSprite[kSlicesTool]->getTag(), 100);
     EXPECT_EQ(spa()->sliceCount, 1);
     lift();
