@@ -46,6 +46,20 @@ sp::Vec2 touchPoint(const sp::Node* layer, const std::vector<sp::Touch*>& touche
     return layer->convertToNodeSpace(t->getLocation());
 }
 
+void addTouchListener(sp::EventListener* listener, sp::Node* layer) {
+    sp::Engine::current().events().addEventListenerWithSceneGraphPriority(listener, layer);
+}
+
+EffectNode* addTapEffect(sp::Node* layer, sp::Vec2 at) {
+    EffectNode* effect = createEffect(kTapEffectFile);
+    effect->setPosition(designPoint(at.x, at.y));
+    effect->setScale(baseScale());
+    layer->addChild(effect, kTapEffectZ);
+    effect->setGlobalZOrder(kTapEffectZ);
+    effect->stopSystem();
+    return effect;
+}
+
 bool hits(const sp::Node* node, sp::Vec2 point) {
     return node && node->getBoundingBox().containsPoint(point);
 }

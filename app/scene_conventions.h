@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/effect_node.h"
 #include "engine/core/events.h"
 #include "engine/core/sprite.h"
 
@@ -28,6 +29,7 @@ constexpr float kPressSeconds = 0.2f;  // each way
 constexpr int kBannerZ = 10000;
 constexpr char kBannerImage[] = "Ad_Size.png";
 constexpr int kTapEffectZ = 100;
+constexpr char kTapEffectFile[] = "Play_Btn.plist";
 constexpr float kPraiseGapSeconds = 5.0f;
 
 // Makes the scene of a screen: one initialised instance of T as its only child, named `className`
@@ -65,6 +67,21 @@ void fitToCanvas(sp::Node* sprite);
 enum class Pick { First, Last };
 // The chosen touch of an event, in `layer`'s space.
 sp::Vec2 touchPoint(const sp::Node* layer, const std::vector<sp::Touch*>& touches, Pick pick);
+
+// Registers `layer`'s three multi-touch handlers on one listener bound to the layer's lifetime.
+void addTouchListener(sp::EventListener* listener, sp::Node* layer);
+template <class T>
+sp::EventListenerTouchAllAtOnce* listenForTouches(T* layer) {
+    auto* l = sp::EventListenerTouchAllAtOnce::create();
+    l->onTouchesBegan = [layer](const std::vector<sp::Touch*>& t, sp::Event* e) { layer->onTouchesBegan(t, e); };
+    l->onTouchesMoved = [layer](const std::vector<sp::Touch*>& t, sp::Event* e) { layer->onTouchesMoved(t, e); };
+    l->onTouchesEnded = [layer](const std::vector<sp::Touch*>& t, sp::Event* e) { layer->onTouchesEnded(t, e); };
+    addTouchListener(l, layer);
+    return l;
+}
+
+// The burst that marks a tap ("Play_Btn.plist"), above the scene's sprites and stopped until used.
+EffectNode* addTapEffect(sp::Node* layer, sp::Vec2 designAt);
 
 // A point hits a node when the node's box in its parent's space holds it, edges included.
 bool hits(const sp::Node* node, sp::Vec2 point);

@@ -75,7 +75,7 @@ public:
         }
         game_.back();
         if (!waitFor("Level_Map")) return 1;
-        game_.advance(1.6);  // the map takes no touch for 1.5 s after it opens
+        game_.advance(1.6);  // the map takes touches 1.5 s after it opens
         tapOn(game_.screen<Level_Map>()->homeButton);
         if (!waitFor("Main_Scrren")) return 1;
         game_.advance(4.0);

@@ -72,6 +72,8 @@ GameSession::~GameSession() {
     sp_app::setScreenCapture(nullptr);
     engine_->director().end();
     sp_app::destroyGameApp();
+    // The renderer's PNG writer hands completions to the engine's queue: it goes first.
+    platform_.reset();
     engine_.reset();
 }
 

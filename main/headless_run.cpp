@@ -1,6 +1,7 @@
 // Script runner.
 #include "main/headless_run.h"
 
+#include <chrono>
 #include <thread>
 
 #include "bridge/host_natives.h"
@@ -8,7 +9,7 @@
 
 namespace sp_main {
 namespace {
-constexpr double kShotWaitSeconds = 3.0;
+constexpr double kShotWaitSeconds = 20.0;  // wall clock
 }
 
 int ScriptRunner::run(const Script& script, double until) {
@@ -56,8 +57,15 @@ void ScriptRunner::shot(const std::string& path) {
 }
 
 void ScriptRunner::waitForShots() {
-    const double limit = game_.time() + kShotWaitSeconds;
-    while (pendingShots_ > 0 && game_.time() < limit) game_.frame();
+    if (pendingShots_ == 0) return;
+    // The picture is taken at the end of the next frame and encoded on a worker thread: wait on the
+    // wall clock, not the game's, so the game does not move on meanwhile.
+    game_.frame();
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(kShotWaitSeconds);
+    while (pendingShots_ > 0 && std::chrono::steady_clock::now() < limit) {
+        game_.engine().mainQueue().drain();
+        if (pendingShots_ > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     if (pendingShots_ > 0) {
         sp::log("%d shot(s) still unwritten after %.0f s", pendingShots_, kShotWaitSeconds);
         failedShots_ += pendingShots_;

@@ -3,7 +3,7 @@
 //   sp_main::ScriptRunner runner(game);
 //   int code = runner.run(script, until);   // 0, or 1 when a shot could not be written
 //   runner.shot("demo/home.png");           // also used by the demo
-//   runner.waitForShots();                  // frames until every shot is written (at most 3 s)
+//   runner.waitForShots();                  // until every shot is written (at most 20 s of wall time)
 #pragma once
 
 #include <string>

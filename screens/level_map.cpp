@@ -26,7 +26,6 @@ constexpr sp::Vec2 kCardAt{320, 568};
 constexpr char kCardImageFormat[] = "Level_main_new_%d.png";
 constexpr char kLockImage[] = "lock.png";
 constexpr Placement kHome{"Home.png", 69, 1043, 20};
-constexpr char kTapEffectFile[] = "Play_Btn.plist";
 constexpr sp::Vec2 kTapEffectAt{365, 555};
 
 // --- timings (seconds) ---
@@ -62,11 +61,7 @@ bool Level_Map::init() {
     sp::Engine& engine = sp::Engine::current();
     if (engine.store()) engine.store()->setInt(sp_app::key::kLevel1Open, 1);
 
-    touchListener = sp::EventListenerTouchAllAtOnce::create();
-    touchListener->onTouchesBegan = [this](const auto& t, sp::Event* e) { onTouchesBegan(t, e); };
-    touchListener->onTouchesMoved = [this](const auto& t, sp::Event* e) { onTouchesMoved(t, e); };
-    touchListener->onTouchesEnded = [this](const auto& t, sp::Event* e) { onTouchesEnded(t, e); };
-    engine.events().addEventListenerWithSceneGraphPriority(touchListener, this);
+    touchListener = sp_app::listenForTouches(this);
     touchListener->setEnabled(true);
 
     background = sp_app::place(this, kBackground);
@@ -111,12 +106,7 @@ bool Level_Map::init() {
     // Touches wait while the background runs this bare delay.
     background->runAction(sp::DelayTime::create(kInputBlockSeconds));
 
-    tapEffect = sp_app::createEffect(kTapEffectFile);
-    tapEffect->setPosition(sp_app::designPoint(kTapEffectAt.x, kTapEffectAt.y));
-    tapEffect->setScale(sp_app::baseScale());
-    addChild(tapEffect, sp_app::kTapEffectZ);
-    tapEffect->setGlobalZOrder(sp_app::kTapEffectZ);
-    tapEffect->stopSystem();
+    tapEffect = sp_app::addTapEffect(this, kTapEffectAt);
 
     isReviewRunning = false;
     runAction(sp::Sequence::create({sp::DelayTime::create(kInterstitialAfter),

@@ -28,7 +28,6 @@ constexpr Placement kMore{"mainscreen_More.png", -500, 155, 12};
 constexpr char kSoundOffImage[] = "mainscreen_Sound_off.png";
 constexpr sp::Vec2 kSnowAt{320, 1200};
 constexpr float kSnowSpeed = 50;
-constexpr char kTapEffectFile[] = "Play_Btn.plist";
 constexpr sp::Vec2 kTapEffectAt{365, 555};
 constexpr sp::Vec2 kSoundHome{60, 60};
 constexpr sp::Vec2 kMoreHome{60, 155};
@@ -85,11 +84,7 @@ bool Main_Scrren::init() {
         if (isMusicOn) audio->setMusicVolume(kHomeMusicVolume);
     }
 
-    auto* touch = sp::EventListenerTouchAllAtOnce::create();
-    touch->onTouchesBegan = [this](const auto& t, sp::Event* e) { onTouchesBegan(t, e); };
-    touch->onTouchesMoved = [this](const auto& t, sp::Event* e) { onTouchesMoved(t, e); };
-    touch->onTouchesEnded = [this](const auto& t, sp::Event* e) { onTouchesEnded(t, e); };
-    engine.events().addEventListenerWithSceneGraphPriority(touch, this);
+    sp_app::listenForTouches(this);
     scheduleOnce([this](float) { enableKeypad(); }, kKeypadAfter, "enableKeypad");
     keyListener = sp::EventListenerKeyboard::create();
     keyListener->onKeyReleased = [this](sp::KeyCode k, sp::Event* e) { onKeyReleased(k, e); };
@@ -111,12 +106,7 @@ bool Main_Scrren::init() {
     soundButton->runAction(slideIn(kSoundHome));
     moreButton->runAction(slideIn(kMoreHome));
 
-    tapEffect = sp_app::createEffect(kTapEffectFile);
-    tapEffect->setPosition(sp_app::designPoint(kTapEffectAt.x, kTapEffectAt.y));
-    tapEffect->setScale(sp_app::baseScale());
-    addChild(tapEffect, sp_app::kTapEffectZ);
-    tapEffect->setGlobalZOrder(sp_app::kTapEffectZ);
-    tapEffect->stopSystem();
+    tapEffect = sp_app::addTapEffect(this, kTapEffectAt);
 
     scheduleOnce([this](float) { first_effect(); }, kFirstEffectAfter, "first_effect");
     scheduleOnce([this](float) { touch_true(); }, kTapsFrom, "touch_true");

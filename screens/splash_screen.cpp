@@ -31,11 +31,7 @@ SplashScreen::~SplashScreen() = default;
 
 bool SplashScreen::init() {
     if (!sp::Layer::init()) return false;
-    auto* touch = sp::EventListenerTouchAllAtOnce::create();
-    touch->onTouchesBegan = [this](const auto& t, sp::Event* e) { onTouchesBegan(t, e); };
-    touch->onTouchesMoved = [this](const auto& t, sp::Event* e) { onTouchesMoved(t, e); };
-    touch->onTouchesEnded = [this](const auto& t, sp::Event* e) { onTouchesEnded(t, e); };
-    sp::Engine::current().events().addEventListenerWithSceneGraphPriority(touch, this);
+    sp_app::listenForTouches(this);
 
     background = place(this, kBackground);
     title = place(this, kTitle);

@@ -327,6 +327,9 @@ void Node::cleanup() {
 void Node::visit(Renderer& renderer, const Affine& parentToWorld, uint8_t parentOpacity) {
     if (!visible_) return;
     const Affine world = parentToWorld * getNodeToParentTransform();
+    // A subtree squashed to nothing (scale 0: the screens' hidden buttons and cards) draws nothing,
+    // and its empty quads would only split the renderer's batches.
+    if (world.a * world.d - world.b * world.c == 0) return;
     displayedOpacity_ = static_cast<uint8_t>((opacity_ * parentOpacity + 127) / 255);
     const uint8_t childOpacity = cascadeOpacity_ ? displayedOpacity_ : 255;
     sortChildrenIfNeeded();

@@ -7,16 +7,13 @@
 
 #include "bridge/comman_bridge.h"
 #include "engine/core/log.h"
-#include "tests/game/stand_in_art.h"
 
 void GameTest::SetUp() {
     std::string pattern = (std::filesystem::temp_directory_path() / "sugarplum-game-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
     dataDir = root_ + "/data/";
-    resourcesDir = root_ + "/resources/";
-    std::filesystem::create_directories(resourcesDir);
-    writeStandInArt(resourcesDir);
+    resourcesDir = SUGARPLUM_RESOURCES_DIR "/";
 }
 
 void GameTest::TearDown() {

@@ -10,7 +10,7 @@
 //   }
 //   relaunch();                              // same writable directory: a second launch
 //
-// Until the art generator's files are in the build, images are stand-in PNG headers of fixed sizes.
+// Images are the art generator's (the build's resources), known by their PNG headers: no GPU needed.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -67,7 +67,8 @@ protected:
     float effectsVolume() { return game_->audio().effectsVolume(); }
 
     std::string dataDir;
-    std::string resourcesDir;
+    std::string resourcesDir;  // a test may point it elsewhere before boot()
+    std::string scratchDir() const { return root_ + "/"; }
     double clockAtStart = 0;
 
 private:

@@ -112,7 +112,8 @@ TEST_F(StartupTest, LevelInfoIsCopiedOnceAndNeverOverwritten) {
 }
 
 TEST_F(StartupTest, MissingLevelInfoResourceIsLoggedAndStartUpGoesOn) {
-    std::filesystem::remove(resourcesDir + "LevelInfo.plist");
+    resourcesDir = scratchDir() + "empty-resources/";
+    std::filesystem::create_directories(resourcesDir);
     sp::LogCapture log;
     boot();
     EXPECT_TRUE(log.contains("LevelInfo.plist is missing"));

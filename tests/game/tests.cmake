@@ -1,5 +1,18 @@
-# Scene tests of the game: the real GameApp, headless, driven like a player.
+# Scene tests of the game: the real GameApp, headless, driven like a player, on the generated art.
 file(GLOB sp_game_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
-sp_add_test(game_tests ${CMAKE_CURRENT_LIST_DIR}/game_harness.cpp ${CMAKE_CURRENT_LIST_DIR}/stand_in_art.cpp
-            ${sp_game_tests})
-target_link_libraries(game_tests PRIVATE sp_session)
+sp_add_test(game_tests ${CMAKE_CURRENT_LIST_DIR}/game_harness.cpp ${sp_game_tests})
+target_link_libraries(game_tests PRIVATE sp_runner)
+target_compile_definitions(game_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}")
+add_dependencies(game_tests sp_resources)
+
+# The executable itself: a replay script with its trace, and a short monkey (run under the sanitizers in CI).
+add_test(NAME sugarplum_replay
+         COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/replay/home_map_panel.txt
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/replay -P ${CMAKE_CURRENT_LIST_DIR}/replay/check_replay.cmake)
+add_test(NAME sugarplum_monkey
+         COMMAND $<TARGET_FILE:sugarplum> --monkey 300 --seed 11 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/monkey-data/
+                 --trace ${CMAKE_CURRENT_BINARY_DIR}/monkey.jsonl)
+# These two draw through the system's GL driver, whose own allocations outlive the process's end;
+# leaks of our code are checked by game_tests, which draw nothing.
+set_tests_properties(sugarplum_replay sugarplum_monkey PROPERTIES TIMEOUT 600
+                     ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
