@@ -277,7 +277,7 @@ void homeBackground(Catalog& out) {
     candyCane(cr, {40, 40}, 200, 6);
     candyCane(cr, {610, 60}, 160, -8);
     lollipop(cr, {175, 260}, 28, pal::kPink, pal::kWhite);
-    gumdrop(cr, {170, 200}, 22, pal::kRed);
+    gumdrop(cr, {215, 150}, 22, pal::kRed);
     gumdrop(cr, {560, 230}, 20, pal::kGreen);
     scatterSnow(cr, kCanvas, 40, 23, 0.65);
     im.save(out, "mainscreen_Background.png");
