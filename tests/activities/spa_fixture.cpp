@@ -8,11 +8,6 @@
 
 using namespace sp_spa;
 
-void SpaTest::SetUp() {
-    GameTest::SetUp();
-    resourcesDir = SP_GENERATED_RESOURCES;
-}
-
 void SpaTest::enterSpa() {
     script_.clear();
     boot();

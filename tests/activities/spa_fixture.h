@@ -20,8 +20,6 @@
 
 class SpaTest : public GameTest {
 protected:
-    void SetUp() override;
-
     // Boots, opens the level map and starts level 1; touches are accepted when it returns.
     void enterSpa();
     // Taps the centre of a node (recorded like the other touches).
