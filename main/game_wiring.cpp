@@ -1,6 +1,8 @@
 // The screen table. Levels whose activity is not built yet open the placeholder.
 #include "main/game_wiring.h"
 
+#include "activities/face_canvas_gl.h"
+#include "activities/spa_view.h"
 #include "app/screen_factories.h"
 #include "screens/level_map.h"
 #include "screens/level_placeholder.h"
@@ -15,7 +17,16 @@ void wireGame() {
     f.home = &Main_Scrren::createScene;
     f.levelMap = &Level_Map::createScene;
     f.levels = {};
+    f.levels[0] = &spa_View::createScene;
     f.levelPlaceholder = &LevelPlaceholder::createScene;
+}
+
+void wireRenderTextures(sp::GlRenderer* renderer) {
+    if (renderer) {
+        sp_spa::useRenderTextures(*renderer);
+    } else {
+        sp_spa::setFaceCanvasFactory({});
+    }
 }
 
 }  // namespace sp_main

@@ -39,7 +39,8 @@ TEST_F(SettingPanelTest, ClosedAtCreationWithTheGearOnTop) {
     EXPECT_EQ(panel()->openingStyle, 2);
     EXPECT_EQ(panel()->menu->getChildren().back(), button(101));
     const sp::Vec2 gear = panel()->convertToWorldSpace(button(101)->getPosition());
-    EXPECT_EQ(gear, sp::Vec2(58, 1075));
+    // The spa hangs its panel 10 units further right than the other activities.
+    EXPECT_EQ(gear, levelScreen(Which_Level) == "spa_View" ? sp::Vec2(68, 1075) : sp::Vec2(58, 1075));
 }
 
 TEST_F(SettingPanelTest, OpeningPlaysTheTapTwiceAndSlidesTheButtonsOut) {
@@ -125,7 +126,7 @@ TEST_F(SettingPanelTest, LevelMapButtonLeavesAfterHalfASecond) {
     const double t = game().time();
     press(102);
     at(t + 0.45);
-    expectScreen("LevelPlaceholder");
+    expectScreen(levelScreen(Which_Level));
     at(t + 0.55);
     expectScreen("Level_Map");
 }
@@ -139,7 +140,7 @@ TEST_F(SettingPanelTest, BackKeyWaitsWhileTheRatePopupIsUp) {
     isReviewRunning = true;
     back();
     after(0.6);
-    expectScreen("LevelPlaceholder");
+    expectScreen(levelScreen(Which_Level));
 }
 
 TEST_F(SettingPanelTest, ScreenshotSharesAtFullScaleWithoutThePanel) {

@@ -12,7 +12,7 @@ foreach(expected
     "\"ev\":\"scene\",\"name\":\"SplashScreen\",\"fade\":0"
     "\"ev\":\"scene\",\"name\":\"Main_Scrren\",\"fade\":0"
     "\"ev\":\"scene\",\"name\":\"Level_Map\",\"fade\":0.5"
-    "\"ev\":\"scene\",\"name\":\"LevelPlaceholder\",\"fade\":0.5"
+    "\"ev\":\"scene\",\"name\":\"spa_View\",\"fade\":0.5"
     "\"ev\":\"store\",\"key\":\"Last_Date_1251124_0\""
     "\"ev\":\"store\",\"key\":\"isMusicOn\",\"type\":\"bool\",\"value\":false"
     "\"ev\":\"host\",\"method\":\"showLoadingBar\",\"sig\":\"()V\",\"found\":true"
