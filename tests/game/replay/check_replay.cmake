@@ -1,14 +1,7 @@
 # Runs a replay script headless and checks its trace for the events the script must cause.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${SUGARPLUM} --headless --script ${SCRIPT} --trace ${WORK}/trace.jsonl
-                        --data-dir ${WORK}/data/ --date 2025-12-24 --seed 3
-                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "sugarplum exited with ${rc}")
-endif()
-file(READ ${WORK}/trace.jsonl trace)
-foreach(expected
+include(${CMAKE_CURRENT_LIST_DIR}/../../scripts/replay_common.cmake)
+sp_run_replay(--date 2025-12-24 --seed 3)
+sp_expect_trace(
     "\"ev\":\"scene\",\"name\":\"SplashScreen\",\"fade\":0"
     "\"ev\":\"scene\",\"name\":\"Main_Scrren\",\"fade\":0"
     "\"ev\":\"scene\",\"name\":\"Level_Map\",\"fade\":0.5"
@@ -19,11 +12,6 @@ foreach(expected
     "\"ev\":\"host\",\"method\":\"sharePhoto\",\"sig\":\"(Ljava/lang/String;)V\",\"found\":true"
     "\"ev\":\"volume\",\"channel\":\"music\",\"value\":0.1"
     "\"ev\":\"stats\",\"scene\":\"Level_Map\"")
-  string(FIND "${trace}" "${expected}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "trace lacks ${expected}")
-  endif()
-endforeach()
 foreach(shot replay_level.png data/Saved_Image.png)
   if(NOT EXISTS ${WORK}/${shot})
     message(FATAL_ERROR "${shot} was not written")
