@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "activities/spa_view.h"
 #include "app/globals.h"
 #include "engine/core/log.h"
 #include "engine/render/png_io.h"
@@ -77,6 +78,7 @@ public:
         tapOn(game_.screen<Level_Map>()->cards[1]);
         game_.advance(1.5);
         shot("05_level_1");
+        if (!playSpaMask()) return 1;
         if (SettingPanel* panel = findPanel()) {
             tapOn(panel->settingButton[0]);
             game_.advance(1.0);
@@ -95,6 +97,37 @@ public:
     }
 
 private:
+    // The first page of the spa through the touch path: brush the mask on (a shot mid-stroke, the
+    // rubbed trail showing the mask), then shower it off (a shot of the clean face).
+    bool playSpaMask() {
+        spa_View* spa = game_.screen<spa_View>();
+        if (!spa) return false;
+        const sp::Vec2 brushDot = sp_spa::kBrush1Dot;
+        game_.down(spa->toolIcon[1]->getParent()->convertToWorldSpace(spa->toolIcon[1]->getPosition()));
+        game_.frame();
+        const float rows[] = {530, 605, 680, 750, 830};
+        for (int row = 0; row < 5 && spa->selectedTool == 1; ++row) {
+            for (float x = 140; x <= 490 && spa->selectedTool == 1; x += 12) {
+                const float across = row % 2 ? 630 - x : x;
+                game_.move(sp::Vec2(across, rows[row]) - brushDot);
+                game_.frame();
+            }
+            if (row == 2) shot("05a_spa_brushing");
+        }
+        game_.up({320, 300});
+        game_.frame();
+        game_.down(spa->toolIcon[2]->getParent()->convertToWorldSpace(spa->toolIcon[2]->getPosition()));
+        game_.frame();
+        for (int i = 0; i < 240 && spa->selectedTool == 2; ++i) {
+            game_.move(sp_spa::kMaskAt - sp_spa::kShowerProbe + sp::Vec2(i % 2 ? 20.0f : -20.0f, 0));
+            game_.frame();
+        }
+        game_.up({320, 300});
+        game_.advance(0.5);
+        shot("05b_spa_washed");
+        return spa->toolDone[1] == 1 && spa->toolDone[2] == 1;
+    }
+
     SettingPanel* findPanel() {
         sp::Node* layer = game_.screenLayer();
         if (!layer) return nullptr;

@@ -79,6 +79,7 @@ int runDesktop(const Options& o) {
     engine.setMessages(&messages);
     platform->attach(engine);
     if (!o.resources.empty()) platform->textures().addSearchPath(o.resources);
+    wireRenderTextures(&platform->renderer());
     sp::setHostInbox(&engine.mainQueue());
     sp_app::setScreenCapture([&](const std::string& file, sp_app::CaptureDone done) {
         platform->captureScreen(files.writablePath(), file, std::move(done));

@@ -54,12 +54,14 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
     if (platform_) {
         platform_->attach(*engine_);
         if (!config.resourcesDir.empty()) platform_->textures().addSearchPath(config.resourcesDir);
+        wireRenderTextures(&platform_->renderer());
         sp::Files* files = files_.get();
         sp::Platform* platform = platform_.get();
         sp_app::setScreenCapture([files, platform](const std::string& file, sp_app::CaptureDone done) {
             platform->captureScreen(files->writablePath(), file, std::move(done));
         });
     } else {
+        wireRenderTextures(nullptr);
         textures_ = std::make_unique<HeadlessTextures>(*files_);
         engine_->setTextures(textures_.get());
         director.setRenderer(&drawCalls_);
@@ -68,6 +70,7 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
 }
 
 GameSession::~GameSession() {
+    wireRenderTextures(nullptr);
     sp::setHostInbox(nullptr);
     sp_app::setScreenCapture(nullptr);
     AdNetwork::destroyInstance();

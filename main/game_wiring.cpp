@@ -1,6 +1,8 @@
 // The screen table. Levels whose activity is not built yet open the placeholder.
 #include "main/game_wiring.h"
 
+#include "activities/face_canvas_gl.h"
+#include "activities/spa_view.h"
 #include "app/screen_factories.h"
 #include "bridge/ad_network.h"
 #include "bridge/banner_scale.h"
@@ -21,6 +23,7 @@ void wireGame() {
     f.home = &Main_Scrren::createScene;
     f.levelMap = &Level_Map::createScene;
     f.levels = {};
+    f.levels[0] = &spa_View::createScene;
     f.levelPlaceholder = &LevelPlaceholder::createScene;
 
     // A new game starts a new ad layer; the bridge shows the screens' rate popup; the host's natives
@@ -29,6 +32,14 @@ void wireGame() {
     CommanBridge::setReviewPopupFactory([]() -> sp::Node* { return RatePopup::create(); });
     sp_bridge::installHostNatives();
     sp_bridge::pivotScenesAtTop(sp::Engine::current().director());
+}
+
+void wireRenderTextures(sp::GlRenderer* renderer) {
+    if (renderer) {
+        sp_spa::useRenderTextures(*renderer);
+    } else {
+        sp_spa::setFaceCanvasFactory({});
+    }
 }
 
 }  // namespace sp_main

@@ -69,7 +69,8 @@ bool SettingPanel::init() {
     panelState = 0;
     for (int i = 1; i <= kButtonCount; ++i) {
         const std::string image = buttonImage(i);
-        auto* b = sp_app::ImageButton::create(image, image, [this](sp_app::ImageButton* s) { settingAction(s); });
+        auto* b = sp::MenuItemImage::create(image, image,
+                                            [this](sp::Ref* s) { settingAction(static_cast<sp::MenuItemImage*>(s)); });
         b->setScale(1);
         b->setTag(kGearTag - 1 + i);
         b->setPosition(kButtonsAt);
@@ -80,17 +81,17 @@ bool SettingPanel::init() {
         settingButton[i - 1] = b;
     }
     // The gear last, so that it draws over the buttons stacked under it.
-    menu = sp_app::ButtonMenu::create({settingButton[3], settingButton[2], settingButton[1], settingButton[0]});
+    menu = sp::Menu::createWithItems({settingButton[3], settingButton[2], settingButton[1], settingButton[0]});
     menu->setPosition(0, 0);
     addChild(menu);
-    settingButton[2]->setNormalImage(isMusicOn ? kMusicOnImage : kMusicOffImage);
+    settingButton[2]->getNormalImage()->setTexture(isMusicOn ? kMusicOnImage : kMusicOffImage);
     disablePanel();
     return true;
 }
 
 // --- button and key handlers ---
 
-void SettingPanel::settingAction(sp_app::ImageButton* sender) {
+void SettingPanel::settingAction(sp::MenuItemImage* sender) {
     switch (sender->getTag()) {
         case kGearTag:
             sp_app::playSound(sp_app::kTapSound);
@@ -111,11 +112,11 @@ void SettingPanel::settingAction(sp_app::ImageButton* sender) {
         case kMusicTag:
             jellyEffect(sender);
             if (!isMusicOn) {
-                sender->setNormalImage(kMusicOnImage);
+                sender->getNormalImage()->setTexture(kMusicOnImage);
                 GameApp::setMusicStatus(1.0f);
             } else {
                 sp_app::playSound(sp_app::kTapSound);
-                sender->setNormalImage(kMusicOffImage);
+                sender->getNormalImage()->setTexture(kMusicOffImage);
                 GameApp::setMusicStatus(0.0f);
             }
             reenableAfter(kPressLock);
@@ -133,7 +134,7 @@ void SettingPanel::openPanel() {
     panelState = 1;
     reenableAfter(kOpenLock);
     for (int k = 2; k <= kButtonCount; ++k) {
-        sp_app::ImageButton* b = settingButton[k - 1];
+        sp::MenuItemImage* b = settingButton[k - 1];
         b->stopAllActions();
         b->setVisible(true);
         const float shift = kSlideWidths * (k - 1) * b->getContentSize().width;
@@ -146,12 +147,12 @@ void SettingPanel::closePanel() {
     disablePanel();
     // A re-enable still pending from the opening would wake the buttons while they slide home.
     unschedule("enablePanel");
-    sp_app::ImageButton* gear = settingButton[0];
+    sp::MenuItemImage* gear = settingButton[0];
     gear->setEnabled(false);
     gear->runAction(sp::Sequence::create(
         {sp::DelayTime::create(kGearLockAfterClose), sp::CallFunc::create([gear] { gear->setEnabled(true); })}));
     for (int k = 2; k <= kButtonCount; ++k) {
-        sp_app::ImageButton* b = settingButton[k - 1];
+        sp::MenuItemImage* b = settingButton[k - 1];
         b->stopAllActions();
         b->runAction(sp::Sequence::create(
             {sp::MoveTo::create(kSlideSecondsPerStep * (k - 1), gear->getPosition()), sp::Hide::create()}));

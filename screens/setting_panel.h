@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-#include "app/image_button.h"
+#include "engine/widgets/menu.h"
 #include "engine/core/events.h"
 #include "engine/core/sprite.h"
 
@@ -19,7 +19,7 @@ public:
     ~SettingPanel() override;
     bool init() override;
 
-    void settingAction(sp_app::ImageButton* sender);
+    void settingAction(sp::MenuItemImage* sender);
     void jellyEffect(sp::Node* button);
     void enablePanel();
     void disablePanel();
@@ -32,8 +32,8 @@ public:
     static constexpr int kPanelZ = 100;
     static constexpr int kSlidesRight = 2;
 
-    std::array<sp_app::ImageButton*, 4> settingButton{};
-    sp_app::ButtonMenu* menu = nullptr;
+    std::array<sp::MenuItemImage*, 4> settingButton{};
+    sp::Menu* menu = nullptr;
     int32_t panelState = 0;
     int32_t openingStyle = 0;
     sp::EventListenerKeyboard* keyListener = nullptr;

@@ -46,7 +46,7 @@ endif()
 add_test(NAME sugarplum_rate_popup_replay
          COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${sp_bridge_tests_dir}/replay/rate_popup.txt
                  -DSTORE_URL=${SUGARPLUM_STORE_URL} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/rate_popup_replay
-                 -DRUN_REPLAY=${PROJECT_SOURCE_DIR}/tests/game/replay/run_replay.cmake
+                 -DPROJECT_DIR=${PROJECT_SOURCE_DIR}
                  -P ${sp_bridge_tests_dir}/replay/check_rate_popup.cmake)
 set_tests_properties(sugarplum_rate_popup_replay PROPERTIES TIMEOUT 600
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")

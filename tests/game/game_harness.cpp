@@ -68,7 +68,7 @@ void GameTest::reachLevel() {
     reachLevelMap();
     tapOn(levelMap()->cards[Which_Level]);
     after(0.5 + 0.6);
-    ASSERT_EQ(game_->runningScreen(), "LevelPlaceholder");
+    ASSERT_EQ(game_->runningScreen(), levelScreen(Which_Level));
 }
 
 SettingPanel* GameTest::panel() {

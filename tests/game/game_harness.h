@@ -51,8 +51,10 @@ protected:
     void reachHome();
     // From home through Play to the level map, with its touch block over.
     void reachLevelMap();
-    // From the level map into level 1's scene (the placeholder while the spa is not built).
+    // From the level map into the scene of the level on the map's card.
     void reachLevel();
+    // The screen a level opens: the spa for level 1, the placeholder for levels not built yet.
+    static std::string levelScreen(int level) { return level == 1 ? "spa_View" : "LevelPlaceholder"; }
 
     Main_Scrren* home() { return game_->screen<Main_Scrren>(); }
     Level_Map* levelMap() { return game_->screen<Level_Map>(); }

@@ -116,7 +116,7 @@ TEST_F(LevelMapTest, UnlockedCardStartsItsLevelAfterHalfASecond) {
     at(t + 0.45);
     expectScreen("Level_Map");
     at(t + 0.55);
-    expectScreen("LevelPlaceholder");
+    expectScreen(levelScreen(1));
 }
 
 TEST_F(LevelMapTest, ReturningRereadsTheUnlocksAndKeepsTheCard) {
@@ -142,7 +142,7 @@ TEST_F(LevelMapTest, EveryUnlockedLevelOpensAScene) {
         SCOPED_TRACE(n);
         tapOn(card(n));
         after(1.2);
-        ASSERT_EQ(game().runningScreen(), "LevelPlaceholder");
+        ASSERT_EQ(game().runningScreen(), levelScreen(n));
         back();
         after(2.1);
         ASSERT_EQ(game().runningScreen(), "Level_Map");

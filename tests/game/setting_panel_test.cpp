@@ -20,7 +20,7 @@ protected:
         sp_app::setScreenCapture(nullptr);
         GameTest::TearDown();
     }
-    sp_app::ImageButton* button(int tag) { return panel()->settingButton[tag - 101]; }
+    sp::MenuItemImage* button(int tag) { return panel()->settingButton[tag - 101]; }
     // Taps a panel button where it is on screen.
     void press(int tag) { tapOn(button(tag)); }
     void openPanel() {
@@ -39,7 +39,8 @@ TEST_F(SettingPanelTest, ClosedAtCreationWithTheGearOnTop) {
     EXPECT_EQ(panel()->openingStyle, 2);
     EXPECT_EQ(panel()->menu->getChildren().back(), button(101));
     const sp::Vec2 gear = panel()->convertToWorldSpace(button(101)->getPosition());
-    EXPECT_EQ(gear, sp::Vec2(58, 1075));
+    // The spa hangs its panel 10 units further right than the other activities.
+    EXPECT_EQ(gear, levelScreen(Which_Level) == "spa_View" ? sp::Vec2(68, 1075) : sp::Vec2(58, 1075));
 }
 
 TEST_F(SettingPanelTest, OpeningPlaysTheTapTwiceAndSlidesTheButtonsOut) {
@@ -88,13 +89,13 @@ TEST_F(SettingPanelTest, MusicOffPlaysTheTapAndOnPlaysNone) {
     EXPECT_FALSE(isMusicOn);
     EXPECT_FALSE(game().store().getBool(sp_app::key::kIsMusicOn));
     EXPECT_FLOAT_EQ(musicVolume(), 0.0f);
-    EXPECT_EQ(button(103)->normalImage(), "setting_3_off.png");
+    EXPECT_EQ(button(103)->getNormalImage()->getTextureFile(), "setting_3_off.png");
     EXPECT_EQ(soundCount("tap button.mp3", t), 1);
     after(0.35);
     t = game().time();
     press(103);
     EXPECT_TRUE(isMusicOn);
-    EXPECT_EQ(button(103)->normalImage(), "setting_3.png");
+    EXPECT_EQ(button(103)->getNormalImage()->getTextureFile(), "setting_3.png");
     EXPECT_EQ(soundCount("tap button.mp3", t), 0);
 }
 
@@ -106,7 +107,7 @@ TEST_F(SettingPanelTest, TheNextPanelShowsTheSavedMusicSetting) {
     tapOn(levelMap()->cards[1]);
     after(1.2);
     ASSERT_NE(panel(), nullptr);
-    EXPECT_EQ(button(103)->normalImage(), "setting_3_off.png");
+    EXPECT_EQ(button(103)->getNormalImage()->getTextureFile(), "setting_3_off.png");
 }
 
 TEST_F(SettingPanelTest, AnyButtonLocksAllThreeForPointThreeSeconds) {
@@ -125,7 +126,7 @@ TEST_F(SettingPanelTest, LevelMapButtonLeavesAfterHalfASecond) {
     const double t = game().time();
     press(102);
     at(t + 0.45);
-    expectScreen("LevelPlaceholder");
+    expectScreen(levelScreen(Which_Level));
     at(t + 0.55);
     expectScreen("Level_Map");
 }
@@ -139,7 +140,7 @@ TEST_F(SettingPanelTest, BackKeyWaitsWhileTheRatePopupIsUp) {
     isReviewRunning = true;
     back();
     after(0.6);
-    expectScreen("LevelPlaceholder");
+    expectScreen(levelScreen(Which_Level));
 }
 
 TEST_F(SettingPanelTest, ScreenshotSharesAtFullScaleWithoutThePanel) {

@@ -1,6 +1,7 @@
 # Checks the trace of the rate popup replay (run with no ad network filling).
-include(${RUN_REPLAY})
-expect_in_trace(
+include(${PROJECT_DIR}/tests/scripts/replay_common.cmake)
+sp_run_replay(--ads none --date 2025-12-24 --seed 3)
+sp_expect_trace(
     "\"ev\":\"url\",\"url\":\"${STORE_URL}\",\"opened\":true"
     "\"ev\":\"store\",\"key\":\"isReviewCancle\",\"type\":\"int\",\"value\":1"
     "\"ev\":\"store\",\"key\":\"AdScaleRatio\",\"type\":\"float\",\"value\":0.91197"

@@ -1,10 +1,12 @@
 # Runs a replay script headless and checks its trace for the events the script must cause.
-include(${CMAKE_CURRENT_LIST_DIR}/run_replay.cmake)
-expect_in_trace(
+include(${CMAKE_CURRENT_LIST_DIR}/../../scripts/replay_common.cmake)
+# No network fills, so no test ad lies over the screens the script taps.
+sp_run_replay(--ads none --date 2025-12-24 --seed 3)
+sp_expect_trace(
     "\"ev\":\"scene\",\"name\":\"SplashScreen\",\"fade\":0"
     "\"ev\":\"scene\",\"name\":\"Main_Scrren\",\"fade\":0"
     "\"ev\":\"scene\",\"name\":\"Level_Map\",\"fade\":0.5"
-    "\"ev\":\"scene\",\"name\":\"LevelPlaceholder\",\"fade\":0.5"
+    "\"ev\":\"scene\",\"name\":\"spa_View\",\"fade\":0.5"
     "\"ev\":\"store\",\"key\":\"Last_Date_1251124_0\""
     "\"ev\":\"store\",\"key\":\"isMusicOn\",\"type\":\"bool\",\"value\":false"
     "\"ev\":\"host\",\"method\":\"showLoadingBar\",\"sig\":\"()V\",\"found\":true"

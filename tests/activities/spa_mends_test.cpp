@@ -1,0 +1,128 @@
+// Where following the rules alone would leave a tool, a sound or the scene stuck.
+#include "engine/audio/recording_audio.h"
+#include "tests/activities/spa_fixture.h"
+
+using namespace sp_spa;
+
+namespace {
+
+class SpaMendsTest : public SpaTest {
+protected:
+    bool loopStopped() {
+        const auto& records = game().audio().records();
+        int loopId = 0;
+        for (const sp::AudioRecord& r : records)
+            if (r.event.op == sp::AudioOp::PlayEffect && r.event.loop) loopId = r.event.effectId;
+        for (const sp::AudioRecord& r : records)
+            if ((r.event.op == sp::AudioOp::StopEffect && r.event.effectId == loopId) ||
+                r.event.op == sp::AudioOp::StopAllEffects)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(SpaMendsTest, CancelledTouchLetsGoOfTheTool) {
+    enterSpa();
+    pick(2);
+    scrub(kMaskAt, kShowerProbe, 5);
+    game().engine().director().injectTouch(sp::TouchPhase::Cancelled, 0, finger);
+    game().frame();
+    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_EQ(spa()->toolSprite[2]->getPosition(), spa()->toolHome[2]);
+    EXPECT_TRUE(spa()->toolIcon[2]->isVisible());
+    EXPECT_TRUE(loopStopped());
+}
+
+TEST_F(SpaMendsTest, LiftOutsideEveryAreaSendsTheToolHome) {
+    enterSpa();
+    goToPage(1);
+    pick(4);
+    slide({630, 1130});
+    lift();
+    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_EQ(spa()->toolSprite[4]->getPosition(), spa()->toolHome[4]);
+    EXPECT_EQ(spa()->waterDrops->getGlobalZOrder(), -30);
+    pick(4);
+    EXPECT_EQ(spa()->selectedTool, 4) << "the next touch picks again";
+}
+
+TEST_F(SpaMendsTest, BackKeyWhileTheShowerRunsStopsItsLoop) {
+    enterSpa();
+    pick(2);
+    scrub(kMaskAt, kShowerProbe, 3);
+    back();
+    expectScreen("Level_Map");
+    after(0.6);
+    EXPECT_TRUE(loopStopped());
+}
+
+TEST_F(SpaMendsTest, BackKeyDuringTheClockLeavesForTheMap) {
+    enterSpa();
+    goToPage(3);
+    placeSlices();
+    ASSERT_EQ(spa()->clockLayer->getTag(), 1);
+    after(2.0);
+    back();
+    expectScreen("Level_Map");
+    after(6.0);
+    expectScreen("Level_Map");
+    EXPECT_FALSE(game().store().getBool("Level_info_2"));
+    tapOn(levelMap()->cards[1]);
+    after(1.2);
+    ASSERT_EQ(game().runningScreen(), "spa_View");
+    EXPECT_TRUE(spa()->touchListener->isEnabled()) << "a new visit starts afresh";
+}
+
+TEST_F(SpaMendsTest, SecondFingerDoesNotTakeOverTheHeldTool) {
+    enterSpa();
+    pick(1);
+    moveTo({250, 600});
+    game().down(worldOf(spa()->nextArrow), 1);
+    game().frame();
+    EXPECT_EQ(spa()->pageNo, 0);
+    game().up(worldOf(spa()->nextArrow), 1);
+    game().frame();
+    EXPECT_EQ(spa()->selectedTool, 1) << "lifting the other finger leaves the brush in hand";
+    moveTo({260, 600});
+    EXPECT_EQ(spa()->toolSprite[1]->getPosition(), sp::Vec2(260, 600));
+    lift();
+    EXPECT_EQ(spa()->selectedTool, 0);
+}
+
+TEST_F(SpaMendsTest, FingerLostDuringTheClockDoesNotBlockLaterTouches) {
+    enterSpa();
+    goToPage(3);
+    placeSlices();  // the second lift is lost: the clock switched the listener off
+    after(6.5);
+    tapOn(spa()->prevArrow);
+    after(0.6);
+    EXPECT_EQ(spa()->pageNo, 2);
+}
+
+TEST_F(SpaMendsTest, DirtFadedOnAnEarlierVisitOfThePageDoesNotWrapAround) {
+    enterSpa();
+    paintMask(1);
+    washMask(2);
+    goToPage(1);
+    goToPage(0);
+    paintMask(1);
+    washMask(2);
+    EXPECT_EQ(spa()->dirt[0]->getOpacity(), 0);
+    EXPECT_EQ(spa()->toolDone[2], 1);
+}
+
+TEST_F(SpaMendsTest, PanelSlicesReturnOnlyToTheirOwnPage) {
+    enterSpa();
+    goToPage(3);
+    placeSlices();
+    after(6.05);  // touches back, the slices still in flight
+    tapOn(spa()->nextArrow);
+    after(1.0);
+    ASSERT_EQ(spa()->pageNo, 4);
+    EXPECT_FALSE(spa()->slicePanel1->isVisible());
+    press({400, 150});  // on the drier's icon, where the first panel slice lies on page 3
+    EXPECT_EQ(spa()->selectedTool, 9) << "the drier, not a slice hidden on page 3";
+    lift();
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// Each spa tool picked from its page and dragged over its target, like a player would.
+#include "tests/activities/spa_fixture.h"
+
+#include "engine/audio/recording_audio.h"
+
+using namespace sp_spa;
+
+namespace {
+
+class SpaToolsTest : public SpaTest {
+protected:
+    int effectsStopped(double from) {
+        int n = 0;
+        for (const sp::AudioRecord& r : game().audio().records())
+            if (r.event.op == sp::AudioOp::StopAllEffects && r.seconds - clockAtStart >= from - 1e-6) ++n;
+        return n;
+    }
+    bool looped(const std::string& file) {
+        for (const sp::AudioRecord& r : game().audio().records())
+            if (r.event.op == sp::AudioOp::PlayEffect && r.event.file == file && r.event.loop) return true;
+        return false;
+    }
+};
+
+TEST_F(SpaToolsTest, MaskBrushErasesTheSnapshotAlongTheFingerAndFinishesAtTwentyOnePoints) {
+    enterSpa();
+    pick(1);
+    EXPECT_EQ(spa()->selectedTool, 1);
+    EXPECT_EQ(soundCount("select.mp3"), 1);
+    const size_t snapshot = canvas()->draws().size();
+
+    // The first move draws from the origin (plus the brush's offset) to the finger, a dot per unit.
+    const sp::Vec2 first{200, 520};
+    moveTo(first);
+    const int expectedDots = static_cast<int>(first.distance({0, 0}));
+    ASSERT_EQ(canvas()->draws().size(), snapshot + expectedDots);
+    const CanvasDraw& firstDot = canvas()->draws()[snapshot];
+    EXPECT_EQ(firstDot.position, kBrush1Dot);
+    EXPECT_EQ(firstDot.blend, (sp::BlendFunc{sp::blend::kZero, sp::blend::kOneMinusDstAlpha}));
+    EXPECT_EQ(firstDot.image, "DOT.png");
+    EXPECT_NEAR(canvas()->draws().back().position.distance(first + kBrush1Dot), 1.0f, 1.0f);
+    EXPECT_EQ(spa()->toolSprite[1]->getPosition(), first);
+    EXPECT_EQ(spa()->strokePrevPoint, first);
+
+    // Steps of 2 units or less draw nothing, though the previous point follows the finger.
+    moveTo(first + sp::Vec2(2, 0));
+    EXPECT_EQ(canvas()->draws().size(), snapshot + expectedDots);
+    EXPECT_EQ(spa()->strokePrevPoint, first + sp::Vec2(2, 0));
+
+    brushFace(kBrush1Dot);
+    EXPECT_EQ(spa()->toolDone[1], 1);
+    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_TRUE(canvas()->draws().empty()) << "the whole mask shows";
+    EXPECT_EQ(spa()->maskSprite->getTag(), 10);
+    EXPECT_EQ(spa()->maskSprite->getOpacity(), 255);
+    EXPECT_EQ(spa()->toolSprite[1]->getPosition(), spa()->toolHome[1]);
+    EXPECT_EQ(spa()->coverageCount, 0);
+    int reached = 0;
+    for (const sp::Sprite* c : spa()->coveragePoint) reached += c->getTag() == 10;
+    EXPECT_GE(reached, 21);
+    EXPECT_GE(soundCount("soap rub.mp3"), 1);
+    EXPECT_EQ(soundCount("success_particle_2.mp3"), 1);
+    EXPECT_EQ(spa()->sparkle->restarts(), 1);
+    lift();
+}
+
+TEST_F(SpaToolsTest, RubSoundStartsAtMostEveryHalfSecond) {
+    enterSpa();
+    pick(1);
+    const double t = game().time();
+    for (int i = 0; i < 24; ++i) moveTo({300.0f + (i % 2) * 10.0f, 680});  // 0.4 s over the mask
+    EXPECT_EQ(soundCount("soap rub.mp3", t), 1);
+    for (int i = 0; i < 12; ++i) moveTo({300.0f + (i % 2) * 10.0f, 680});
+    EXPECT_EQ(soundCount("soap rub.mp3", t), 2);
+}
+
+TEST_F(SpaToolsTest, ShowerOnlySpraysUntilTheMaskIsPaintedThenWashesItAndTheDirt) {
+    enterSpa();
+    pick(2);
+    EXPECT_TRUE(looped("Shower.mp3"));
+    scrub(kMaskAt, kShowerProbe, 20);
+    EXPECT_EQ(spa()->maskSprite->getOpacity(), 255);
+    EXPECT_EQ(spa()->dirt[0]->getOpacity(), 255);
+    EXPECT_FALSE(spa()->toolIcon[2]->isVisible());
+    lift();
+    EXPECT_TRUE(spa()->toolIcon[2]->isVisible());
+    EXPECT_EQ(spa()->toolSprite[2]->getPosition(), spa()->toolHome[2]);
+
+    paintMask(1);
+    pick(2);
+    scrub(kMaskAt, kShowerProbe, 230);
+    EXPECT_EQ(spa()->maskSprite->getOpacity(), 25);
+    EXPECT_EQ(spa()->dirt[0]->getOpacity(), 25);
+    EXPECT_EQ(spa()->dirt[1]->getOpacity(), 255);
+    EXPECT_EQ(spa()->toolDone[2], 0);
+    const double t = game().time();
+    scrub(kMaskAt, kShowerProbe, 1);
+    EXPECT_EQ(spa()->toolDone[2], 1);
+    EXPECT_EQ(spa()->maskSprite->getOpacity(), 0);
+    EXPECT_EQ(spa()->maskSprite->getTag(), 100);
+    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_EQ(effectsStopped(t), 1) << "the looped shower ends with the finishing feedback";
+    scrub(kMaskAt, kShowerProbe, 5);
+    EXPECT_EQ(spa()->dirt[0]->getOpacity(), 25) << "the finger no longer holds the shower";
+    lift();
+}
+
+TEST_F(SpaToolsTest, PimpleRemoverTakesEachPimpleWithABurstAndFinishesOnTheSeventh) {
+    enterSpa();
+    goToPage(1);
+    pick(3);
+    for (int i = 0; i < kPimpleCount; ++i) {
+        SCOPED_TRACE(i);
+        moveTo(kPimples[i] - kPimpleProbe + sp::Vec2(11, -12));  // at the edge of the reach
+        EXPECT_EQ(spa()->pimples[i]->getOpacity(), 0);
+        EXPECT_EQ(spa()->pimples[i]->getTag(), 10);
+        EXPECT_EQ(spa()->pimpleBurst->getPosition(), kPimples[i]);
+        EXPECT_EQ(spa()->pimpleBurst->restarts(), i + 1);
+    }
+    EXPECT_EQ(spa()->toolDone[3], 1);
+    EXPECT_EQ(spa()->pimpleCount, 8);
+    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_EQ(soundCount("success_particle_2.mp3"), 8);
+    lift();
+}
+
+TEST_F(SpaToolsTest, PimpleJustOutOfReachStays) {
+    enterSpa();
+    goToPage(1);
+    pick(3);
+    moveTo(kPimples[0] - kPimpleProbe + sp::Vec2(13, 0));
+    EXPECT_EQ(spa()->pimples[0]->getOpacity(), 255);
+    EXPECT_EQ(spa()->pimpleCount, 0);
+    lift();
+    EXPECT_EQ(spa()->toolSprite[3]->getPosition(), spa()->toolHome[3]);
+}
+
+TEST_F(SpaToolsTest, HairDryerDriesTheDropsWhichShowOverTheFaceWhileItIsHeld) {
+    enterSpa();
+    goToPage(1);
+    pick(4);
+    EXPECT_TRUE(looped("HAIR DRYER.mp3"));
+    EXPECT_EQ(spa()->waterDrops->getLocalZOrder(), kDropsShownZ);
+    EXPECT_EQ(spa()->waterDrops->getGlobalZOrder(), 0);
+    scrub(kWaterDropsAt, kDryerProbe, 230);
+    EXPECT_EQ(spa()->waterDrops->getOpacity(), 25);
+    EXPECT_EQ(spa()->steam->getPosition(), finger + kDryerSteam);
+    scrub(kWaterDropsAt, kDryerProbe, 1);
+    EXPECT_EQ(spa()->toolDone[4], 1);
+    EXPECT_EQ(spa()->waterDrops->getTag(), 10);
+    EXPECT_EQ(spa()->waterDrops->getOpacity(), 0);
+    EXPECT_EQ(spa()->waterDrops->getGlobalZOrder(), -30) << "back under the background once dry";
+    lift();
+}
+
+TEST_F(SpaToolsTest, SecondBrushPaintsTheImageOfHowItWasPicked) {
+    enterSpa();
+    goToPage(2);
+    press(worldOf(spa()->toolSprite[5]));  // the brush itself
+    EXPECT_EQ(spa()->selectedTool, 5);
+    EXPECT_EQ(spa()->maskSprite->getTextureFile(), "mask_2.png");
+    EXPECT_EQ(soundCount("color tap.mp3"), 1);
+    moveTo({300, 600});
+    EXPECT_EQ(spa()->toolSprite[5]->getPosition(), sp::Vec2(300, 600) + kBrush5Sprite);
+    EXPECT_EQ(canvas()->draws().back().position.y > 600, true);
+    brushFace(kBrush5Dot);
+    EXPECT_EQ(spa()->toolDone[5], 1);
+    lift();
+    washMask(6);
+    EXPECT_EQ(spa()->toolDone[6], 1);
+    EXPECT_EQ(spa()->dirt[1]->getOpacity(), 25);
+    EXPECT_EQ(spa()->dirt[0]->getOpacity(), 255);
+}
+
+TEST_F(SpaToolsTest, PluckerThinsOneBrowPerFourTenthsOfASecond) {
+    enterSpa();
+    goToPage(3);
+    pick(7);
+    const sp::Vec2 left = spa()->leftEyebrow->getPosition() - kPluckerProbe;
+    for (int i = 0; i < 10; ++i) moveTo(left + sp::Vec2(i % 2 ? 3.0f : -3.0f, 0));  // a sixth of a second
+    EXPECT_EQ(spa()->leftEyebrow->getOpacity(), 245);
+    EXPECT_EQ(spa()->toolSprite[7]->getTextureFile(), "use_tool_7_1.png");
+    after(0.3);
+    EXPECT_EQ(spa()->toolSprite[7]->getTextureFile(), "use_tool_7.png") << "opens again";
+    after(0.11);
+    moveTo(left);
+    EXPECT_EQ(spa()->leftEyebrow->getOpacity(), 235);
+    after(0.1);
+    EXPECT_TRUE(spa()->fallingHair->isVisible());
+    EXPECT_LT(spa()->fallingHair->getPositionY(), (left + kPluckerProbe).y) << "a hair falls from the brow";
+    lift();
+
+    pluckBrows();
+    EXPECT_EQ(spa()->toolDone[7], 1);
+    EXPECT_EQ(spa()->leftEyebrow->getOpacity(), 5);
+    EXPECT_EQ(spa()->rightEyebrow->getOpacity(), 5);
+    EXPECT_EQ(spa()->leftEyebrow->getTag(), 10);
+    EXPECT_EQ(spa()->browCount, 11);
+}
+
+TEST_F(SpaToolsTest, SliceDroppedAwayFromTheEyesFliesBackAndItsPanelSliceReturns) {
+    enterSpa();
+    goToPage(3);
+    press(worldOf(spa()->slicePanel1));
+    EXPECT_EQ(spa()->selectedTool, kSliceOne);
+    EXPECT_FALSE(spa()->slicePanel1->isVisible());
+    slide({320, 400});
+    lift();
+    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_FALSE(spa()->touchListener->isEnabled());
+    EXPECT_EQ(spa()->slice1Sprite->getTag(), 100);
+    after(0.45);
+    EXPECT_FALSE(spa()->slicePanel1->isVisible());
+    after(0.1);
+    EXPECT_TRUE(spa()->slicePanel1->isVisible());
+    EXPECT_TRUE(spa()->touchListener->isEnabled());
+    EXPECT_GE(spa()->slice1Sprite->getPositionX(), 9000) << "out of sight after its flight";
+}
+
+TEST_F(SpaToolsTest, SliceDoesNotSnapOntoAnOccupiedEye) {
+    enterSpa();
+    goToPage(3);
+    dragSlice(1, kLeftEyeTarget);
+    EXPECT_EQ(spa()->slice1Sprite->getTag(), 10);
+    EXPECT_EQ(spa()->slice1Sprite->getPosition(), kLeftEyeTarget);
+    EXPECT_EQ(spa()->sliceCount, 1);
+    lift();
+    dragSlice(2, kLeftEyeTarget);
+    EXPECT_EQ(spa()->toolSprite[kSlicesTool]->getTag(), 100);
+    EXPECT_EQ(spa()->sliceCount, 1);
+    lift();
+}
+
+TEST_F(SpaToolsTest, TouchOnNothingThenMovingChangesNothing) {
+    enterSpa();
+    const size_t draws = canvas()->draws().size();
+    press({600, 700});
+    slide({300, 650});
+    lift();
+    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_EQ(canvas()->draws().size(), draws);
+    EXPECT_EQ(spa()->maskSprite->getOpacity(), 255);
+}
+
+}  // namespace
