@@ -51,14 +51,14 @@ bool RatePopup::init() {
     listener->onTouchesEnded = [this](const std::vector<sp::Touch*>& t, sp::Event* e) { onTouchesEnded(t, e); };
     sp::Engine::current().events().addEventListenerWithSceneGraphPriority(listener, this);
 
-    // The backdrop is a disabled button: it takes no touches, and only its own image is dimmed.
-    dimBackground = sp_app::ImageButton::create(kBackdropImage, kBackdropImage, nullptr);
+    // The backdrop is a disabled button: it takes no touches, and only its own images are dimmed.
+    dimBackground = sp::MenuItemImage::create(kBackdropImage, kBackdropImage);
     dimBackground->setPosition(kBackdropAt);
     dimBackground->setScale(1);
-    dimBackground->setOpacity(kBackdropOpacity);
-    dimBackground->setCascadeOpacityEnabled(false);
+    dimBackground->getNormalImage()->setOpacity(kBackdropOpacity);
+    dimBackground->getSelectedImage()->setOpacity(kBackdropOpacity);
     dimBackground->setEnabled(false);
-    menu = sp_app::ButtonMenu::create({dimBackground});
+    menu = sp::Menu::createWithItems({dimBackground});
     menu->setPosition(0, 0);
     addChild(menu);
 
@@ -79,14 +79,14 @@ bool RatePopup::init() {
     backPanel->addChild(closeButton);
 
     for (int i = 0; i < kStarCount; ++i) {
-        sp_app::ImageButton* star = sp_app::ImageButton::create(kStarOffImage, kStarOffImage, nullptr);
+        sp::MenuItemImage* star = sp::MenuItemImage::create(kStarOffImage, kStarOffImage);
         star->setPosition(kFirstStarX + kStarSpacingX * static_cast<float>(i), kStarY * panel.height);
         backPanel->addChild(star, 0, kStarTagBase + i + 1);
         starButton[i] = star;
     }
 
-    contactButton = sp_app::ImageButton::create(kContactImage, kContactImage, nullptr);
-    rateButton = sp_app::ImageButton::create(kRateImage, kRateImage, nullptr);
+    contactButton = sp::MenuItemImage::create(kContactImage, kContactImage);
+    rateButton = sp::MenuItemImage::create(kRateImage, kRateImage);
     for (auto [button, tag] : {std::pair{contactButton, kContactTag}, std::pair{rateButton, kRateTag}}) {
         button->setPosition(panel.width / 2, kActionButtonY * panel.height);
         button->setScale(0);

@@ -11,9 +11,9 @@
 
 #include <vector>
 
-#include "app/image_button.h"
 #include "engine/core/events.h"
 #include "engine/core/sprite.h"
+#include "engine/widgets/menu.h"
 
 class RatePopup : public sp::Layer {
 public:
@@ -32,11 +32,11 @@ public:
     // The press feedback: (0.9, 1.0), then (1.0, 0.9), then 1, 0.2 s each.
     void jellyEffect(sp::Node* button);
 
-    sp_app::ImageButton* dimBackground = nullptr;
-    sp_app::ImageButton* rateButton = nullptr;
-    sp_app::ImageButton* contactButton = nullptr;
-    sp_app::ImageButton* starButton[kStarCount] = {};
-    sp_app::ButtonMenu* menu = nullptr;
+    sp::MenuItemImage* dimBackground = nullptr;
+    sp::MenuItemImage* rateButton = nullptr;
+    sp::MenuItemImage* contactButton = nullptr;
+    sp::MenuItemImage* starButton[kStarCount] = {};
+    sp::Menu* menu = nullptr;
     sp::Sprite* backPanel = nullptr;
     sp::Sprite* title = nullptr;
     sp::Sprite* starFill[kStarCount] = {};

@@ -60,7 +60,8 @@ TEST_F(RatePopupTest, ItLaysItselfOverTheSceneWithNoStarChosen) {
     EXPECT_TRUE(isReviewRunning);
     EXPECT_EQ(popup->getLocalZOrder(), 5000);
     EXPECT_EQ(popup->dimBackground->getPosition(), (sp::Vec2{320, 568}));
-    EXPECT_EQ(popup->dimBackground->getOpacity(), 150);
+    EXPECT_EQ(popup->dimBackground->getNormalImage()->getOpacity(), 150);
+    EXPECT_EQ(popup->dimBackground->getSelectedImage()->getOpacity(), 150);
     EXPECT_FALSE(popup->dimBackground->isEnabled());
     EXPECT_EQ(popup->backPanel->getParent(), popup->dimBackground);
     AlphaByTexture drawn;
