@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/host/host_calls.h"
 #include "engine/host/host_inbox.h"
-#include "engine/host/message_box.h"
+#include "engine/widgets/dialog_message_box.h"
 #include "engine/host/url_opener.h"
 #include "engine/platform/platform.h"
 #include "engine/storage/files.h"
@@ -69,7 +69,7 @@ int runDesktop(const Options& o) {
     SimulatedAds ads(engine, o.ads);
     ads.host().defineOn(host);
     sp::DesktopUrlOpener urls;
-    sp::RecordingMessageBox messages;
+    sp::DialogMessageBox messages(engine);
     messages.setObserver([](const sp::MessageEvent& m) { sp::log("Message: %s: %s", m.title.c_str(), m.text.c_str()); });
     engine.setFiles(&files);
     engine.setStore(&store);

@@ -2,6 +2,7 @@
 #include "engine/core/director.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/menu.h"
+#include "engine/widgets/dialog_message_box.h"
 #include "engine/widgets/message_dialog.h"
 #include "engine/widgets/scroll_view.h"
 #include "gl_fixture.h"
@@ -170,6 +171,19 @@ TEST_F(Widgets, MessageDialogShowsTitleAndTextAndTakesEveryTouchUntilOk) {
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(underClicks, 0);
     EXPECT_EQ(d->getParent(), nullptr);
+}
+
+TEST_F(Widgets, DesktopMessageBoxOpensTheDialogOverTheRunningScene) {
+    DialogMessageBox box(engine);
+    std::vector<std::string> seen;
+    box.setObserver([&](const MessageEvent& m) { seen.push_back(m.title); });
+    box.showMessage("No Ads To Display", "Please Try After Sometime");
+    MessageDialog* shown = nullptr;
+    for (Node* n : scene->getChildren())
+        if (auto* d = dynamic_cast<MessageDialog*>(n)) shown = d;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(), "Please Try After Sometime");
+    EXPECT_EQ(seen, (std::vector<std::string>{"No Ads To Display"}));
 }
 
 TEST(Label, WrapKeepsLinesWithinTheWidth) {
