@@ -9,6 +9,7 @@
 #include "engine/core/sprite.h"
 #include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
+#include "engine/storage/files.h"
 
 namespace sp {
 
@@ -48,9 +49,16 @@ ColorF varyColour(Random& rng, ColorF c, ColorF v) {
 
 // The plist file by name: through the texture cache's resolver and search paths while the files
 // service has no search path of its own.
+// The texture cache's search paths first, then the game's resource lookup; a bare name last.
 std::string resolveResource(const std::string& file) {
     TextureCache* cache = TextureCache::current();
-    return cache ? cache->resolvePath(file) : file;
+    if (cache) {
+        std::string path = cache->resolvePath(file);
+        if (!path.empty()) return path;
+    }
+    Engine* engine = Engine::currentOrNull();
+    if (engine && engine->files()) return engine->files()->fullPath(file);
+    return cache ? std::string() : file;
 }
 
 std::string directoryOf(const std::string& path) {

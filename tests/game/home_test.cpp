@@ -1,6 +1,8 @@
 // Home screen: its busy flag, Sound, Play, More, the title and the back key.
 #include "app/game_app.h"
 #include "app/settings_keys.h"
+#include "engine/core/log.h"
+#include "engine/widgets/particle_system.h"
 #include "sugarplum_build_settings.h"
 #include "tests/game/game_harness.h"
 
@@ -26,6 +28,16 @@ TEST_F(HomeTest, MusicOffKeepsTheMusicSilentOnEntry) {
     EXPECT_EQ(game().audio().currentMusic(), "bg_music.mp3");
     EXPECT_FLOAT_EQ(musicVolume(), 0.0f);
     EXPECT_EQ(home()->soundButton->getTextureFile(), "mainscreen_Sound_off.png");
+}
+
+TEST_F(HomeTest, TapEffectIsLoadedFromItsParticleFile) {
+    sp::LogCapture log;
+    boot();
+    at(kHomeAt + 0.05);
+    EXPECT_EQ(log.count("Particle file"), 0);
+    const sp::ParticleDesc& desc = home()->tapEffect->system()->desc();
+    EXPECT_GT(desc.maxParticles, 0);
+    EXPECT_FALSE(desc.textureFileName.empty());
 }
 
 TEST_F(HomeTest, TapsDuringTheFirstThreePointSixSecondsDoNothing) {
