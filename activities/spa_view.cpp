@@ -155,6 +155,8 @@ void spa_View::buildClock() {
     fullClean = addEffect(this, kFullCleanEffect, kCentre, kFullCleanZ, 0, false);
 
     clockLayer = sp::LayerColor::create({0, 0, 0, kClockDim});
+    // The alpha dims the screen behind the clock, not the clock itself.
+    clockLayer->setCascadeOpacityEnabled(false);
     clockLayer->setIgnoreAnchorPointForPosition(false);
     clockLayer->setAnchorPoint({0.5f, 0.5f});
     clockLayer->setPosition(kHidden);

@@ -29,6 +29,10 @@ TEST_F(SpaCompletionTest, ClockBlocksTouchesForSixSecondsAndReturnsTheSlices) {
     EXPECT_FLOAT_EQ(spa()->clockLayer->getScaleX(), 1);
     at(t + 2.5);
     EXPECT_GT(spa()->smallHand->getRotation(), 0);
+    // Only the backdrop is dimmed: the clock itself is drawn solid over it.
+    EXPECT_EQ(int{spa()->clockLayer->getDisplayedOpacity()}, 150);
+    for (const sp::Sprite* part : {spa()->clockFace, spa()->smallHand, spa()->bigHand, spa()->secondHand, spa()->clockCap})
+        EXPECT_EQ(int{part->getDisplayedOpacity()}, 255);
     at(t + 5.45);
     EXPECT_EQ(spa()->clockLayer->getTag(), 1);
     EXPECT_EQ(spa()->toolDone[kSlicesTool], 0);
