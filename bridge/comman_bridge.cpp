@@ -137,7 +137,15 @@ void CommanBridge::contactUs() {
 // --- sharing and host dialogs ---
 
 void CommanBridge::openShareSheet(const char* path) {
-    if (sp::HostCalls* h = host()) h->callVoidWithString("sharePhoto", kStringSignature, path ? path : "");
+    sp::HostCalls* h = host();
+    const sp::HostCallResult r = h ? h->callVoidWithString("sharePhoto", kStringSignature, path ? path : "")
+                                   : sp::HostCallResult{};
+    // A share sheet that never opened never reports back; without this the share button stays dead.
+    if (!r.found || r.threw) {
+        sp::log("Share sheet could not be opened; share cancelled");
+        hideLoadingBar();
+        isShareRunning = false;
+    }
 }
 
 void CommanBridge::shareDone() { isShareRunning = false; }

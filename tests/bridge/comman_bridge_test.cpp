@@ -174,6 +174,16 @@ TEST_F(CommanBridgeTest, HostDialogsShareSheetAndNetworkTest) {
     EXPECT_FALSE(host.events().back().result.found) << "skipped, nothing else happens";
 }
 
+TEST_F(CommanBridgeTest, AShareSheetTheHostCannotOpenFreesTheShareButton) {
+    isShareRunning = true;
+    bridge().openShareSheet("/data/Saved_Image.png");
+    EXPECT_TRUE(isShareRunning) << "opened: the host reports the end";
+    host.removeMethod("sharePhoto");
+    bridge().openShareSheet("/data/Saved_Image.png");
+    EXPECT_FALSE(isShareRunning);
+    EXPECT_EQ(host.events().back().call.method, "hideLoadingBar");
+}
+
 TEST_F(CommanBridgeTest, TheAdLayerStartsThroughTheBridgeAndItsReviewTurnShowsThePopup) {
     bridge().initTamsel();
     bridge().loadTamsel();
