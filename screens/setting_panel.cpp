@@ -40,14 +40,6 @@ std::string buttonImage(int i) {
     return name;
 }
 
-void restoreBannerScale() {
-    sp::Engine& engine = sp::Engine::current();
-    sp::Scene* scene = engine.director().getRunningScene();
-    if (!scene || !engine.store()) return;
-    const float ratio = engine.store()->getFloat(sp_app::key::kAdScaleRatio);
-    if (ratio < 1.0f) scene->setScaleY(ratio);
-}
-
 }  // namespace
 
 SettingPanel* SettingPanel::create() {
@@ -217,7 +209,7 @@ void SettingPanel::afterCaptured(bool succeeded, const std::string& path) {
     // The player may have left the scene while the picture was taken; then there is nothing to restore.
     const sp::Scene* scene = getScene();
     if (!scene || scene != sp::Engine::current().director().getRunningScene()) return;
-    restoreBannerScale();
+    sp_app::scale_Change();  // the saved banner scale, when it is below 1
     setVisible(true);
 }
 
