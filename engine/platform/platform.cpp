@@ -45,6 +45,9 @@ std::unique_ptr<Platform> Platform::createHeadless(Size size) {
     // on llvmpipe, with no display and no GPU.
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Headless runs read no window events, so SDL must not turn SIGTERM and SIGINT into quit events
+    // that nobody sees: `timeout` and Ctrl-C have to end them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     return create("headless", size, true);
 }
 
