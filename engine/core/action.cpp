@@ -57,7 +57,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     target->actionsPaused_ = paused;
     action->retain();
-    action->addedOnFrame = frame_;
+    action->addedOnFrame_ = static_cast<uint32_t>(frame_);
     target->actions_.push_back(action);
     action->startWithTarget(target);
 }
@@ -142,7 +142,7 @@ void ActionManager::update(double dt) {
         auto& list = target->actions_;
         for (size_t i = 0; i < list.size() && target->inActionList_; ++i) {
             Action* a = list[i];
-            if (!a || a->addedOnFrame >= frame_) continue;
+            if (!a || a->addedOnFrame_ == static_cast<uint32_t>(frame_)) continue;  // added this frame
             a->step(dt);
             // The step may have stopped this action (stopAllActions from a callback).
             if (a->isDone() && i < list.size() && list[i] == a) dropAction(target, i);

@@ -37,14 +37,15 @@ public:
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
 
-    // The frame it was added on; the manager steps it from the next frame.
-    uint64_t addedOnFrame = 0;
-
 protected:
+    friend class ActionManager;
     Action() = default;
-    Node* target_ = nullptr;
+    // Small fields first, in the base's tail padding, so that most actions fit one cache line.
     int tag_ = -1;
     bool done_ = false;
+    // The low bits of the frame it was added on; the manager steps it from the next frame.
+    uint32_t addedOnFrame_ = 0;
+    Node* target_ = nullptr;
 };
 
 // An action with a duration, driven by its progress t from 0 to 1 through update(t).

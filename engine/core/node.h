@@ -170,18 +170,26 @@ protected:
     void sortChildrenIfNeeded();
     void detachChild(Node* child, bool cleanup);
 
+    // What every frame's actions read and write comes first, next to the reference count, so that
+    // thousands of animated nodes cost one cache line each rather than three.
+    // Running actions, owned (retained) by the action manager, which also sets these fields.
+    std::vector<Action*> actions_;
+    bool inActionList_ = false;
+    bool actionsPaused_ = false;
+    mutable bool transformDirty_ = true;
+    Vec2 position_;
+    float scaleX_ = 1, scaleY_ = 1;
+    float rotation_ = 0;
+    size_t actionListIndex_ = 0;
+
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
     bool childrenDirty_ = false;
 
-    Vec2 position_;
     Vec2 anchor_;
     Size contentSize_;
-    float scaleX_ = 1, scaleY_ = 1;
-    float rotation_ = 0;
     bool ignoreAnchor_ = false;
     mutable Affine transform_;
-    mutable bool transformDirty_ = true;
 
     bool visible_ = true;
     uint8_t opacity_ = 255;
@@ -196,12 +204,6 @@ protected:
 
     bool running_ = false;
     bool paused_ = false;
-
-    // Running actions, owned (retained) by the action manager, which also sets these fields.
-    std::vector<Action*> actions_;
-    size_t actionListIndex_ = 0;
-    bool inActionList_ = false;
-    bool actionsPaused_ = false;
 };
 
 }  // namespace sp
