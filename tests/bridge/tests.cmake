@@ -11,34 +11,20 @@ target_link_libraries(bridge_tests PRIVATE sp_session)
 target_compile_definitions(bridge_tests PRIVATE SP_TEST_RESOURCES_DIR="${SP_RESOURCES_DIR}/")
 add_dependencies(bridge_tests sp_resources)
 
-# The natives and the JNI ad plug-ins against a real Java VM (set up as engine_jni_tests is: the VM
-# takes SIGSEGV for itself, and its own allocations are left out of the leak report). The program
-# exports its symbols so the VM finds the natives by their JNI names.
+# The natives and the JNI ad plug-ins against a real Java VM. The program exports its symbols so
+# the VM finds the natives by their JNI names.
 find_package(JNI COMPONENTS JVM)
 if(JNI_FOUND)
   find_package(Java 11 COMPONENTS Development REQUIRED)
-  set(sp_bridge_java_classes ${CMAKE_CURRENT_BINARY_DIR}/bridge_java)
-  set(sp_bridge_java_sources
-    ${sp_bridge_tests_dir}/java/org/sugarplum/game/AppActivity.java
-    ${sp_bridge_tests_dir}/java/org/sugarplum/game/AdPlugins.java)
-  add_custom_command(
-    OUTPUT ${sp_bridge_java_classes}/org/sugarplum/game/AppActivity.class
-    COMMAND ${Java_JAVAC_EXECUTABLE} -d ${sp_bridge_java_classes} ${sp_bridge_java_sources}
-    DEPENDS ${sp_bridge_java_sources}
-    COMMENT "Compiling the test host and ad plug-in classes"
-    VERBATIM)
-  add_custom_target(bridge_jni_test_classes DEPENDS ${sp_bridge_java_classes}/org/sugarplum/game/AppActivity.class)
-
-  add_executable(bridge_jni_tests ${sp_bridge_tests_dir}/jni_natives_test.cpp)
-  target_link_libraries(bridge_jni_tests PRIVATE sp_session sp_warnings GTest::gtest ${JAVA_JVM_LIBRARY} ${CMAKE_DL_LIBS})
+  sp_add_jvm_test(bridge_jni_tests
+    CLASSES ${CMAKE_CURRENT_BINARY_DIR}/bridge_java
+    JAVA ${sp_bridge_tests_dir}/java/org/sugarplum/game/AppActivity.java
+         ${sp_bridge_tests_dir}/java/org/sugarplum/game/AdPlugins.java
+    SOURCES ${sp_bridge_tests_dir}/jni_natives_test.cpp
+    LIBS sp_session ${CMAKE_DL_LIBS})
   set_target_properties(bridge_jni_tests PROPERTIES ENABLE_EXPORTS ON)
-  target_compile_definitions(bridge_jni_tests PRIVATE SP_TEST_JAVA_CLASSES="${sp_bridge_java_classes}"
-                                                      SP_TEST_RESOURCES_DIR="${SP_RESOURCES_DIR}/")
-  add_dependencies(bridge_jni_tests bridge_jni_test_classes sp_resources)
-  add_test(NAME bridge_jni_tests COMMAND bridge_jni_tests)
-  set_tests_properties(bridge_jni_tests PROPERTIES
-    ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/engine_services/jvm.lsan.supp;LP_NUM_THREADS=2"
-    TIMEOUT 120)
+  target_compile_definitions(bridge_jni_tests PRIVATE SP_TEST_RESOURCES_DIR="${SP_RESOURCES_DIR}/")
+  add_dependencies(bridge_jni_tests sp_resources)
 endif()
 
 # The executable: with no network filling, the third level-map visit offers the rate popup; five stars

@@ -30,29 +30,13 @@ target_compile_definitions(engine_sdl_audio_tests PRIVATE SP_TEST_MEDIA_DIR="${s
 
 sp_add_test(engine_host_tests ${sp_services_dir}/host_calls_test.cpp ${sp_services_dir}/url_opener_test.cpp)
 
-# The JNI backend against a real Java VM, sanitized like every other test. The VM takes SIGSEGV for
-# its own null checks and safepoint polls, so AddressSanitizer leaves that signal to it
-# (handle_segv=0); the VM's own allocations, kept until exit, are suppressed from the leak report
-# (jvm.lsan.supp) while ours are still checked.
+# The JNI backend against a real Java VM, sanitized like every other test.
 find_package(JNI COMPONENTS JVM)
 if(JNI_FOUND)
   find_package(Java 11 COMPONENTS Development REQUIRED)
-  set(sp_java_classes ${CMAKE_CURRENT_BINARY_DIR}/engine_services_java)
-  set(sp_fake_host ${sp_services_dir}/java/org/sugarplum/enginetest/FakeHost.java)
-  add_custom_command(
-    OUTPUT ${sp_java_classes}/org/sugarplum/enginetest/FakeHost.class
-    COMMAND ${Java_JAVAC_EXECUTABLE} -d ${sp_java_classes} ${sp_fake_host}
-    DEPENDS ${sp_fake_host}
-    COMMENT "Compiling the fake host class"
-    VERBATIM)
-  add_custom_target(engine_jni_test_classes DEPENDS ${sp_java_classes}/org/sugarplum/enginetest/FakeHost.class)
-
-  add_executable(engine_jni_tests ${sp_services_dir}/jni_host_calls_test.cpp)
-  target_link_libraries(engine_jni_tests PRIVATE sp_engine sp_warnings GTest::gtest ${JAVA_JVM_LIBRARY})
-  target_compile_definitions(engine_jni_tests PRIVATE SP_TEST_JAVA_CLASSES="${sp_java_classes}")
-  add_dependencies(engine_jni_tests engine_jni_test_classes)
-  add_test(NAME engine_jni_tests COMMAND engine_jni_tests)
-  set_tests_properties(engine_jni_tests PROPERTIES
-    ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:detect_leaks=1:abort_on_error=1;LSAN_OPTIONS=suppressions=${sp_services_dir}/jvm.lsan.supp;LP_NUM_THREADS=2"
-    TIMEOUT 120)
+  sp_add_jvm_test(engine_jni_tests
+    CLASSES ${CMAKE_CURRENT_BINARY_DIR}/engine_services_java
+    JAVA ${sp_services_dir}/java/org/sugarplum/enginetest/FakeHost.java
+    SOURCES ${sp_services_dir}/jni_host_calls_test.cpp
+    LIBS sp_engine)
 endif()
