@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/storage/files.h"
 #include "app/settings_keys.h"
 #include "engine/core/log.h"
 #include "main/game_session.h"
@@ -17,9 +18,9 @@
 namespace {
 
 std::string freshDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sugarplum-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern + "/";
+    std::string dir = sp::makeTemporaryDirectory("sugarplum-bench");
+    if (dir.empty()) std::abort();
+    return dir;
 }
 
 sp_main::SessionConfig config(const std::string& dir) {

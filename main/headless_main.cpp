@@ -1,12 +1,12 @@
 // Headless runs: the session on the virtual clock, its trace, and the script, monkey or demo.
 #include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/storage/files.h"
 #include "main/demo.h"
 #include "main/game_session.h"
 #include "main/headless_run.h"
@@ -20,12 +20,6 @@ namespace {
 
 constexpr double kAfterLastLineSeconds = 2.0;
 constexpr char kDemoDir[] = "demo/";
-
-std::string temporaryDataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sugarplum-run-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) return {};
-    return pattern + "/";
-}
 
 }  // namespace
 
@@ -55,7 +49,7 @@ int runHeadless(const Options& o) {
     }
 
     SessionConfig c;
-    c.dataDir = o.dataDir.empty() ? temporaryDataDir() : o.dataDir;
+    c.dataDir = o.dataDir.empty() ? sp::makeTemporaryDirectory("sugarplum-run") : o.dataDir;
     c.resourcesDir = o.resources;
     c.seed = o.seed;
     c.date = o.date;

@@ -59,6 +59,16 @@ std::string desktopWritableDir(const std::string& dataDirOption) {
     return std::string("./") + kAppDirName;
 }
 
+std::string makeTemporaryDirectory(const std::string& prefix) {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/" + prefix + "-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        log("Files: cannot make a temporary directory %s (%s)", pattern.c_str(), std::strerror(errno));
+        return std::string();
+    }
+    return pattern + "/";
+}
+
 bool makeDirectories(const std::string& dir) {
     std::string path;
     size_t pos = 0;

@@ -24,6 +24,10 @@ std::string desktopWritableDir(const std::string& dataDirOption = std::string())
 // Creates `dir` and its missing parents; true when it exists afterwards.
 bool makeDirectories(const std::string& dir);
 
+// A new, empty, uniquely named directory under $TMPDIR (else /tmp), e.g. "/tmp/sugarplum-run-a1B2c3/";
+// "" (and a log line) when it cannot be made. Always ends with '/'.
+std::string makeTemporaryDirectory(const std::string& prefix);
+
 class Files {
 public:
     // Creates the directory when missing (logging a line if that fails).

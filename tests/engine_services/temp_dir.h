@@ -11,19 +11,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
+
+#include "engine/storage/files.h"
 
 namespace sp::test {
 
 class TempDir {
 public:
-    TempDir() {
-        const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/sp-test-XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (!mkdtemp(buffer.data())) std::abort();
-        path_ = std::string(buffer.data()) + "/";
+    TempDir() : path_(makeTemporaryDirectory("sp-test")) {
+        if (path_.empty()) std::abort();
     }
     ~TempDir() {
         nftw(path_.c_str(), [](const char* p, const struct stat*, int, struct FTW*) { return std::remove(p); },

@@ -1,4 +1,5 @@
 // Test harness for the real game, headless.
+#include "engine/storage/files.h"
 #include "tests/game/game_harness.h"
 
 #include <stdlib.h>
@@ -9,10 +10,9 @@
 #include "engine/core/log.h"
 
 void GameTest::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "sugarplum-game-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    dataDir = root_ + "/data/";
+    root_ = sp::makeTemporaryDirectory("sugarplum-game");
+    ASSERT_FALSE(root_.empty());
+    dataDir = root_ + "data/";
     resourcesDir = SUGARPLUM_RESOURCES_DIR "/";
 }
 
