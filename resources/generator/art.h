@@ -4,6 +4,9 @@
 //   Catalog out(dir);
 //   drawMenuArt(out);       // splash, home, level map, settings, rate popup, banner, Done
 //   drawSpaArt(out);        // spa scene, tools, face layers, clock
+//   drawMakeupArt(out);     // makeup scene
+//   drawDressupArt(out);    // dress-up scene
+//   drawDecorationArt(out); // room and tree scenes
 //   writeParticles(out);    // particle plists and their textures
 //   writeLevelInfo(out);    // "LevelInfo.plist"
 //   makeSounds(out, jobs);  // effects, praise, music (external tools, in parallel)
@@ -19,6 +22,12 @@ namespace sp::art {
 
 void drawMenuArt(Catalog& out);
 void drawSpaArt(Catalog& out);
+// Makeup scene: face layers, close-ups, bar, popup, trays and their icons.
+void drawMakeupArt(Catalog& out);
+// Dress-up scene: the girl with the makeup at her scale, the six outfit families, panel and buttons.
+void drawDressupArt(Catalog& out);
+// Room and tree decoration scenes: backgrounds, decoration families, ornaments, panels and buttons.
+void drawDecorationArt(Catalog& out);
 void writeParticles(Catalog& out);
 void writeLevelInfo(Catalog& out);
 // Returns false when a sound could not be made (each failure is logged).

@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
     sp::art::roundedFontInstalled();
     sp::art::drawMenuArt(images);
     sp::art::drawSpaArt(images);
+    sp::art::drawMakeupArt(images);
+    sp::art::drawDressupArt(images);
+    sp::art::drawDecorationArt(images);
     sp::art::writeParticles(images);
     sp::art::writeLevelInfo(images);
     if (soundThread.joinable()) soundThread.join();
