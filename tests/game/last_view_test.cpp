@@ -1,6 +1,7 @@
 // The final view: photos read from the writable directory, the buttons' timeline, Home's reset, More.
 #include <fstream>
 
+#include "app/scene_conventions.h"
 #include "app/settings_keys.h"
 #include "engine/render/image.h"
 #include "engine/render/png_io.h"
@@ -26,6 +27,7 @@ protected:
     // Opens the view the way the tree's Done does, and returns the time it started.
     double openView() {
         sp_app::goToScene(Last_View::createScene(), sp_app::kFadeSeconds);
+        game().frame();  // the replacement happens at the end of a frame
         return waitForScreen("Last_View");
     }
     Last_View* view() { return game().screen<Last_View>(); }
