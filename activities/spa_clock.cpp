@@ -46,11 +46,9 @@ void spa_View::visibleClock(bool show) {
              sp::CallFunc::create([this] { slicePanelsBack(); })}));
     }
     toolSprite[kSlicesTool]->setTag(kTagReset);
-    scheduleOnce([this](float dt) { Eye_Blink(dt); }, kEyeBlinkAfter, "Eye_Blink");
+    blinkSoon();
     sparkle->setPosition(kCentre);
-    toolDone[kSlicesTool] = 1;
-    chack_View();
-    showToolParticle();
+    completeTool(kSlicesTool, true);
 }
 
 void spa_View::slicePanelsBack() {

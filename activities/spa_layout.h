@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -74,7 +75,6 @@ constexpr char kFallingHairImage[] = "right_hair_1.png";
 constexpr char kWaterDropsImage[] = "Water_Drops.png";
 constexpr char kSliceOneImage[] = "use_tool_8_1.png";
 constexpr char kSlicePanelImage[] = "Spa_cucumber_panel.png";
-constexpr char kDoneImage[] = "Done_btn.png";
 constexpr char kPluckerClosedImage[] = "use_tool_7_1.png";
 constexpr char kPluckerOpenImage[] = "use_tool_7.png";
 constexpr char kClockImage[] = "Clock.png";
@@ -94,11 +94,10 @@ constexpr char kColorTapSound[] = "color tap.mp3";
 constexpr char kShowerSound[] = "Shower.mp3";
 constexpr char kDryerSound[] = "HAIR DRYER.mp3";
 constexpr char kRubSound[] = "soap rub.mp3";
-constexpr char kSuccessSound[] = "success_particle_2.mp3";
 constexpr char kFullSound[] = "Full_Parical.mp3";
 constexpr char kPraiseFormat[] = "appritation_%d.mp3";
 constexpr int kPraiseCount = 7;
-constexpr int kPraiseChoices = 8;  // the eighth choice plays no praise
+constexpr uint32_t kPraiseChoices = 8;  // the eighth choice plays no praise
 
 // --- node positions ---
 constexpr sp::Vec2 kCentre{320, 568};
@@ -200,15 +199,13 @@ constexpr int kBigHandTurns = 2;
 constexpr int kSecondHandTurns = 20;
 constexpr float kClockEndLock = 0.5f;
 constexpr float kSliceReturnDelay = 0.5f;
-constexpr float kDonePressScale = 0.9f;
-constexpr float kDonePressSeconds = 0.2f;
-constexpr float kNextViewAfter = 1.0f;
 constexpr float kLeaveFadeSeconds = 0.5f;
 
 std::string toolIconImage(int tool);
 std::string toolSpriteImage(int tool);
 std::string dirtImage(int patch);
-std::string praiseSound(int n);
+// "appritation_1.mp3" to "appritation_7.mp3".
+std::vector<std::string> praiseSounds();
 // 9000 plus a uniform integer 0..999 on each axis, from the engine's random source.
 sp::Vec2 offscreenPoint();
 
