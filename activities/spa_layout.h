@@ -53,9 +53,12 @@ constexpr sp::Vec2 kSliceReturn{465, 188};
 constexpr uint8_t kCurrent = 255;    // icon or tool of the page shown
 constexpr uint8_t kOtherPage = 254;  // looks the same, cannot be picked
 constexpr uint8_t kDimmed = 150;
+constexpr int kTagNone = 0;         // the drops before a drier has dried them
 constexpr int kTagFresh = 1;
 constexpr int kTagDone = 10;
 constexpr int kTagReset = 100;
+constexpr int kTagClockHidden = 0;
+constexpr int kTagClockShown = 1;
 
 // --- images, effects, sounds ---
 constexpr char kBackgroundImage[] = "spa_bg.png";

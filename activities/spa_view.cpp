@@ -134,7 +134,7 @@ void spa_View::buildScene() {
     fallingHair = addSprite(this, kFallingHairImage, offscreenPoint(), 0, kHeldOrder);
     fallingHair->setScale(kFallingHairScale);
     waterDrops = addSprite(this, kWaterDropsImage, kWaterDropsAt, 0, kDropsOrder);
-    waterDrops->setTag(0);
+    waterDrops->setTag(kTagNone);
 
     slice1Sprite = addSprite(panelPage[3], kSliceOneImage, offscreenPoint(), 0, kIconOrder);
     slice1Sprite->setOpacity(kOtherPage);
@@ -162,7 +162,7 @@ void spa_View::buildClock() {
     clockLayer->setPosition(kHidden);
     clockLayer->setGlobalZOrder(kClockZ);
     clockLayer->setScale(0, 0);
-    clockLayer->setTag(0);
+    clockLayer->setTag(kTagClockHidden);
     addChild(clockLayer, kClockZ);
 
     const sp::Size size = clockLayer->getContentSize();
@@ -183,7 +183,7 @@ void spa_View::resetView() {
     leftEyeTarget = kLeftEyeTarget;
     rightEyeTarget = kRightEyeTarget;
     waterDrops->setOpacity(255);
-    waterDrops->setTag(0);
+    waterDrops->setTag(kTagNone);
     sendOffscreen(toolSprite[kSlicesTool]);
     sendOffscreen(toolSprite[3]);
     sendOffscreen(slice1Sprite);
