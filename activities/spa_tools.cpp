@@ -18,7 +18,7 @@ void fadeOneStep(sp::Node* node) {
 }  // namespace
 
 // Tool n's rules at index n. The cucumber slices (8) have none: their panels hand out the slices,
-// which are moved and dropped by moveSlice and dropSlice. Picked from its icon, brush 5 starts
+// which are picked, moved and dropped by pickSlice, moveSlice and dropSlice. Picked from its icon, brush 5 starts
 // nothing more; touched on its sprite it is taken as pickBrush says (onTouchesBegan).
 const spa_View::ToolRules spa_View::kToolRules[kToolCount + 1] = {
     {},
@@ -237,8 +237,21 @@ void spa_View::movePlucker(int, sp::Vec2 p) {
 
 // --- cucumber slices ---
 
+sp::Sprite* spa_View::sliceOf(int tool) const { return tool == kSliceOne ? slice1Sprite : toolSprite[kSlicesTool]; }
+
+sp::Sprite* spa_View::slicePanelOf(int tool) const { return tool == kSliceOne ? slicePanel1 : slicePanel2; }
+
+// A slice taken from its panel leaves the panel empty and lies under the finger.
+void spa_View::pickSlice(int tool, sp::Vec2 p) {
+    sp_app::playSound(kColorTapSound);
+    selectedTool = tool;
+    Eye_Close_Function();
+    slicePanelOf(tool)->setVisible(false);
+    sliceOf(tool)->setPosition(p);
+}
+
 void spa_View::moveSlice(int tool, sp::Vec2 p) {
-    sp::Sprite* slice = tool == kSliceOne ? slice1Sprite : toolSprite[kSlicesTool];
+    sp::Sprite* slice = sliceOf(tool);
     slice->setPosition(p);
     probe->setScale(kSliceProbeScale);
     slice->setGlobalZOrder(kHeldOrder);
@@ -264,8 +277,8 @@ void spa_View::moveSlice(int tool, sp::Vec2 p) {
 }
 
 void spa_View::dropSlice(int tool) {
-    sp::Sprite* slice = tool == kSliceOne ? slice1Sprite : toolSprite[kSlicesTool];
-    sp::Sprite* panelSlice = tool == kSliceOne ? slicePanel1 : slicePanel2;
+    sp::Sprite* slice = sliceOf(tool);
+    sp::Sprite* panelSlice = slicePanelOf(tool);
     slice->stopAllActions();
     slice->runAction(sp::Sequence::create({sp::MoveTo::create(kSliceFlySeconds, kSliceReturn),
                                            sp::CallFunc::create([this, slice] { sendOffscreen(slice); })}));

@@ -325,21 +325,12 @@ void spa_View::onTouchesBegan(const std::vector<sp::Touch*>& touches, sp::Event*
         if (stripStill && prevArrow->getOpacity() == kCurrent) turnPage(-1);
         return;
     }
-    if (slicePanel1->isVisible() && sp_app::hits(slicePanel1, p)) {
-        sp_app::playSound(kColorTapSound);
-        selectedTool = kSliceOne;
-        Eye_Close_Function();
-        slicePanel1->setVisible(false);
-        slice1Sprite->setPosition(p);
-        return;
-    }
-    if (slicePanel2->isVisible() && sp_app::hits(slicePanel2, p)) {
-        sp_app::playSound(kColorTapSound);
-        selectedTool = kSliceTwo;
-        Eye_Close_Function();
-        slicePanel2->setVisible(false);
-        toolSprite[kSlicesTool]->setPosition(p);
-        return;
+    for (int slice : {kSliceOne, kSliceTwo}) {
+        sp::Sprite* panelSlice = slicePanelOf(slice);
+        if (panelSlice->isVisible() && sp_app::hits(panelSlice, p)) {
+            pickSlice(slice, p);
+            return;
+        }
     }
     for (sp::Sprite* slice : {slice1Sprite, toolSprite[kSlicesTool]}) {
         if (stripStill && slice->getOpacity() == kCurrent && sp_app::hits(slice, p)) return;

@@ -147,6 +147,9 @@ private:
     void moveDrier(int tool, sp::Vec2 p);
     void liftDrier(int tool);
     void movePlucker(int tool, sp::Vec2 p);
+    sp::Sprite* sliceOf(int tool) const;
+    sp::Sprite* slicePanelOf(int tool) const;
+    void pickSlice(int tool, sp::Vec2 p);
     void moveSlice(int tool, sp::Vec2 p);
     void endTouch();
     void dropSlice(int tool);
