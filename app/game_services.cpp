@@ -1,6 +1,7 @@
 // The game's services on the current engine.
 #include "app/game_services.h"
 
+#include <cassert>
 #include <memory>
 
 namespace sp_app {

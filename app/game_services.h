@@ -33,12 +33,12 @@ struct AdLayerCalls {
 };
 
 struct GameServices final : sp::GameContext {
-    ScreenFactories screens;               // every way from one screen to another
-    ViewHooks view;                        // the platform's drawing view
+    ScreenFactories screens;                 // every way from one screen to another
+    ViewHooks view;                          // the platform's drawing view
     std::function<sp::Node*()> reviewPopup;  // the rate popup layer the bridge shows
-    sp::AdPlugins adPlugins;               // AdMob, Unity Ads and the push service
+    sp::AdPlugins adPlugins;                 // AdMob, Unity Ads and the push service
     AdLayerCalls adLayer;
-    FileObserver fileWritten;              // files the game wrote (the trace of headless runs)
+    FileObserver fileWritten;                // files the game wrote (the trace of headless runs)
 };
 
 GameServices& services();

@@ -7,6 +7,7 @@
 #include "bridge/ad_network.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/log.h"
+#include "engine/host/host_natives.h"
 #include "sugarplum_build_settings.h"
 
 namespace sp_bridge {

@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/host/host_natives.h"
-
 #define SUGARPLUM_HOST_NATIVES(X)   \
     X(volumeOff, Void)              \
     X(volumeOn, Void)               \

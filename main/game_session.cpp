@@ -75,7 +75,7 @@ GameSession::~GameSession() {
     sp::setHostInbox(nullptr);
     sp_app::setScreenCapture(nullptr);
     AdNetwork::destroyInstance();
-    sp_app::services().adPlugins = {};
+    sp_app::services().adPlugins = {};  // the simulated plug-ins go before the engine
     engine_->director().end();
     ads_.reset();
     sp_app::destroyGameApp();

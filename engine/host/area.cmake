@@ -19,7 +19,8 @@ else()
   message(STATUS "No JDK found: the JNI host backend is left out of sp_engine")
 endif()
 
-# JNI names: the natives of the host class, and the Java class of the device's ad plug-in layer (it wraps the AdMob and Unity Ads SDKs).
+# JNI names fixed at build time: the natives of the host class, and the Java class of the device's ad
+# plug-in layer (it wraps the AdMob and Unity Ads SDKs).
 set(SUGARPLUM_AD_PLUGIN_CLASS "org/sugarplum/game/AdPlugins" CACHE STRING
     "Ad plug-in class as a slash-separated JNI class path")
 

@@ -109,9 +109,10 @@ TEST_F(HostNativesTest, TheTextNativesAnswerAtOnceAndTheKeyIsNeverLogged) {
     }
 }
 
+void countCall() { ++calls; }
+
 // The engine's table takes any list; a row that could not be called is refused where it is handed over,
 // not when the host calls it.
-void countCall() { ++calls; }
 TEST_F(HostNativesTest, ATableRowWithoutNameOrHandlerIsLeftOut) {
     calls = 0;
     void (*missing)() = nullptr;
