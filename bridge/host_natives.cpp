@@ -11,6 +11,7 @@
 #include "sugarplum_build_settings.h"
 
 namespace sp_bridge {
+namespace {
 namespace natives {
 
 void volumeOff() { CommanBridge::getInstance()->volumeOff(); }
@@ -25,11 +26,11 @@ std::string initScaleVal() { return sp::build::kAppLovinSdkKey; }
 std::string initStartApp() { return std::string(); }
 
 }  // namespace natives
-namespace {
 
 // A handler whose type does not match the kind in the list would give the host a wrong signature.
-#define SP_CHECK_HOST_NATIVE(name, kind)                                                            \
-    static_assert(sp::HostNativeHandler(&natives::name).index() == static_cast<size_t>(sp::HostNativeKind::kind), \
+#define SP_CHECK_HOST_NATIVE(name, kind)                                            \
+    static_assert(sp::HostNativeHandler(&natives::name).index() ==                  \
+                      static_cast<size_t>(sp::HostNativeKind::kind),                \
                   "host native " #name ": its handler does not fit its kind");
 SUGARPLUM_HOST_NATIVES(SP_CHECK_HOST_NATIVE)
 #undef SP_CHECK_HOST_NATIVE

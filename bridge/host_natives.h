@@ -15,16 +15,16 @@
 #include <string>
 #include <vector>
 
-#define SUGARPLUM_HOST_NATIVES(X)   \
-    X(volumeOff, Void)              \
-    X(volumeOn, Void)               \
-    X(saveShareCallback, Void)      \
+#define SUGARPLUM_HOST_NATIVES(X)    \
+    X(volumeOff, Void)               \
+    X(volumeOn, Void)                \
+    X(saveShareCallback, Void)       \
     X(rewardAdSuccessCallback, Void) \
-    X(rewardAdFailedCallback, Void) \
-    X(failedToLoadBanner, Void)     \
-    X(resetviewscale, Float)        \
-    X(resetviewscale1, Void)        \
-    X(initScaleVal, Text)           \
+    X(rewardAdFailedCallback, Void)  \
+    X(failedToLoadBanner, Void)      \
+    X(resetviewscale, Float)         \
+    X(resetviewscale1, Void)         \
+    X(initScaleVal, Text)            \
     X(initStartApp, Text)
 
 namespace sp_bridge {

@@ -6,6 +6,7 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/recording_ad_plugins.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simulated_ad_plugins.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simulated_ads.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/simulated_host_ads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_ad_overlay.cpp
 )
 
