@@ -1,18 +1,12 @@
 // File-write observer.
 #include "app/file_events.h"
 
-namespace sp_app {
-namespace {
-FileObserver& observer() {
-    static FileObserver o;
-    return o;
-}
-}  // namespace
+#include "app/game_services.h"
 
-void setFileObserver(FileObserver o) { observer() = std::move(o); }
+namespace sp_app {
 
 void reportFileWritten(const std::string& fullPath, bool ok) {
-    if (observer()) observer()(fullPath, ok);
+    if (const FileObserver& observer = services().fileWritten) observer(fullPath, ok);
 }
 
 }  // namespace sp_app

@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "app/game_app.h"
+#include "app/game_services.h"
 #include "app/globals.h"
 #include "app/scene_conventions.h"
 #include "app/screen_capture.h"
@@ -28,8 +29,8 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
     audio_ = std::make_unique<sp::RecordingAudio>(clock);
     host_ = std::make_unique<sp::RecordingHostCalls>();
     host_->setAnswer("isConnected", !config.offline);
-    ads_ = std::make_unique<SimulatedAds>(*engine_, config.ads);
-    adHost_ = std::make_unique<SimulatedAdHostCalls>(*host_, ads_->host());
+    ads_ = std::make_unique<sp::SimulatedAds>(*engine_, config.ads, simulatedAdsSetup());
+    adHost_ = std::make_unique<sp::SimulatedAdHostCalls>(*host_, ads_->host());
     urls_ = std::make_unique<sp::RecordingUrlOpener>();
     urls_->setAnswer(!config.urlFails);
     messages_ = std::make_unique<sp::RecordingMessageBox>();
@@ -74,7 +75,7 @@ GameSession::~GameSession() {
     sp::setHostInbox(nullptr);
     sp_app::setScreenCapture(nullptr);
     AdNetwork::destroyInstance();
-    AdNetwork::setPlugins({});
+    sp_app::services().adPlugins = {};  // the simulated plug-ins go before the engine
     engine_->director().end();
     ads_.reset();
     sp_app::destroyGameApp();
@@ -85,10 +86,15 @@ GameSession::~GameSession() {
 
 void GameSession::start() {
     sp_app::resetSharedGlobals();
-    wireGame();
-    AdNetwork::setPlugins(ads_->plugins());
+    RunWiring run;
+    run.adPlugins = ads_->plugins();
+    run.view = {[] { return true; }, nullptr};  // the offscreen surface is the view
+    run.fileWritten = [this](const std::string& path, bool ok) {
+        if (onFileWritten) onFileWritten(path, ok);
+    };
+    wireGame(*engine_, run);
+    if (onWired) onWired(sp_app::services());
     ads_->host().start();
-    sp_app::setViewHooks({[] { return true; }, nullptr});  // the offscreen surface is the view
     GameApp* app = sp_app::appEntryPoint();
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();

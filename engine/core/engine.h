@@ -4,6 +4,7 @@
 //   engine.director().runWithScene(scene);
 //   engine.director().step(1.0f / 60);
 //   sp::Engine::current().random().next();   // game code: the installed instance
+//   engine.setGameContext(std::make_unique<MyGameServices>());   // the game's own, carried for it
 //
 // Platform services (textures, audio, store, host...) are attached by the platform at start-up
 // and may be null in logic-only tests. Exactly one Engine is current at a time.
@@ -11,6 +12,7 @@
 
 #include <cassert>
 #include <memory>
+#include <utility>
 
 #include "engine/core/action.h"
 #include "engine/core/clock.h"
@@ -28,6 +30,13 @@ class HostCalls;
 class MessageBox;
 class SettingsStore;
 class UrlOpener;
+
+// What the game keeps on the engine for itself (its services and factories, wired at start-up). The
+// engine owns it, outliving the scenes, and never looks inside.
+class GameContext {
+public:
+    virtual ~GameContext() = default;
+};
 
 class Engine {
 public:
@@ -71,6 +80,9 @@ public:
     void setUrls(UrlOpener* u) { urls_ = u; }
     void setMessages(MessageBox* m) { messages_ = m; }
 
+    GameContext* gameContext() const { return gameContext_.get(); }
+    void setGameContext(std::unique_ptr<GameContext> context) { gameContext_ = std::move(context); }
+
 private:
     static Engine* current_;
     Engine* previous_ = nullptr;
@@ -88,6 +100,8 @@ private:
     HostCalls* host_ = nullptr;
     UrlOpener* urls_ = nullptr;
     MessageBox* messages_ = nullptr;
+    // Before the director: it goes after the scenes, which may still reach it as they are torn down.
+    std::unique_ptr<GameContext> gameContext_;
     std::unique_ptr<Director> director_;
 };
 
