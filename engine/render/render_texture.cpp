@@ -106,9 +106,9 @@ bool RenderTexture::saveToFile(const std::string& directory, const std::string& 
         log("PNG not saved: %s (the render texture has no pixels)", path.c_str());
         return false;
     }
-    unpremultiplyAlpha(img);
     Engine* engine = Engine::currentOrNull();
-    renderer_.pngWriter().write(path, std::move(img), engine ? &engine->mainQueue() : nullptr, std::move(done));
+    renderer_.pngWriter().write(path, std::move(img), engine ? &engine->mainQueue() : nullptr, std::move(done),
+                                PngAlpha::Premultiplied);
     return true;
 }
 

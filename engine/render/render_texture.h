@@ -8,6 +8,7 @@
 //   rt->clear({0, 0, 0, 0});
 //   rt->saveToFile(files.writablePath(), "Room_Photo_1.png");     // PNG with alpha, written off-thread
 //
+// Game code draws offscreen through sp::OffscreenCanvas (offscreen_canvas.h), built on this class.
 // Between begin() and end() quads are queued, then drawn in one batch per texture and blend. The
 // node's coordinates are the texture's pixels, origin bottom left. The texture lives as long as
 // this node (and must go before the renderer).
