@@ -49,7 +49,8 @@ public:
     // The pixels as drawn (premultiplied alpha), rows top-down.
     Image readPixels();
     // Writes `directory`/`fileName` as a PNG with straight alpha on the writer thread; `done`
-    // (optional) runs on the main thread. False when there is nothing to save.
+    // (optional) runs on the main thread. False when there is nothing to save (`done` then reports
+    // the failure in the next frame).
     bool saveToFile(const std::string& directory, const std::string& fileName, PngWriteDone done = {});
 
 private:

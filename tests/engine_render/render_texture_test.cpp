@@ -106,20 +106,31 @@ TEST_F(RenderTextureTest, ShownAsASpriteTheRightWayUpAndSavedAsAPng) {
                      {0, 0, 255, 128}));
 }
 
-TEST_F(RenderTextureTest, SavingIntoAMissingDirectoryReportsFailure) {
-    auto* rt = RenderTexture::create(gl(), 8, 8);
-    LogCapture logs;
-    int calls = 0;
-    bool ok = true;
-    rt->saveToFile(dir + "/no/such/dir", "x.png", [&](bool success, const std::string&) {
-        ++calls;
-        ok = success;
-    });
-    gl().pngWriter().waitIdle();
-    engine.director().step(kDt);
-    EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(logs.contains("PNG not saved: " + dir + "/no/such/dir/x.png"));
+TEST_F(RenderTextureTest, FailedSavesReportFailureToTheirCompletion) {
+    struct Case { const char* name; int side; std::string folder, logged; };
+    const Case cases[] = {
+        {"a missing directory", 8, dir + "/no/such/dir", "PNG not saved: " + dir + "/no/such/dir/x.png"},
+        {"a texture without pixels", 0, dir, "the render texture has no pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* rt = RenderTexture::create(gl(), c.side, c.side);
+        LogCapture logs;
+        int calls = 0;
+        bool ok = true;
+        std::string path;
+        rt->saveToFile(c.folder, "x.png", [&](bool success, const std::string& p) {
+            ++calls;
+            ok = success;
+            path = p;
+        });
+        gl().pngWriter().waitIdle();
+        engine.director().step(kDt);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(path, c.folder + "/x.png");
+        EXPECT_TRUE(logs.contains(c.logged));
+    }
 }
 
 class ScreenCapture : public GlTest {};
