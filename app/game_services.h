@@ -13,7 +13,6 @@
 #include <functional>
 #include <string>
 
-#include "app/file_events.h"
 #include "app/screen_factories.h"
 #include "engine/ads/ad_plugins.h"
 #include "engine/core/engine.h"
@@ -38,7 +37,6 @@ struct GameServices final : sp::GameContext {
     std::function<sp::Node*()> reviewPopup;  // the rate popup layer the bridge shows
     sp::AdPlugins adPlugins;                 // AdMob, Unity Ads and the push service
     AdLayerCalls adLayer;
-    FileObserver fileWritten;                // files the game wrote (the trace of headless runs)
 };
 
 GameServices& services();

@@ -7,7 +7,6 @@
 #include "app/game_services.h"
 #include "app/globals.h"
 #include "app/scene_conventions.h"
-#include "app/screen_capture.h"
 #include "bridge/ad_network.h"
 #include "engine/core/log.h"
 #include "engine/host/host_inbox.h"
@@ -55,14 +54,7 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
     if (platform_) {
         platform_->attach(*engine_);
         if (!config.resourcesDir.empty()) platform_->textures().addSearchPath(config.resourcesDir);
-        wireRenderTextures(&platform_->renderer());
-        sp::Files* files = files_.get();
-        sp::Platform* platform = platform_.get();
-        sp_app::setScreenCapture([files, platform](const std::string& file, sp_app::CaptureDone done) {
-            platform->captureScreen(files->writablePath(), file, std::move(done));
-        });
     } else {
-        wireRenderTextures(nullptr);
         textures_ = std::make_unique<HeadlessTextures>(*files_);
         engine_->setTextures(textures_.get());
         director.setRenderer(&drawCalls_);
@@ -71,9 +63,7 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
 }
 
 GameSession::~GameSession() {
-    wireRenderTextures(nullptr);
     sp::setHostInbox(nullptr);
-    sp_app::setScreenCapture(nullptr);
     AdNetwork::destroyInstance();
     sp_app::services().adPlugins = {};  // the simulated plug-ins go before the engine
     engine_->director().end();
@@ -89,9 +79,6 @@ void GameSession::start() {
     RunWiring run;
     run.adPlugins = ads_->plugins();
     run.view = {[] { return true; }, nullptr};  // the offscreen surface is the view
-    run.fileWritten = [this](const std::string& path, bool ok) {
-        if (onFileWritten) onFileWritten(path, ok);
-    };
     wireGame(*engine_, run);
     if (onWired) onWired(sp_app::services());
     ads_->host().start();

@@ -105,12 +105,11 @@ public:
     // The current picture (empty without GL).
     sp::Image readPixels();
 
-    // Called when a scene starts running (at the start of its fade) and when one stops, after every
-    // frame, and when the game wrote a file into its writable directory: what the trace listens to.
+    // Called when a scene starts running (at the start of its fade) and when one stops, and after every
+    // frame: what the trace listens to (files written reach it through files().setWriteObserver).
     std::function<void(sp::Scene*, float fade)> onSceneStart;
     std::function<void(sp::Scene*)> onSceneStop;
     std::function<void()> onFrame;
-    std::function<void(const std::string& fullPath, bool ok)> onFileWritten;
     // Runs in start() once the game is wired, before its start-up: where a test puts its stand-ins.
     std::function<void(sp_app::GameServices&)> onWired;
 

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "activities/face_canvas_gl.h"
 #include "activities/spa_view.h"
 #include "bridge/ad_network.h"
 #include "bridge/ad_sequences.h"
@@ -35,7 +34,6 @@ void wireGame(sp::Engine& engine, const RunWiring& run) {
     services->reviewPopup = []() -> sp::Node* { return RatePopup::create(); };
     services->adPlugins = run.adPlugins;
     services->view = run.view;
-    services->fileWritten = run.fileWritten;
     engine.setGameContext(std::move(services));
 
     // The host's natives reach the bridge; scenes shrink for a banner about their top edge.
@@ -67,14 +65,6 @@ sp::SimulatedAdsSetup simulatedAdsSetup() {
     };
     setup.natives = {"resetviewscale", "resetviewscale1", "failedToLoadBanner", "rewardAdSuccessCallback"};
     return setup;
-}
-
-void wireRenderTextures(sp::GlRenderer* renderer) {
-    if (renderer) {
-        sp_spa::useRenderTextures(*renderer);
-    } else {
-        sp_spa::setFaceCanvasFactory({});
-    }
 }
 
 }  // namespace sp_main

@@ -13,7 +13,6 @@
 
 namespace sp {
 class Engine;
-class GlRenderer;
 }  // namespace sp
 
 namespace sp_main {
@@ -22,15 +21,11 @@ namespace sp_main {
 struct RunWiring {
     sp::AdPlugins adPlugins;
     sp_app::ViewHooks view;
-    sp_app::FileObserver fileWritten;  // the trace's, in headless runs
 };
 
 void wireGame(sp::Engine& engine, const RunWiring& run);
 // The game's placements, host ad methods and ad natives, for the simulated networks of desktop and
 // headless runs.
 sp::SimulatedAdsSetup simulatedAdsSetup();
-// Real render textures for the spa's face snapshot when there is a GL renderer; null: the recording
-// stand-in of runs without a GPU.
-void wireRenderTextures(sp::GlRenderer* renderer);
 
 }  // namespace sp_main

@@ -121,9 +121,9 @@ TraceWriter::TraceWriter(std::ostream& out, GameSession& game) : out_(out), game
     game.messages().setObserver([this](const sp::MessageEvent& e) {
         event("message", {{"title", str(e.title)}, {"text", str(e.text)}});
     });
-    game.onFileWritten = [this](const std::string& path, bool ok) {
+    game.files().setWriteObserver([this](const std::string& path, bool ok) {
         event("file", {{"path", str(relativeTo(path, game_.files().writablePath()))}, {"ok", boolean(ok)}});
-    };
+    });
     previousSink_ = sp::setLogSink([this](const std::string& line) {
         event("log", {{"text", str(line)}});
         if (previousSink_) previousSink_(line);
@@ -132,7 +132,7 @@ TraceWriter::TraceWriter(std::ostream& out, GameSession& game) : out_(out), game
 
 TraceWriter::~TraceWriter() {
     sp::setLogSink(previousSink_);
-    game_.onFileWritten = nullptr;
+    game_.files().setWriteObserver(nullptr);
     game_.onSceneStart = nullptr;
     game_.onSceneStop = nullptr;
     game_.onFrame = nullptr;
