@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/file_events.h"
+#include "app/game_services.h"
 #include "app/globals.h"
-#include "app/screen_factories.h"
 #include "app/settings_keys.h"
 #include "engine/audio/audio.h"
 #include "engine/core/engine.h"
@@ -19,11 +19,6 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr float kContentScale = 1.0f;
 constexpr int kReviewCancelledForNow = 2;
-
-sp_app::ViewHooks& viewHooks() {
-    static sp_app::ViewHooks hooks;
-    return hooks;
-}
 
 std::unique_ptr<GameApp>& appSlot() {
     static std::unique_ptr<GameApp> app;
@@ -94,7 +89,8 @@ bool GameApp::applicationDidFinishLaunching() {
     sp::Director& director = engine.director();
 
     CurscreenSize = director.getFrameSizeInPixels();
-    const sp_app::ViewHooks& view = viewHooks();
+    const sp_app::GameServices& wired = sp_app::services();
+    const sp_app::ViewHooks& view = wired.view;
     if (view.createView && !(view.hasView && view.hasView())) view.createView(sp_app::kDefaultViewTitle);
     director.setAnimationInterval(kFrameSeconds);
     screenSize = {sp_app::kDesignWidth, sp_app::kDesignHeight};
@@ -116,7 +112,7 @@ bool GameApp::applicationDidFinishLaunching() {
         sp::log("Start-up: no settings store attached; settings are not kept");
     }
 
-    if (sp::Scene* first = sp_app::makeScreen(sp_app::screenFactories().splash, "the first scene"))
+    if (sp::Scene* first = sp_app::makeScreen(wired.screens.splash, "the first scene"))
         director.runWithScene(first);
     return true;
 }
@@ -144,8 +140,6 @@ void GameApp::setSoundStatus(float status) {
 }
 
 namespace sp_app {
-
-void setViewHooks(ViewHooks hooks) { viewHooks() = std::move(hooks); }
 
 GameApp* appEntryPoint() {
     appSlot().reset();

@@ -1,16 +1,13 @@
 // The game's application object: start-up, background and foreground, and the two audio switches.
 //
 //   GameApp* app = sp_app::appEntryPoint();       // once, when the library is loaded
-//   sp_app::setViewHooks({hasView, createView});   // platforms that may start without a view
 //   app->applicationDidFinishLaunching();          // the platform, once the surface exists
 //   GameApp::setMusicStatus(0);                    // music off: stored at once, music volume 0
 //   GameApp::setSoundStatus(1);                    // effects on: stored at once, effects volume 0.6
 //
-// The first scene comes from sp_app::screenFactories().splash, filled in by the entry point.
+// The first scene, and how to make a view on platforms that may start without one, come from
+// sp_app::services() (app/game_services.h), filled in by the entry point.
 #pragma once
-
-#include <functional>
-#include <string>
 
 #include "engine/core/application.h"
 
@@ -34,13 +31,6 @@ constexpr float kMusicAfterForeground = 0.1f;
 constexpr float kEffectsAfterForeground = 1.0f;
 constexpr char kLevelInfoFile[] = "LevelInfo.plist";
 constexpr char kDefaultViewTitle[] = "spinedemo";
-
-// How the start-up learns whether the platform already made its drawing view, and makes one if not.
-struct ViewHooks {
-    std::function<bool()> hasView;
-    std::function<void(const std::string& title)> createView;
-};
-void setViewHooks(ViewHooks hooks);
 
 // The native entry point: makes the one GameApp, replacing (and destroying) an earlier one.
 GameApp* appEntryPoint();

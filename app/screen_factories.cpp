@@ -1,14 +1,12 @@
 // The table of screens, and the fallbacks for slots the entry point did not fill.
 #include "app/screen_factories.h"
 
+#include "app/game_services.h"
 #include "engine/core/log.h"
 
 namespace sp_app {
 
-ScreenFactories& screenFactories() {
-    static ScreenFactories factories;
-    return factories;
-}
+ScreenFactories& screenFactories() { return services().screens; }
 
 sp::Scene* makeScreen(SceneFactory factory, const char* what) {
     if (!factory) {

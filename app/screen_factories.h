@@ -1,6 +1,6 @@
 // Which scene each way out of a screen leads to, filled in once by the entry point.
 //
-//   auto& f = sp_app::screenFactories();
+//   auto& f = sp_app::screenFactories();           // the current engine's (sp_app::services().screens)
 //   f.home = &Main_Scrren::createScene;            // main/ wires every screen at start-up
 //   f.levels[0] = &spa_View::createScene;           // level 1; an empty slot opens a placeholder
 //   director.replaceScene(sp_app::makeScreen(f.levelMap), 0.5f);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/game_services.h"
 #include "app/globals.h"
 #include "app/settings_keys.h"
 #include "bridge/ad_sequences.h"
@@ -33,18 +34,10 @@ AdNetwork*& instanceSlot() {
     return instance;
 }
 
-sp::AdPlugins& pluginSlot() {
-    static sp::AdPlugins plugins;
-    return plugins;
-}
+const sp::AdPlugins& plugins() { return sp_app::services().adPlugins; }
 
-std::function<void()>& reviewOfferSlot() {
-    static std::function<void()> offer;
-    return offer;
-}
-
-sp::AdMobPlugin* adMob() { return pluginSlot().adMob; }
-sp::UnityAdsPlugin* unityAds() { return pluginSlot().unityAds; }
+sp::AdMobPlugin* adMob() { return plugins().adMob; }
+sp::UnityAdsPlugin* unityAds() { return plugins().unityAds; }
 
 bool adMobAvailable(const char* placement) { return adMob() && adMob()->isAvailable(placement); }
 void adMobCache(const char* placement) {
@@ -73,10 +66,6 @@ void AdNetwork::destroyInstance() {
     if (unityAds()) unityAds()->setListener(nullptr);
     old->release();
 }
-
-void AdNetwork::setPlugins(sp::AdPlugins plugins) { pluginSlot() = plugins; }
-
-void AdNetwork::setReviewOffer(std::function<void()> offer) { reviewOfferSlot() = std::move(offer); }
 
 AdNetwork::~AdNetwork() = default;
 
@@ -108,7 +97,7 @@ void AdNetwork::hostVoid(const char* method) {
 // --- start ---
 
 void AdNetwork::initTamsel() {
-    if (sp::PushService* push = pluginSlot().push) push->start();
+    if (sp::PushService* push = plugins().push) push->start();
     if (adMob()) adMob()->start();
     if (unityAds()) unityAds()->start();
 }
@@ -220,7 +209,7 @@ void AdNetwork::showFullAd() {
     if (reviewCounter_ == kReviewTurn && s && s->getInt(sp_app::key::kIsReviewCancle) == 0) {
         lastFullAdTime_ = requestTime_;
         reviewCounter_ = 1;
-        if (const auto& offer = reviewOfferSlot()) offer();
+        if (reviewOffer_) reviewOffer_();
         return;
     }
     fullAdPosition_ = 0;

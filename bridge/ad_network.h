@@ -1,19 +1,21 @@
 // The ad layer: banners, interstitials and rewarded ads, each worked down its network sequence.
 //
-//   AdNetwork::setPlugins(simulated.plugins());   // entry point: the ad plug-in backend
+//   sp_app::services().adPlugins = simulated.plugins();   // entry point: the ad plug-in backend
 //   AdNetwork* ads = AdNetwork::getInstance();    // first use loads the sequences and the interval
 //   ads->initTamsel();  ads->loadTamsel();        // start the plug-ins, cache, first banner
 //   ads->showFullAd();                            // an interstitial, unless one was shown too recently
 //   ads->showRewardAd();  ads->rewardResult();    // 0 pending, 1 earned, 2 failed
 //   ads->setViewScaleRatio(0.9f, AdNetwork::kSourceHost);   // a banner took a tenth of the window
 //
-// AdMob and Unity Ads are reached through the plug-ins, AppLovin and StartApp through host methods.
+// AdMob and Unity Ads are reached through the plug-ins (sp_app::services().adPlugins; a missing one
+// counts as never available), AppLovin and StartApp through host methods.
 // Every call runs on the main thread; the host's natives reach it through the main-thread queue.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ads/ad_plugins.h"
@@ -28,10 +30,8 @@ public:
     static AdNetwork* getInstance();
     // Drops the instance: the next getInstance() starts afresh (a new game in the same process).
     static void destroyInstance();
-    // The plug-in backend every instance uses; a missing plug-in counts as never available.
-    static void setPlugins(sp::AdPlugins plugins);
     // What answers an interstitial request on the review turn (the bridge's rate popup offer).
-    static void setReviewOffer(std::function<void()> offer);
+    void setReviewOffer(std::function<void()> offer) { reviewOffer_ = std::move(offer); }
 
     ~AdNetwork() override;
     bool init() override;
@@ -140,4 +140,5 @@ private:
     bool bannerPending_ = false;
     int rewardResult_ = 0;
     int reviewCounter_ = kReviewCounterStart;
+    std::function<void()> reviewOffer_;
 };

@@ -3,6 +3,7 @@
 #include "bridge/comman_bridge.h"
 
 #include "app/game_app.h"
+#include "app/game_services.h"
 #include "app/globals.h"
 #include "app/settings_keys.h"
 #include "bridge/ad_network.h"
@@ -24,16 +25,6 @@ constexpr char kStringSignature[] = "(Ljava/lang/String;)V";
 constexpr int kReviewOpen = 0;
 constexpr int kReviewAnswered = 1;
 
-CommanBridge::AdLayer& adLayerOverride() {
-    static CommanBridge::AdLayer layer;
-    return layer;
-}
-
-CommanBridge::PopupFactory& popupFactory() {
-    static CommanBridge::PopupFactory factory;
-    return factory;
-}
-
 sp::HostCalls* host() { return sp::Engine::current().host(); }
 
 void callVoid(const char* method) {
@@ -42,9 +33,12 @@ void callVoid(const char* method) {
 
 // The ad layer, with the review turn of its interstitial requests answered by the rate popup.
 AdNetwork* ads() {
-    AdNetwork::setReviewOffer([] { CommanBridge::getInstance()->showReviewPopUp(); });
-    return AdNetwork::getInstance();
+    AdNetwork* ads = AdNetwork::getInstance();
+    ads->setReviewOffer([] { CommanBridge::getInstance()->showReviewPopUp(); });
+    return ads;
 }
+
+const sp_app::AdLayerCalls& adLayerStandIns() { return sp_app::services().adLayer; }
 
 bool openUrl(const std::string& url) {
     sp::UrlOpener* urls = sp::Engine::current().urls();
@@ -65,10 +59,6 @@ CommanBridge* CommanBridge::getInstance() {
     }();
     return instance;
 }
-
-void CommanBridge::setReviewPopupFactory(PopupFactory factory) { popupFactory() = std::move(factory); }
-
-void CommanBridge::setAdLayer(AdLayer layer) { adLayerOverride() = std::move(layer); }
 
 // --- volume ---
 
@@ -95,11 +85,12 @@ void CommanBridge::showReviewPopUp() {
     if (!store || store->getInt(sp_app::key::kIsReviewCancle) != kReviewOpen || !isInternetConnected()) return;
     sp::Scene* scene = engine.director().getRunningScene();
     if (!scene || scene->getChildByName(kRatePopupName)) return;
-    if (!popupFactory()) {
+    const auto& makePopup = sp_app::services().reviewPopup;
+    if (!makePopup) {
         sp::logOnce("bridge-no-popup", "Bridge: no rate popup wired in; the review turn shows nothing");
         return;
     }
-    if (sp::Node* popup = popupFactory()()) scene->addChild(popup, kRatePopupZ, kRatePopupName);
+    if (sp::Node* popup = makePopup()) scene->addChild(popup, kRatePopupZ, kRatePopupName);
 }
 
 void CommanBridge::closeReviewPopUp() {
@@ -164,16 +155,16 @@ bool CommanBridge::isInternetConnected() {
 // --- the ad layer ---
 
 void CommanBridge::initTamsel() {
-    if (const auto& fn = adLayerOverride().initTamsel) return fn();
+    if (const auto& fn = adLayerStandIns().initTamsel) return fn();
     ads()->initTamsel();
 }
 
 void CommanBridge::loadTamsel() {
-    if (const auto& fn = adLayerOverride().loadTamsel) return fn();
+    if (const auto& fn = adLayerStandIns().loadTamsel) return fn();
     ads()->loadTamsel();
 }
 
 void CommanBridge::showFullAd() {
-    if (const auto& fn = adLayerOverride().showFullAd) return fn();
+    if (const auto& fn = adLayerStandIns().showFullAd) return fn();
     ads()->showFullAd();
 }

@@ -6,13 +6,12 @@
 //   bridge->showFullAd();                           // the ad layer's interstitial request
 //   bridge->showReviewPopUp();                      // the rate popup, if not declined and online
 //   bridge->giveRate();  bridge->contactUs();       // store page, or a mail to the makers
-//   CommanBridge::setReviewPopupFactory(&RatePopup::create);   // entry point: what the popup is
 //
+// What the popup is (sp_app::services().reviewPopup) and any stand-ins for the ad layer
+// (sp_app::services().adLayer) are wired in by the entry point.
 // Host calls go through the engine's host interface; a method the host lacks is skipped. The
 // volume switches and shareDone are what the host's natives do, on the main thread.
 #pragma once
-
-#include <functional>
 
 #include "engine/core/sprite.h"
 
@@ -52,17 +51,6 @@ public:
     void initTamsel();
     void loadTamsel();
     void showFullAd();
-
-    // The rate popup's layer, made by the screens (the entry point wires it in).
-    using PopupFactory = std::function<sp::Node*()>;
-    static void setReviewPopupFactory(PopupFactory factory);
-
-    // Tests: stand-ins for the ad layer's start and interstitial request; an empty one leaves the
-    // call to AdNetwork.
-    struct AdLayer {
-        std::function<void()> initTamsel, loadTamsel, showFullAd;
-    };
-    static void setAdLayer(AdLayer layer);
 
 private:
     CommanBridge() = default;

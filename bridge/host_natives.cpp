@@ -3,51 +3,45 @@
 #include "bridge/host_natives.h"
 
 #include <cstdlib>
-#include <functional>
 
 #include "bridge/ad_network.h"
 #include "bridge/comman_bridge.h"
-#include "engine/ads/host_natives.h"
 #include "engine/core/log.h"
+#include "engine/host/host_natives.h"
 #include "sugarplum_build_settings.h"
 
 namespace sp_bridge {
 namespace {
+namespace natives {
 
-// One row per native of the host interface; exactly one of the three handlers is set.
-struct NativeRow {
-    const char* name;
-    void (*onVoid)();
-    void (*onFloat)(float);
-    std::string (*onText)();
-};
+void volumeOff() { CommanBridge::getInstance()->volumeOff(); }
+void volumeOn() { CommanBridge::getInstance()->volumeOn(); }
+void saveShareCallback() { CommanBridge::getInstance()->shareDone(); }
+void rewardAdSuccessCallback() { AdNetwork::getInstance()->rewardAdSuccessCallback(); }
+void rewardAdFailedCallback() { AdNetwork::getInstance()->rewardAdFailedCallback(); }
+void failedToLoadBanner() { AdNetwork::getInstance()->failedToLoadBanner(); }
+void resetviewscale(float bannerHeightPixels) { AdNetwork::getInstance()->resetviewscale(bannerHeightPixels); }
+void resetviewscale1() { AdNetwork::getInstance()->resetviewscale1(); }
+std::string initScaleVal() { return sp::build::kAppLovinSdkKey; }
+std::string initStartApp() { return std::string(); }
 
-const NativeRow kNatives[] = {
-    {"volumeOff", [] { CommanBridge::getInstance()->volumeOff(); }, nullptr, nullptr},
-    {"volumeOn", [] { CommanBridge::getInstance()->volumeOn(); }, nullptr, nullptr},
-    {"saveShareCallback", [] { CommanBridge::getInstance()->shareDone(); }, nullptr, nullptr},
-    {"rewardAdSuccessCallback", [] { AdNetwork::getInstance()->rewardAdSuccessCallback(); }, nullptr, nullptr},
-    {"rewardAdFailedCallback", [] { AdNetwork::getInstance()->rewardAdFailedCallback(); }, nullptr, nullptr},
-    {"failedToLoadBanner", [] { AdNetwork::getInstance()->failedToLoadBanner(); }, nullptr, nullptr},
-    {"resetviewscale", nullptr, [](float h) { AdNetwork::getInstance()->resetviewscale(h); }, nullptr},
-    {"resetviewscale1", [] { AdNetwork::getInstance()->resetviewscale1(); }, nullptr, nullptr},
-    {"initScaleVal", nullptr, nullptr, &initScaleVal},
-    {"initStartApp", nullptr, nullptr, &initStartApp},
-};
+}  // namespace natives
+
+// A handler whose type does not match the kind in the list would give the host a wrong signature.
+#define SP_CHECK_HOST_NATIVE(name, kind)                                            \
+    static_assert(sp::HostNativeHandler(&natives::name).index() ==                  \
+                      static_cast<size_t>(sp::HostNativeKind::kind),                \
+                  "host native " #name ": its handler does not fit its kind");
+SUGARPLUM_HOST_NATIVES(SP_CHECK_HOST_NATIVE)
+#undef SP_CHECK_HOST_NATIVE
+
+#define SP_HOST_NATIVE_ROW(name, kind) {#name, &natives::name},
+const sp::HostNative kNatives[] = {SUGARPLUM_HOST_NATIVES(SP_HOST_NATIVE_ROW)};
+#undef SP_HOST_NATIVE_ROW
 
 }  // namespace
 
-void installHostNatives() {
-    for (const NativeRow& row : kNatives) {
-        if (row.onVoid) {
-            sp::setHostNative(row.name, std::function<void()>(row.onVoid));
-        } else if (row.onFloat) {
-            sp::setHostNative(row.name, std::function<void(float)>(row.onFloat));
-        } else {
-            sp::setHostTextNative(row.name, row.onText);
-        }
-    }
-}
+void installHostNatives() { sp::installHostNatives(kNatives, sizeof kNatives / sizeof kNatives[0]); }
 
 bool callHostNative(const std::string& name, const std::string& argument) {
     sp::HostNativeKind kind;
@@ -74,13 +68,10 @@ bool callHostNative(const std::string& name, const std::string& argument) {
 const std::vector<std::string>& hostNativeNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> v;
-        for (const NativeRow& row : kNatives) v.push_back(row.name);
+        for (const sp::HostNative& n : kNatives) v.push_back(n.name);
         return v;
     }();
     return names;
 }
-
-std::string initScaleVal() { return sp::build::kAppLovinSdkKey; }
-std::string initStartApp() { return std::string(); }
 
 }  // namespace sp_bridge

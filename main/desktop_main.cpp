@@ -3,10 +3,10 @@
 #include <iostream>
 
 #include "app/game_app.h"
-#include "app/screen_capture.h"
 #include "bridge/ad_network.h"
 #include "bridge/comman_bridge.h"
 #include "engine/audio/sdl_audio.h"
+#include "engine/ads/simulated_ads.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/host/host_calls.h"
@@ -18,7 +18,6 @@
 #include "engine/storage/settings_store.h"
 #include "main/game_wiring.h"
 #include "main/run_modes.h"
-#include "main/simulated_ads.h"
 #include "sugarplum_build_settings.h"
 
 namespace sp_main {
@@ -66,7 +65,7 @@ int runDesktop(const Options& o) {
     bool quit = false;
     sp::DesktopHostCalls host;
     defineDesktopHost(host, &quit);
-    SimulatedAds ads(engine, o.ads);
+    sp::SimulatedAds ads(engine, o.ads, simulatedAdsSetup());
     ads.host().defineOn(host);
     sp::DesktopUrlOpener urls;
     sp::DialogMessageBox messages(engine);
@@ -79,16 +78,13 @@ int runDesktop(const Options& o) {
     engine.setMessages(&messages);
     platform->attach(engine);
     if (!o.resources.empty()) platform->textures().addSearchPath(o.resources);
-    wireRenderTextures(&platform->renderer());
     sp::setHostInbox(&engine.mainQueue());
-    sp_app::setScreenCapture([&](const std::string& file, sp_app::CaptureDone done) {
-        platform->captureScreen(files.writablePath(), file, std::move(done));
-    });
 
-    wireGame();
-    AdNetwork::setPlugins(ads.plugins());
+    RunWiring run;
+    run.adPlugins = ads.plugins();
+    run.view = {[] { return true; }, nullptr};  // the window exists before the start-up
+    wireGame(engine, run);
     ads.host().start();
-    sp_app::setViewHooks({[] { return true; }, nullptr});
     GameApp* app = sp_app::appEntryPoint();
     platform->onBackground = [app] { app->applicationDidEnterBackground(); };
     platform->onForeground = [app] { app->applicationWillEnterForeground(); };
@@ -112,8 +108,6 @@ int runDesktop(const Options& o) {
     }
     sp::setHostInbox(nullptr);
     AdNetwork::destroyInstance();
-    AdNetwork::setPlugins({});
-    sp_app::setScreenCapture(nullptr);
     engine.director().end();
     sp_app::destroyGameApp();
     return 0;

@@ -4,9 +4,9 @@
 #include <chrono>
 
 #include "app/game_app.h"
+#include "app/game_services.h"
 #include "app/globals.h"
 #include "app/scene_conventions.h"
-#include "app/screen_capture.h"
 #include "bridge/ad_network.h"
 #include "engine/core/log.h"
 #include "engine/host/host_inbox.h"
@@ -28,8 +28,8 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
     audio_ = std::make_unique<sp::RecordingAudio>(clock);
     host_ = std::make_unique<sp::RecordingHostCalls>();
     host_->setAnswer("isConnected", !config.offline);
-    ads_ = std::make_unique<SimulatedAds>(*engine_, config.ads);
-    adHost_ = std::make_unique<SimulatedAdHostCalls>(*host_, ads_->host());
+    ads_ = std::make_unique<sp::SimulatedAds>(*engine_, config.ads, simulatedAdsSetup());
+    adHost_ = std::make_unique<sp::SimulatedAdHostCalls>(*host_, ads_->host());
     urls_ = std::make_unique<sp::RecordingUrlOpener>();
     urls_->setAnswer(!config.urlFails);
     messages_ = std::make_unique<sp::RecordingMessageBox>();
@@ -54,14 +54,7 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
     if (platform_) {
         platform_->attach(*engine_);
         if (!config.resourcesDir.empty()) platform_->textures().addSearchPath(config.resourcesDir);
-        wireRenderTextures(&platform_->renderer());
-        sp::Files* files = files_.get();
-        sp::Platform* platform = platform_.get();
-        sp_app::setScreenCapture([files, platform](const std::string& file, sp_app::CaptureDone done) {
-            platform->captureScreen(files->writablePath(), file, std::move(done));
-        });
     } else {
-        wireRenderTextures(nullptr);
         textures_ = std::make_unique<HeadlessTextures>(*files_);
         engine_->setTextures(textures_.get());
         director.setRenderer(&drawCalls_);
@@ -70,11 +63,9 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
 }
 
 GameSession::~GameSession() {
-    wireRenderTextures(nullptr);
     sp::setHostInbox(nullptr);
-    sp_app::setScreenCapture(nullptr);
     AdNetwork::destroyInstance();
-    AdNetwork::setPlugins({});
+    sp_app::services().adPlugins = {};  // the simulated plug-ins go before the engine
     engine_->director().end();
     ads_.reset();
     sp_app::destroyGameApp();
@@ -85,10 +76,12 @@ GameSession::~GameSession() {
 
 void GameSession::start() {
     sp_app::resetSharedGlobals();
-    wireGame();
-    AdNetwork::setPlugins(ads_->plugins());
+    RunWiring run;
+    run.adPlugins = ads_->plugins();
+    run.view = {[] { return true; }, nullptr};  // the offscreen surface is the view
+    wireGame(*engine_, run);
+    if (onWired) onWired(sp_app::services());
     ads_->host().start();
-    sp_app::setViewHooks({[] { return true; }, nullptr});  // the offscreen surface is the view
     GameApp* app = sp_app::appEntryPoint();
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();

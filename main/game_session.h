@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 
+#include "app/game_services.h"
+#include "engine/ads/simulated_ads.h"
 #include "engine/audio/recording_audio.h"
 #include "engine/core/engine.h"
 #include "engine/host/host_calls.h"
@@ -28,7 +30,6 @@
 #include "engine/platform/platform.h"
 #include "main/draw_call_counter.h"
 #include "main/headless_textures.h"
-#include "main/simulated_ads.h"
 
 namespace sp_main {
 
@@ -57,7 +58,7 @@ public:
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Wires the screens, calls the entry point and runs the start-up.
+    // Wires the game (main/game_wiring.h), calls the entry point and runs the start-up.
     void start();
     // Runs frames until `seconds` more time has passed (whole frames).
     void advance(double seconds);
@@ -91,7 +92,7 @@ public:
     sp::RecordingHostCalls& host() { return *host_; }
     sp::RecordingUrlOpener& urls() { return *urls_; }
     sp::RecordingMessageBox& messages() { return *messages_; }
-    SimulatedAds& ads() { return *ads_; }
+    sp::SimulatedAds& ads() { return *ads_; }
     DrawCallCounter& drawCalls() { return drawCalls_; }
     // Wall-clock milliseconds of the last frame's logic and drawing.
     double lastFrameMs() const { return lastFrameMs_; }
@@ -104,11 +105,13 @@ public:
     // The current picture (empty without GL).
     sp::Image readPixels();
 
-    // Called when a scene starts running (at the start of its fade) and when one stops, and after
-    // every frame: what the trace listens to.
+    // Called when a scene starts running (at the start of its fade) and when one stops, and after every
+    // frame: what the trace listens to (files written reach it through files().setWriteObserver).
     std::function<void(sp::Scene*, float fade)> onSceneStart;
     std::function<void(sp::Scene*)> onSceneStop;
     std::function<void()> onFrame;
+    // Runs in start() once the game is wired, before its start-up: where a test puts its stand-ins.
+    std::function<void(sp_app::GameServices&)> onWired;
 
 private:
     SessionConfig config_;
@@ -117,8 +120,8 @@ private:
     std::unique_ptr<sp::SettingsStore> store_;
     std::unique_ptr<sp::RecordingAudio> audio_;
     std::unique_ptr<sp::RecordingHostCalls> host_;
-    std::unique_ptr<SimulatedAds> ads_;
-    std::unique_ptr<SimulatedAdHostCalls> adHost_;
+    std::unique_ptr<sp::SimulatedAds> ads_;
+    std::unique_ptr<sp::SimulatedAdHostCalls> adHost_;
     std::unique_ptr<sp::RecordingUrlOpener> urls_;
     std::unique_ptr<sp::RecordingMessageBox> messages_;
     std::unique_ptr<HeadlessTextures> textures_;

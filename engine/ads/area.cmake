@@ -1,44 +1,18 @@
-# Ads: the ad plug-in interface with its recording, simulated and JNI backends, and the host natives.
+# Ads: the ad plug-in interface with its recording, simulated and JNI backends.
 target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ad_plugins.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ad_sim_config.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ad_simulation.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/host_natives.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recording_ad_plugins.cpp
   ${CMAKE_CURRENT_LIST_DIR}/simulated_ad_plugins.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/simulated_ads.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/simulated_host_ads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/test_ad_overlay.cpp
 )
-
-# The Java class of the device's ad plug-in layer (it wraps the AdMob and Unity Ads SDKs).
-set(SUGARPLUM_AD_PLUGIN_CLASS "org/sugarplum/game/AdPlugins" CACHE STRING
-    "Ad plug-in class as a slash-separated JNI class path")
-
-# sp_jni_mangle(<out-var> <class path>): the class part of a JNI native's name
-# ("org/sugarplum/game/AppActivity" -> "org_sugarplum_game_AppActivity").
-function(sp_jni_mangle out path)
-  if(NOT path MATCHES "^[A-Za-z_$][A-Za-z0-9_/$]*$")
-    message(FATAL_ERROR "JNI class path \"${path}\" may hold only ASCII letters, digits, _, $ and /")
-  endif()
-  string(REPLACE "_" "_1" m "${path}")
-  string(REPLACE "$" "_00024" m "${m}")
-  string(REPLACE "/" "_" m "${m}")
-  set(${out} "${m}" PARENT_SCOPE)
-endfunction()
-
-if(NOT SUGARPLUM_GENERATED_DIR)
-  set(SUGARPLUM_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
-  target_include_directories(sp_engine PUBLIC ${SUGARPLUM_GENERATED_DIR})
-endif()
-sp_jni_mangle(sp_host_mangled "${SUGARPLUM_HOST_CLASS}")
-set(SP_JNI_HOST_PREFIX "Java_${sp_host_mangled}_")
-set(SP_BUILD_AD_PLUGIN_CLASS "${SUGARPLUM_AD_PLUGIN_CLASS}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/sugarplum_jni_names.h.in
-               ${SUGARPLUM_GENERATED_DIR}/sugarplum_jni_names.h @ONLY)
 
 find_package(JNI COMPONENTS JVM)
 if(JNI_FOUND)
   target_sources(sp_engine PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/host_native_exports.cpp
     ${CMAKE_CURRENT_LIST_DIR}/jni_ad_plugins.cpp
   )
 endif()

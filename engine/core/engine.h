@@ -4,13 +4,20 @@
 //   engine.director().runWithScene(scene);
 //   engine.director().step(1.0f / 60);
 //   sp::Engine::current().random().next();   // game code: the installed instance
+//   engine.setGameContext(std::make_unique<MyGameServices>());   // the game's own, carried for it
+//   auto canvas = sp::Engine::current().createCanvas(640, 1136);   // see offscreen_canvas.h
+//   sp::Engine::current().captureScreen("Saved_Image.png", done);   // the next frame, as a PNG
 //
 // Platform services (textures, audio, store, host...) are attached by the platform at start-up
-// and may be null in logic-only tests. Exactly one Engine is current at a time.
+// and may be null in logic-only tests. Exactly one Engine is current at a time. Without a canvas
+// backend (no renderer) canvases are recorded, not drawn, and screen captures fail.
 #pragma once
 
 #include <cassert>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <string>
 
 #include "engine/core/action.h"
 #include "engine/core/clock.h"
@@ -23,11 +30,20 @@
 namespace sp {
 
 class Audio;
+class CanvasBackend;
 class Files;
 class HostCalls;
 class MessageBox;
+class OffscreenCanvas;
 class SettingsStore;
 class UrlOpener;
+
+// What the game keeps on the engine for itself (its services and factories, wired at start-up). The
+// engine owns it, outliving the scenes, and never looks inside.
+class GameContext {
+public:
+    virtual ~GameContext() = default;
+};
 
 class Engine {
 public:
@@ -71,6 +87,14 @@ public:
     void setUrls(UrlOpener* u) { urls_ = u; }
     void setMessages(MessageBox* m) { messages_ = m; }
 
+    GameContext* gameContext() const { return gameContext_.get(); }
+    void setGameContext(std::unique_ptr<GameContext> context) { gameContext_ = std::move(context); }
+    // Offscreen canvases and screen captures: on the attached backend, else recorded / failed.
+    std::unique_ptr<OffscreenCanvas> createCanvas(int width, int height);
+    void captureScreen(const std::string& fileName, std::function<void(bool ok, const std::string& fullPath)> done);
+    CanvasBackend* canvasBackend() const { return canvasBackend_; }
+    void setCanvasBackend(CanvasBackend* b) { canvasBackend_ = b; }
+
 private:
     static Engine* current_;
     Engine* previous_ = nullptr;
@@ -88,6 +112,9 @@ private:
     HostCalls* host_ = nullptr;
     UrlOpener* urls_ = nullptr;
     MessageBox* messages_ = nullptr;
+    // Before the director: it goes after the scenes, which may still reach it as they are torn down.
+    std::unique_ptr<GameContext> gameContext_;
+    CanvasBackend* canvasBackend_ = nullptr;
     std::unique_ptr<Director> director_;
 };
 

@@ -91,7 +91,7 @@ TEST_F(AdNetworkTest, EachInterstitialNetworkServesInTurnAndAMissingHostMethodCa
         store.setInt("isReviewCancle", 1);
         storeSequence("intertialAdSequence", c.sequence);
         sp::RecordingAdPlugins rec;
-        AdNetwork::setPlugins(rec.plugins());
+        sp_app::services().adPlugins = rec.plugins();
         rec.setReady("video", c.unityReady);
         rec.setAvailable("gameover", c.adMobAvailable);
         host.setAnswer("showApplovinFullAd", c.appLovin);
@@ -117,7 +117,7 @@ TEST_F(AdNetworkTest, EachInterstitialNetworkServesInTurnAndAMissingHostMethodCa
         EXPECT_EQ(ads().lastInterstitialTime(), c.served ? nowSeconds() : before);
         engine.setHost(&host);
         AdNetwork::destroyInstance();
-        AdNetwork::setPlugins(plugins.plugins());
+        sp_app::services().adPlugins = plugins.plugins();
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(AdNetworkTest, AStoredIntervalIsUsed) {
 TEST_F(AdNetworkTest, TheRatePopupAnswersTheThirdRequestThatPassesTheIntervalAndEveryNinthAfter) {
     std::vector<int> offeredAt;
     int request = 0;
-    AdNetwork::setReviewOffer([&] { offeredAt.push_back(request); });
+    ads().setReviewOffer([&] { offeredAt.push_back(request); });
     for (request = 1; request <= 30; ++request) {
         advanceClock(35);
         ads().showFullAd();
@@ -170,7 +170,7 @@ TEST_F(AdNetworkTest, TheRatePopupAnswersTheThirdRequestThatPassesTheIntervalAnd
 
 TEST_F(AdNetworkTest, ReviewTurnRestartsTheIntervalAndHeldBackRequestsDoNotCount) {
     int offers = 0;
-    AdNetwork::setReviewOffer([&] { ++offers; });
+    ads().setReviewOffer([&] { ++offers; });
     ads().showFullAd();
     ads().showFullAd();  // nobody served the first: this one passes too
     EXPECT_EQ(ads().reviewCounter(), 9);
@@ -190,7 +190,7 @@ TEST_F(AdNetworkTest, ReviewTurnRestartsTheIntervalAndHeldBackRequestsDoNotCount
 
 TEST_F(AdNetworkTest, NoReviewTurnOnceTheRatePopupWasAnswered) {
     int offers = 0;
-    AdNetwork::setReviewOffer([&] { ++offers; });
+    ads().setReviewOffer([&] { ++offers; });
     store.setInt("isReviewCancle", 1);
     for (int i = 0; i < 20; ++i) ads().showFullAd();
     EXPECT_EQ(offers, 0);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_services.h"
 #include "app/globals.h"
 #include "bridge/ad_network.h"
 #include "engine/ads/recording_ad_plugins.h"
@@ -50,16 +51,13 @@ protected:
         host.setAnswer("isConnected", true);
         sp::setHostInbox(&engine.mainQueue());
         AdNetwork::destroyInstance();
-        AdNetwork::setPlugins(plugins.plugins());
-        AdNetwork::setReviewOffer(nullptr);
+        sp_app::services().adPlugins = plugins.plugins();
         scene = sp::Scene::create();
         engine.director().runWithScene(scene);
     }
     ~BridgeTest() override {
         sp::setHostInbox(nullptr);
         AdNetwork::destroyInstance();
-        AdNetwork::setPlugins({});
-        AdNetwork::setReviewOffer(nullptr);
         engine.director().end();
     }
 

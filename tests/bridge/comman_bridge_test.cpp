@@ -26,11 +26,7 @@ private:
 
 class CommanBridgeTest : public BridgeTest {
 protected:
-    CommanBridgeTest() {
-        CommanBridge::setReviewPopupFactory([] { return sp::Node::create(); });
-        CommanBridge::setAdLayer({});
-    }
-    ~CommanBridgeTest() override { CommanBridge::setReviewPopupFactory(nullptr); }
+    CommanBridgeTest() { sp_app::services().reviewPopup = [] { return sp::Node::create(); }; }
 
     CommanBridge& bridge() { return *CommanBridge::getInstance(); }
     sp::Node* popup() { return engine.director().getRunningScene()->getChildByName("RatePopup"); }

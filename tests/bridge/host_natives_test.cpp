@@ -4,12 +4,14 @@
 #include <cmath>
 #include <thread>
 
-#include "engine/ads/host_natives.h"
+#include "engine/host/host_natives.h"
 #include "engine/core/log.h"
 #include "sugarplum_build_settings.h"
 #include "tests/bridge/bridge_fixture.h"
 
 namespace {
+
+int calls = 0;
 
 class HostNativesTest : public BridgeTest {
 protected:
@@ -105,6 +107,25 @@ TEST_F(HostNativesTest, TheTextNativesAnswerAtOnceAndTheKeyIsNeverLogged) {
         sp::HostNativeKind kind;
         EXPECT_TRUE(sp::hostNativeKind(name, &kind)) << name << " is installed";
     }
+}
+
+void countCall() { ++calls; }
+
+// The engine's table takes any list; a row that could not be called is refused where it is handed over,
+// not when the host calls it.
+TEST_F(HostNativesTest, ATableRowWithoutNameOrHandlerIsLeftOut) {
+    calls = 0;
+    void (*missing)() = nullptr;
+    const sp::HostNative table[] = {{"ping", &countCall}, {"nothing", missing}, {nullptr, &countCall}, {"", &countCall}};
+    sp::LogCapture capture;
+    sp::installHostNatives(table, 4);
+    EXPECT_EQ(sp::hostNativeNames(), (std::vector<std::string>{"ping"})) << "the game's natives are replaced";
+    EXPECT_EQ(capture.count("has no name or no handler; left out"), 3);
+    EXPECT_FALSE(sp::callHostNative("nothing"));
+    EXPECT_FALSE(sp::callHostNative("ping", 1.0f)) << "a float call of a void native";
+    ASSERT_TRUE(sp::callHostNative("ping"));
+    frames(1);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(HostNativesTest, ANativeBeforeTheGameIsReadyIsDropped) {

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "bridge/host_natives.h"
-#include "engine/ads/host_native_exports.h"
-#include "engine/ads/host_natives.h"
+#include "engine/host/jni_host_natives.h"
+#include "engine/host/host_natives.h"
 #include "engine/ads/jni_ad_plugins.h"
 #include "engine/core/log.h"
 #include "engine/host/jni_support.h"

@@ -20,12 +20,11 @@ struct AlphaByTexture final : sp::Renderer {
 class RatePopupTest : public BridgeTest {
 protected:
     RatePopupTest() {
-        CommanBridge::setReviewPopupFactory([]() -> sp::Node* { return RatePopup::create(); });
+        sp_app::services().reviewPopup = []() -> sp::Node* { return RatePopup::create(); };
         CommanBridge::getInstance()->showReviewPopUp();
         popup = dynamic_cast<RatePopup*>(scene->getChildByName("RatePopup"));
         frames(1);
     }
-    ~RatePopupTest() override { CommanBridge::setReviewPopupFactory(nullptr); }
 
     void tapAt(sp::Vec2 world) {
         engine.director().injectTouch(sp::TouchPhase::Began, 0, world);

@@ -1,10 +1,11 @@
 // The host's AppLovin and StartApp methods over the simulated networks, as the headless game has them.
-#include "main/simulated_ads.h"
+#include "engine/ads/simulated_ads.h"
 
 #include <fstream>
 
 #include "bridge/host_natives.h"
-#include "engine/ads/host_natives.h"
+#include "engine/host/host_natives.h"
+#include "main/game_wiring.h"
 #include "tests/bridge/bridge_fixture.h"
 
 namespace {
@@ -33,8 +34,9 @@ protected:
     bool callBool(const char* method) { return adHost.callBool(method, "()Z").value; }
     void callVoid(const char* method) { adHost.callVoid(method, "()V"); }
 
-    sp_main::SimulatedAds simulated{engine, writeRules(dir, "UNITY * none\nSTARTAPP banner none\n")};
-    sp_main::SimulatedAdHostCalls adHost{host, simulated.host()};
+    sp::SimulatedAds simulated{engine, writeRules(dir, "UNITY * none\nSTARTAPP banner none\n"),
+                               sp_main::simulatedAdsSetup()};
+    sp::SimulatedAdHostCalls adHost{host, simulated.host()};
 };
 
 TEST_F(SimulatedHostAdsTest, ABannerLoadShowsItWhenItFillsAndReportsItsHeightThroughTheNative) {

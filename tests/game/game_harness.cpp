@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "bridge/comman_bridge.h"
 #include "engine/core/log.h"
 
 void GameTest::SetUp() {
@@ -18,7 +17,6 @@ void GameTest::SetUp() {
 
 void GameTest::TearDown() {
     game_.reset();
-    CommanBridge::setAdLayer({});
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
 }
@@ -31,6 +29,7 @@ void GameTest::boot(sp::CalendarDate date) {
     c.seed = 7;
     c.date = date;
     game_ = std::make_unique<sp_main::GameSession>(c);
+    game_->onWired = rewire;
     clockAtStart = game_->clock().seconds();
     game_->start();
 }

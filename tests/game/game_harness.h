@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,8 @@ protected:
 
     std::string dataDir;
     std::string resourcesDir;  // a test may point it elsewhere before boot()
+    // Applied to the wired services at every boot, before the start-up (stand-ins for the ad layer).
+    std::function<void(sp_app::GameServices&)> rewire;
     std::string scratchDir() const { return root_ + "/"; }
     double clockAtStart = 0;
 

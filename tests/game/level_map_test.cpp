@@ -1,6 +1,5 @@
 // Level map: cards, arrows, locks, the 1.5 s block, the interstitial request and the back key.
 #include "app/settings_keys.h"
-#include "bridge/comman_bridge.h"
 #include "tests/game/game_harness.h"
 
 namespace {
@@ -82,7 +81,7 @@ TEST_F(LevelMapTest, TouchesWaitOneAndAHalfSeconds) {
 
 TEST_F(LevelMapTest, InterstitialIsRequestedOnceAtPointSeven) {
     std::vector<double> requests;
-    CommanBridge::setAdLayer({nullptr, nullptr, [&] { requests.push_back(game().time()); }});
+    rewire = [&](sp_app::GameServices& s) { s.adLayer = {nullptr, nullptr, [&] { requests.push_back(game().time()); }}; };
     reachHome();
     tapOn(home()->playButton);
     const double opened = waitForScreen("Level_Map");

@@ -1,5 +1,4 @@
 // Splash screen: its timeline and the input it ignores.
-#include "bridge/comman_bridge.h"
 #include "tests/game/game_harness.h"
 
 namespace {
@@ -40,9 +39,11 @@ TEST_F(SplashTest, TapsDragsAndBackChangeNothing) {
 
 TEST_F(SplashTest, HandOverStartsTheAdLayerBeforeHome) {
     std::vector<std::string> calls;
-    CommanBridge::setAdLayer({[&] { calls.push_back("init " + game().runningScreen()); },
-                              [&] { calls.push_back("load " + game().runningScreen()); },
-                              [&] { calls.push_back("interstitial"); }});
+    rewire = [&](sp_app::GameServices& s) {
+        s.adLayer = {[&] { calls.push_back("init " + game().runningScreen()); },
+                     [&] { calls.push_back("load " + game().runningScreen()); },
+                     [&] { calls.push_back("interstitial"); }};
+    };
     boot();
     at(3.07);
     EXPECT_TRUE(calls.empty());

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "app/game_app.h"
+#include "app/game_services.h"
 #include "app/settings_keys.h"
 #include "tests/game/game_harness.h"
 
@@ -188,6 +189,27 @@ TEST_F(StartupTest, EntryPointReplacesTheApplication) {
     (void)first;
     destroyGameApp();
     EXPECT_EQ(currentGameApp(), nullptr);
+}
+
+// The wiring lives on the game's engine: a game that ended leaves no screens, popup or ad plug-ins
+// for the next engine, and an engine nobody wired goes on with a log line instead of a scene.
+TEST_F(StartupTest, TheWiringEndsWithItsGame) {
+    boot();
+    EXPECT_NE(services().screens.home, nullptr);
+    EXPECT_NE(services().adPlugins.adMob, nullptr);
+    relaunch();
+    EXPECT_NE(services().screens.home, nullptr) << "a new game is wired afresh";
+    {
+        sp::Engine bare;
+        const GameServices& s = services();
+        EXPECT_EQ(s.screens.home, nullptr);
+        EXPECT_FALSE(s.reviewPopup);
+        EXPECT_EQ(s.adPlugins.adMob, nullptr);
+        sp::LogCapture capture;
+        EXPECT_EQ(makeScreen(s.screens.levelMap, "the level map"), nullptr);
+        EXPECT_EQ(capture.count("Screens: no factory for the level map"), 1);
+    }
+    EXPECT_NE(services().screens.home, nullptr) << "the game's engine is current again";
 }
 
 TEST_F(StartupTest, ContextAttributesAreSet) {

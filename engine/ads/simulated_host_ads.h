@@ -1,0 +1,102 @@
+// The host's ad methods over the simulated networks: for the networks the host activity reaches
+// itself, the static methods it offers (banner load and unload, full-screen and rewarded shows) and
+// the natives through which it answers, as a device's host does.
+//
+//   sp::SimulatedHostAds host(sim, {{"appLovinBannerLoad", "APPLOVIN", sp::HostAdOp::BannerLoad}, ...},
+//                             {"resetviewscale", "resetviewscale1", "failedToLoadBanner", "rewardAdSuccessCallback"});
+//   host.start();                                   // the host's SDKs load their full-screen ads
+//   sp::SimulatedAdHostCalls headless(recording, host);   // headless: recorded, answered here
+//   host.defineOn(desktopHost);                     // desktop: the ad methods of the desktop host
+//
+// A banner load shows the banner when it fills and reports its height through the banner-height native
+// (the banner-failed one when it does not), an unload hides it and calls the banner-closed native, a
+// full-screen show answers true only for a loaded ad, and a rewarded one that is closed calls the
+// reward native. Natives go through sp::callHostNative, so their effect lands at the next frame, as on
+// the device.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ads/ad_simulation.h"
+#include "engine/host/host_calls.h"
+
+namespace sp {
+
+enum class HostAdOp { BannerLoad, BannerUnload, FullAd, RewardAd };
+
+struct HostAdMethod {
+    const char* method;   // the host's static method
+    const char* network;  // the simulated network that serves it
+    HostAdOp op;
+};
+
+// The natives the host calls back with a banner's fate and a reward.
+struct HostAdNatives {
+    const char* bannerHeight = "";  // a float: the banner's height in pixels
+    const char* bannerClosed = "";
+    const char* bannerFailed = "";
+    const char* rewardEarned = "";
+};
+
+class SimulatedHostAds {
+public:
+    static constexpr char kBannerPlacement[] = "banner";
+    static constexpr char kInterstitialPlacement[] = "interstitial";
+    static constexpr char kRewardedPlacement[] = "rewarded";
+
+    SimulatedHostAds(AdSimulation& sim, std::vector<HostAdMethod> methods, HostAdNatives natives);
+    ~SimulatedHostAds();
+    SimulatedHostAds(const SimulatedHostAds&) = delete;
+    SimulatedHostAds& operator=(const SimulatedHostAds&) = delete;
+
+    // The host's SDKs load their full-screen ads when the app starts.
+    void start();
+
+    // True when `method` is one of the host's ad methods.
+    bool isAdMethod(const std::string& method) const { return find(method) != nullptr; }
+    // Runs an ad method; the answer of a boolean one (false for a void one).
+    bool call(const std::string& method);
+    // What a boolean ad method would answer now, without showing anything.
+    bool wouldAnswer(const std::string& method) const;
+    void defineOn(DesktopHostCalls& host);
+
+private:
+    struct NetworkSide final : AdSimListener {
+        NetworkSide(SimulatedHostAds& o, std::string n) : owner(o), network(std::move(n)) {}
+        void loaded(const std::string& placement) override;
+        void failed(const std::string& placement) override;
+        void opened(const std::string&) override {}
+        void closed(const std::string& placement, bool rewardEarned) override;
+        SimulatedHostAds& owner;
+        std::string network;
+        bool bannerWanted = false;  // a load was asked for and is awaited
+    };
+    const HostAdMethod* find(const std::string& method) const;
+    void bannerLoad(NetworkSide& side);
+    void bannerUnload(NetworkSide& side);
+    bool showFullScreen(NetworkSide& side, const char* placement);
+    void reportBannerHeight(const NetworkSide& side);
+
+    AdSimulation& sim_;
+    std::vector<HostAdMethod> methods_;
+    HostAdNatives natives_;
+    std::map<std::string, std::unique_ptr<NetworkSide>> sides_;
+};
+
+// Headless host: every call reaches the recording host first (so tests see it, and a method removed
+// there stays missing); the ad methods are answered by the simulation.
+class SimulatedAdHostCalls final : public HostCalls {
+public:
+    SimulatedAdHostCalls(RecordingHostCalls& inner, SimulatedHostAds& ads) : inner_(inner), ads_(ads) {}
+
+private:
+    HostCallResult invoke(const HostCall& call) override;
+
+    RecordingHostCalls& inner_;
+    SimulatedHostAds& ads_;
+};
+
+}  // namespace sp
