@@ -661,11 +661,11 @@ void drawCandyLips(cairo_t* cr, int item) {
         case 1:  // lollipop swirl
             patternedLips(cr, pal::kPinkDeep, [&] {
                 fillReach(cr, 11, pal::kWhite);
-                for (double t = 0; t < 6 * kPi; t += 0.08) {
-                    const double r = 2 + t * 3.4;
-                    cairo_line_to(cr, m.x + r * std::cos(t), m.y + r * std::sin(t) * 0.7);
+                for (double t = 0; t < 10 * kPi; t += 0.06) {
+                    const double r = 1.5 + t * 1.7;
+                    cairo_line_to(cr, m.x + r * std::cos(t), m.y + r * std::sin(t) * 0.6);
                 }
-                strokeOnly(cr, hex(0xff4f9a), 6);
+                strokeOnly(cr, hex(0xff4f9a), 4.5);
             });
             break;
         case 2:  // candy cane
