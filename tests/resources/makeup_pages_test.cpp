@@ -1,16 +1,17 @@
 // The makeup images batch: the scene's sprites stacked as the level builds them, the popup open in
 // the eye zoom with a tray gliding, drawn by the real renderer from the generated files. The small
 // images share one atlas page, so the frame stays within the level's draw-call budget.
-#include <cstdio>
 #include <string>
 
 #include "engine/widgets/scroll_view.h"
 #include "resources/generator/geometry.h"
 #include "resources/generator/makeup_looks.h"
+#include "resources/generator/numbered.h"
 #include "tests/engine_render/gl_fixture.h"
 
 namespace {
 
+using sp::art::numbered;
 namespace geo = sp::art::geo;
 namespace mk = sp::art::geo::makeup;
 using sp::Node;
@@ -19,15 +20,6 @@ using sptest::platform;
 
 constexpr int kDrawCallBudget = 12;  // with the popup open and a tray gliding
 constexpr int kPanelAllowance = 1;   // the settings panel the level embeds draws one more batch at most
-
-std::string numbered(const char* pattern, int a, int b = -1) {
-    char buf[96];
-    if (b < 0)
-        std::snprintf(buf, sizeof buf, pattern, a);
-    else
-        std::snprintf(buf, sizeof buf, pattern, a, b);
-    return buf;
-}
 
 class MakeupPages : public sptest::GlTest {
 protected:
