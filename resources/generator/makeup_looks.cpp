@@ -839,11 +839,17 @@ void drawMakeupHair(cairo_t* cr) {
 
 void drawGirlWithOpenEyes(cairo_t* cr) {
     drawBackHair(cr);
-    // Skin under the dress's V neck.
+    // Skin in the dress's V neck (its corners at the shoulder line + 12, its point 80 below it),
+    // drawn over the neck's lower edge, and the collar's edge again on top.
     const float cx = f::kCentre.x;
-    polygon(cr, {{cx - 80, f::kShoulderY + 14}, {cx + 80, f::kShoulderY + 14}, {cx, f::kShoulderY - 90}});
-    fillOnly(cr, pal::kSkin);
+    const std::vector<Pt> collar = {{cx - 70, f::kShoulderY + 12}, {cx, f::kShoulderY - 80}, {cx + 70, f::kShoulderY + 12}};
     drawShoulders(cr, Outfit::ChristmasDress);
+    polygon(cr, collar);
+    fillOnly(cr, pal::kSkin);
+    cairo_move_to(cr, collar[0].x, collar[0].y);
+    cairo_line_to(cr, collar[1].x, collar[1].y);
+    cairo_line_to(cr, collar[2].x, collar[2].y);
+    strokeOnly(cr, pal::kRedDeep, 6);
     drawBareHead(cr);
     eyeOpeningsPath(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
