@@ -231,7 +231,7 @@ const ShadowLook kShadows[11] = {
 
 void drawShadows(cairo_t* cr, int item) {
     const ShadowLook& l = kShadows[item];
-    constexpr double kTop = 52;  // the crease, kept under the brows
+    constexpr double kTop = 54;  // the crease, kept under the brows
     for (int e = 0; e < 2; ++e) {
         const Pt c = kEyes[e];
         const double out = outerSide(e);
@@ -264,10 +264,10 @@ void drawShadows(cairo_t* cr, int item) {
         cairo_save(cr);
         cairo_rectangle(cr, c.x - 60, c.y - 60, 120, 50);
         cairo_clip(cr);
-        eyePath(cr, c, 9);
+        eyePath(cr, c, 10);
         eyePath(cr, c, kLinerWidth / 2);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        fillOnly(cr, (l.style == 2 ? kRainbow[4] : l.lid).withAlpha(0.5));
+        fillOnly(cr, (l.style == 2 ? kRainbow[4] : l.lid).withAlpha(0.6));
         cairo_restore(cr);
     }
 }
