@@ -134,7 +134,7 @@ struct SettingsStore::Db {
         return problem;
     }
 
-    // Runs a bound write statement to its end; it commits on its own (autocommit).
+    // Runs a bound write statement to its end; it commits on its own (autocommit) or with its together().
     bool step(sqlite3_stmt* statement, const std::string& key) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
@@ -258,7 +258,7 @@ std::optional<SettingType> SettingsStore::typeOf(const std::string& key) const {
     return std::nullopt;
 }
 
-// --- writes, each committed before returning ---
+// --- writes, each committed before returning unless inside together() ---
 
 namespace {
 
@@ -270,8 +270,38 @@ void bindKeyAndType(sqlite3_stmt* statement, const std::string& key, SettingType
 }  // namespace
 
 bool SettingsStore::committed(bool ok, const std::string& key, SettingType type, std::string valueText) {
-    if (ok && observer_) observer_(SettingsWrite{key, type, std::move(valueText), false});
+    if (ok) notify(SettingsWrite{key, type, std::move(valueText), false});
     return ok;
+}
+
+void SettingsStore::notify(SettingsWrite write) {
+    if (inTogether_) {
+        heldBack_.push_back(std::move(write));
+        return;
+    }
+    if (observer_) observer_(write);
+}
+
+bool SettingsStore::together(const std::function<bool()>& writes) {
+    if (inTogether_) return writes();
+    if (!db_->handle || !db_->exec("BEGIN IMMEDIATE")) {
+        log("Settings store: cannot start a joint commit (%s); nothing written",
+            db_->handle ? sqlite3_errmsg(db_->handle) : "no database");
+        return false;
+    }
+    inTogether_ = true;
+    const bool wrote = writes();
+    inTogether_ = false;
+    std::vector<SettingsWrite> told;
+    told.swap(heldBack_);
+    if (!wrote || !db_->exec("COMMIT")) {
+        log("Settings store: a joint commit of %zu writes failed (%s); none kept", told.size(),
+            wrote ? sqlite3_errmsg(db_->handle) : "a write failed");
+        db_->exec("ROLLBACK");
+        return false;
+    }
+    for (SettingsWrite& w : told) notify(std::move(w));
+    return true;
 }
 
 bool SettingsStore::setBool(const std::string& key, bool value) {
@@ -311,7 +341,7 @@ bool SettingsStore::remove(const std::string& key) {
     if (!db_->erase) return false;
     sqlite3_bind_text(db_->erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     const bool ok = db_->step(db_->erase, key);
-    if (ok && observer_) observer_(SettingsWrite{key, SettingType::Bool, std::string(), true});
+    if (ok) notify(SettingsWrite{key, SettingType::Bool, std::string(), true});
     return ok;
 }
 

@@ -7,6 +7,7 @@
 //   store.remove("isGameLaunchFirstTime");
 //   store.setObserver([](const sp::SettingsWrite& w) { trace(w.key, sp::settingTypeName(w.type), w.value); });
 //   sp::SettingsStore scratch(sp::SettingsStore::kInMemory, clock);   // headless runs, nothing on disk
+//   store.together([&] { return store.setBool("a", true) && store.setBool("b", false); });  // both or neither
 //
 // A key is read with the type it was last written with; reading it as another type logs once and
 // gives that type's default. A file that is not a usable database is moved aside as
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/clock.h"
 
@@ -60,6 +62,9 @@ public:
     bool setFloat(const std::string& key, float value);
     bool setString(const std::string& key, const std::string& value);
     bool remove(const std::string& key);
+    // Runs `writes` as one commit: all of them reach the disk, or none when `writes` returns false or
+    // the commit fails (logged). The observer hears them after the commit. Nested calls join the outer one.
+    bool together(const std::function<bool()>& writes);
 
     // The type the key was written with; nullopt when it was never written (or removed).
     std::optional<SettingType> typeOf(const std::string& key) const;
@@ -72,9 +77,12 @@ public:
 private:
     struct Db;  // keeps SQLite out of this header
     bool committed(bool ok, const std::string& key, SettingType type, std::string valueText);
+    void notify(SettingsWrite write);
 
     std::unique_ptr<Db> db_;
     SettingsObserver observer_;
+    bool inTogether_ = false;
+    std::vector<SettingsWrite> heldBack_;  // writes of an open together(), told once it commits
 };
 
 }  // namespace sp

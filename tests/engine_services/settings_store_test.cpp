@@ -133,6 +133,36 @@ TEST_F(StoreTest, ObserverSeesEveryCommittedWriteWithTypeAndValueText) {
                                               "rewardAdSequence_2 string UNITY", "Level_1_open bool  removed"}));
 }
 
+TEST_F(StoreTest, WritesTogetherAreKeptTogetherOrNotAtAll) {
+    {
+        SettingsStore store(path, clock);
+        store.setBool("Level_info_3", true);
+        std::vector<std::string> seen;
+        store.setObserver([&](const SettingsWrite& w) { seen.push_back(w.key); });
+
+        LogCapture log;
+        EXPECT_FALSE(store.together([&] {
+            store.setBool("Level_info_2", true);
+            store.remove("Level_info_3");
+            return false;  // a write of the group failed
+        }));
+        EXPECT_TRUE(log.contains("none kept"));
+        EXPECT_FALSE(store.getBool("Level_info_2"));
+        EXPECT_TRUE(store.getBool("Level_info_3"));
+        EXPECT_TRUE(seen.empty()) << "nothing committed, nothing told";
+
+        EXPECT_TRUE(store.together([&] {
+            const bool inner = store.together([&] { return store.setBool("Level_info_2", true); });
+            EXPECT_TRUE(seen.empty()) << "a nested group is told with the outer one";
+            return inner && store.setBool("Level_info_3", false);
+        }));
+        EXPECT_EQ(seen, (std::vector<std::string>{"Level_info_2", "Level_info_3"}));
+    }
+    SettingsStore reopened(path, clock);
+    EXPECT_TRUE(reopened.getBool("Level_info_2"));
+    EXPECT_FALSE(reopened.getBool("Level_info_3"));
+}
+
 TEST_F(StoreTest, AStoreWrittenByOneProcessIsReadByTheNext) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
