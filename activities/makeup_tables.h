@@ -99,7 +99,7 @@ constexpr char kFruitLipsCloseUpImage[] = "MakeupView_Zoom_UseItem_9_%d.png";
 constexpr char kCandyLipsCloseUpImage[] = "MakeupView_Zoom_UseItem_10_%d.png";
 constexpr char kCloseButtonImage[] = "BtnDone.png";
 
-constexpr char kSuccessSound[] = "success_particle_2.mp3";
+// --- sounds ---
 constexpr const char* kPraiseSounds[] = {"i look so doffrents.mp3", "its amazing.mp3", "its beautiful.mp3",
                                          "its much better now.mp3", "wow.mp3"};
 constexpr unsigned kPraiseChoices = 6;  // the sixth choice plays nothing

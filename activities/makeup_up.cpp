@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/progress.h"
 #include "app/scene_conventions.h"
+#include "app/success_effect.h"
 #include "engine/core/actions.h"
 #include "screens/level_map.h"
 #include "screens/setting_panel.h"
@@ -211,14 +212,15 @@ void Makup_up::chooseCategory(int category, int button) {
     openTray();
 }
 
+// Called with every tray hidden and still.
 void Makup_up::openTray() {
     sp_app::ItemTray& tray = itemScroll[current()];
-    tray.view()->stopAllActions();
     tray.showFarEnd();
     tray.view()->setScale(1);
     tray.glideToStart(kTrayGlideSeconds);
 }
 
+// Stops a closing tray's shrink too, so no tray of an earlier opening reappears.
 void Makup_up::hideTrays() {
     for (int k = 1; k <= kCategoryCount; ++k) {
         trayOf(k)->stopAllActions();
@@ -261,7 +263,7 @@ void Makup_up::applyItem(int item) {
         }
     }
     categoryUsed[k] = 1;
-    sp_app::playSound(kSuccessSound);
+    sp_app::playSound(sp_app::kSuccessSound);  // the makeup has no particle to burst
     rendum_Sound();
     faceLayer[k]->setTexture(sp_app::fileName(kFaceLayerImage, k, n));
     zoom.showItem(k, n);

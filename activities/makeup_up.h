@@ -73,7 +73,7 @@ private:
     bool closeTapped(sp::Vec2 p);
     bool itemTapped(sp::Vec2 p);
     bool popupButtonTapped(sp::Vec2 p);
-    void barButtonTapped(sp::Vec2 p);
+    bool barButtonTapped(sp::Vec2 p);
     void checkCompletion();
 
     void openZoom(int button);

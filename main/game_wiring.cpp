@@ -2,6 +2,7 @@
 #include "main/game_wiring.h"
 
 #include "activities/face_canvas_gl.h"
+#include "activities/makeup_up.h"
 #include "activities/spa_view.h"
 #include "app/screen_factories.h"
 #include "bridge/ad_network.h"
@@ -24,6 +25,7 @@ void wireGame() {
     f.levelMap = &Level_Map::createScene;
     f.levels = {};
     f.levels[0] = &spa_View::createScene;
+    f.levels[1] = &Makup_up::createScene;
     f.levelPlaceholder = &LevelPlaceholder::createScene;
 
     // A new game starts a new ad layer; the bridge shows the screens' rate popup; the host's natives

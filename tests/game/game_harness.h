@@ -53,8 +53,11 @@ protected:
     void reachLevelMap();
     // From the level map into the scene of the level on the map's card.
     void reachLevel();
-    // The screen a level opens: the spa for level 1, the placeholder for levels not built yet.
-    static std::string levelScreen(int level) { return level == 1 ? "spa_View" : "LevelPlaceholder"; }
+    // The screen a level opens: the spa for level 1, the makeup for level 2, the placeholder for
+    // levels not built yet.
+    static std::string levelScreen(int level) {
+        return level == 1 ? "spa_View" : level == 2 ? "Makup_up" : "LevelPlaceholder";
+    }
 
     Main_Scrren* home() { return game_->screen<Main_Scrren>(); }
     Level_Map* levelMap() { return game_->screen<Level_Map>(); }
