@@ -29,6 +29,8 @@ enum class Outfit { SpaRobe, ChristmasDress };
 void faceOutlinePath(cairo_t* cr, double inset = 0);
 void eyePath(cairo_t* cr, geo::Pt centre, double grow = 0);
 void drawHead(cairo_t* cr, const FaceLook& look);
+// Ears, skin, cheeks and nose only: the makeup scene draws eyes, brows and lips as layers.
+void drawBareHead(cairo_t* cr);
 void drawNeatBrows(cairo_t* cr, Rgba colour);
 void drawBushyBrow(cairo_t* cr, geo::Pt centre, bool left);
 void drawLips(cairo_t* cr, Rgba fill, Rgba line);

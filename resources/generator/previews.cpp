@@ -7,21 +7,14 @@
 #include <vector>
 
 #include "resources/generator/art.h"
+#include "resources/generator/preview_layers.h"
 
 namespace sp::art {
 
 using namespace geo;
 
 namespace {
-struct Layer {
-    std::string file;
-    Pt pos;
-    Pt anchor = {0.5f, 0.5f};
-    float scale = 1;
-    float opacity = 1;
-    bool flipX = false;
-    float fillX = 1;  // share of the width shown from the left (progress bars)
-};
+using Layer = PreviewLayer;
 
 void paint(cairo_t* cr, const Catalog& out, const Layer& l) {
     cairo_surface_t* img = cairo_image_surface_create_from_png(out.path(l.file).c_str());
@@ -151,6 +144,11 @@ void drawScenePreviews(const Catalog& out) {
         spaTray(l, 3);
         compose(out, "preview-spa-mask.png", l, false);
     }
+    drawMakeupPreviews(out);
+}
+
+void composePreview(const Catalog& out, const std::string& name, const std::vector<PreviewLayer>& layers) {
+    compose(out, name, layers, false);
 }
 
 }  // namespace sp::art
