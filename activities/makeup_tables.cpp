@@ -61,4 +61,6 @@ int ownerOf(CloseUp part) {
     return 0;
 }
 
+bool shownByFlag(int flagByte) { return flagByte == 0 || selectedOutfit[flagByte]; }
+
 }  // namespace sp_makeup

@@ -73,6 +73,9 @@ constexpr int kLipsZoom = 1, kBlushZoom = 2, kEyesZoom = 3, kEyebrowZoom = 4;
 int zoomModeOfButton(int button);
 // The category whose number a close-up layer other than zoomItemLayer shows.
 int ownerOf(CloseUp part);
+// Whether a layer with this shown flag is shown now: always for 0, else while its byte of
+// selectedOutfit is set.
+bool shownByFlag(int flagByte);
 
 // --- images and sounds ---
 constexpr char kBackgroundImage[] = "makeup_bg.png";

@@ -46,8 +46,6 @@ sp::Sprite* addSprite(sp::Node* parent, const std::string& image, sp::Vec2 at, i
     return s;
 }
 
-bool variantShown(const MakeupCategory& c) { return c.flagByte == 0 || selectedOutfit[c.flagByte]; }
-
 }  // namespace
 
 sp::Scene* Makup_up::createScene() { return sp_app::createScreenScene<Makup_up>("Makup_up"); }
@@ -82,7 +80,7 @@ void Makup_up::buildFace() {
         }
         const MakeupCategory& c = kCategories[row.category];
         sp::Sprite* layer = addSprite(this, sp_app::fileName(kFaceLayerImage, row.category, *c.count), c.faceAt);
-        layer->setVisible(variantShown(c));
+        layer->setVisible(shownByFlag(c.flagByte));
         faceLayer[row.category] = layer;
     }
 }

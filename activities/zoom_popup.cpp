@@ -40,8 +40,6 @@ const PopupPart kParts[] = {
 constexpr CloseUp kVariantParts[] = {CloseUp::Eyeshadow, CloseUp::CandyEyeshadow, CloseUp::Eyelash,
                                      CloseUp::FruitLips, CloseUp::CandyLips};
 
-bool flagSet(int byte) { return byte == 0 || selectedOutfit[byte]; }
-
 }  // namespace
 
 void ZoomPopup::build(sp::Node* scene) {
@@ -52,7 +50,7 @@ void ZoomPopup::build(sp::Node* scene) {
     for (const PopupPart& part : kParts) {
         sp::Sprite* s = sp::Sprite::create(part.number ? sp_app::fileName(part.image, *part.number) : part.image);
         s->setPosition(part.at);
-        s->setVisible(flagSet(part.flagByte));
+        s->setVisible(shownByFlag(part.flagByte));
         zoomLayer->addChild(s, part.z);
         this->*part.slot = s;
     }
@@ -71,7 +69,7 @@ void ZoomPopup::open(int mode) {
     zoomItemLayer->setTexture(m.itemImageFirst ? sp_app::fileName(m.itemImage, m.itemImageFirst, n)
                                                : sp_app::fileName(m.itemImage, n));
     zoomItemLayer->setPosition(m.itemAt);
-    zoomItemLayer->setVisible(flagSet(m.itemFlagByte));
+    zoomItemLayer->setVisible(shownByFlag(m.itemFlagByte));
     trayStrip->setPosition(m.stripAt);
     itemTray->setPosition(kItemTrayAt);
 
@@ -83,7 +81,7 @@ void ZoomPopup::open(int mode) {
         sp::Sprite* s = closeUp(place.part);
         s->setPosition(place.at);
         s->setTexture(sp_app::fileName(owner.closeUpImage, *owner.count));
-        s->setVisible(flagSet(owner.flagByte));
+        s->setVisible(shownByFlag(owner.flagByte));
     }
     zoomLayer->setScale(kOpenScale);
 }
