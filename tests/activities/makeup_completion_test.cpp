@@ -31,25 +31,14 @@ TEST_F(MakeupCompletionTest, NineCategoriesUnlockLevelThreeAndDoneLeadsBackToThe
     Makup_up* m = makeup();
     std::vector<std::pair<double, float>> scenes;
     game().onSceneStart = [&](sp::Scene*, float fade) { scenes.emplace_back(game().time(), fade); };
+    // The hidden Done button does not answer.
+    const double start = game().time();
+    tapOn(m->doneButton.sprite());
+    after(1.2);
+    EXPECT_EQ(soundCount("tap button.mp3", start), 0);
+    EXPECT_EQ(game().runningScreen(), "Makup_up");
 
-    // All but candy lips: not done yet.
-    openZoom(2);
-    tapItem(1);
-    closeZoom();
-    openZoom(3);
-    tapItem(2);
-    closeZoom();
-    openZoom(4);
-    for (const auto& [button, item] : {std::pair{1, 3}, {5, 4}, {7, 5}, {8, 6}}) {
-        chooseSub(button);
-        tapItem(item);
-    }
-    closeZoom();
-    openZoom(6);
-    chooseSub(9);
-    tapItem(7);
-    chooseSub(10);
-    tapItem(8);
+    useAllButCandyLips();
     EXPECT_FALSE(m->doneButton.shown());
     EXPECT_FALSE(levelThreeStored());
     EXPECT_FALSE(m->categoryUsed[7] || m->categoryUsed[9]) << "buttons 7 and 9 count for 4 and 6";
@@ -67,6 +56,7 @@ TEST_F(MakeupCompletionTest, NineCategoriesUnlockLevelThreeAndDoneLeadsBackToThe
 
     const double t = game().time();
     tapOn(m->doneButton.sprite());
+    tapOn(m->doneButton.sprite());  // still pressed: refused
     EXPECT_EQ(soundCount("tap button.mp3", t), 1);
     at(t + 0.95);
     EXPECT_EQ(game().runningScreen(), "Makup_up");

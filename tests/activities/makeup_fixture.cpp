@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 
 #include "app/settings_keys.h"
 
@@ -18,11 +15,14 @@ constexpr float kWindowMargin = 20;  // a tapped circle's centre lies this far i
 constexpr float kLongestDrag = 300;
 }  // namespace
 
-void MakeupTest::enterMakeup() {
+void MakeupTest::launchWithLevelTwoOpen() {
     boot();
     game().store().setBool(sp_app::levelInfoKey(2), true);
-    // A new launch on the same writable directory: what a replay after the spa starts from.
     relaunch();
+}
+
+void MakeupTest::enterMakeup() {
+    launchWithLevelTwoOpen();
     script_.clear();
     reachHome();
     tapOn(home()->playButton);
@@ -43,25 +43,16 @@ void MakeupTest::enterFromMap() {
     ASSERT_NE(makeup(), nullptr);
 }
 
-void MakeupTest::record(const char* verb, sp::Vec2 p) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%.4f %s %.2f %.2f", game().time() - sp_main::GameSession::kFrameSeconds / 2, verb,
-                  p.x, p.y);
-    script_.push_back(line);
-}
+void MakeupTest::record(const char* verb, sp::Vec2 p) { script_.add(game().time(), verb, p); }
 
 void MakeupTest::writeScriptIfAsked(double endTime) {
-    const char* path = std::getenv("SP_WRITE_MAKEUP_SCRIPT");
-    if (!path || !*path) return;
-    std::ofstream out(path);
-    out << "# The makeup level from a launch with level 2 unlocked: home, the level map's card 2, one item\n"
-        << "# in each of the nine categories through the four zooms, Done, back on the map.\n"
-        << "# Written by MakeupCompletionTest.NineCategoriesUnlockLevelThreeAndDoneLeadsBackToTheMap with\n"
-        << "# SP_WRITE_MAKEUP_SCRIPT set; replayed by MakeupReplayTest and tests/scripts/check_makeup_replay.cmake.\n";
-    for (const std::string& line : script_) out << line << "\n";
-    char end[64];
-    std::snprintf(end, sizeof end, "%.4f quit\n", endTime);
-    out << end;
+    script_.writeIfAsked(
+        "SP_WRITE_MAKEUP_SCRIPT",
+        {"# The makeup level from a launch with level 2 unlocked: home, the level map's card 2, one item",
+         "# in each of the nine categories through the four zooms, Done, back on the map.",
+         "# Written by MakeupCompletionTest.NineCategoriesUnlockLevelThreeAndDoneLeadsBackToTheMap with",
+         "# SP_WRITE_MAKEUP_SCRIPT set; replayed by MakeupReplayTest and tests/scripts/check_makeup_replay.cmake."},
+        endTime);
 }
 
 void MakeupTest::press(sp::Vec2 p) {
@@ -145,7 +136,7 @@ void MakeupTest::tapItem(int j) {
     tapAt(itemPoint(j));
 }
 
-void MakeupTest::useEveryCategory() {
+void MakeupTest::useAllButCandyLips() {
     openZoom(2);
     tapItem(1);
     closeZoom();
@@ -160,10 +151,15 @@ void MakeupTest::useEveryCategory() {
     }
     closeZoom();
     openZoom(6);
-    const int lipItems[][2] = {{9, 7}, {10, 8}, {11, 10}};
-    for (const auto& [button, item] : lipItems) {
-        chooseSub(button);
-        tapItem(item);
-    }
+    chooseSub(9);
+    tapItem(7);
+    chooseSub(10);
+    tapItem(8);
+}
+
+void MakeupTest::useEveryCategory() {
+    useAllButCandyLips();
+    chooseSub(11);
+    tapItem(10);
     closeZoom();
 }

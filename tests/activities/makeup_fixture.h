@@ -18,12 +18,15 @@
 #include "activities/makeup_tables.h"
 #include "activities/makeup_up.h"
 #include "tests/game/game_harness.h"
+#include "tests/game/script_recorder.h"
 
 class MakeupTest : public GameTest {
 protected:
     // Boots with level 2 unlocked (as the spa leaves it), opens the map, steps to card 2 and starts
     // the makeup; touches are accepted when it returns.
     void enterMakeup();
+    // A new launch on a writable directory where level 2 is open, as the spa leaves it.
+    void launchWithLevelTwoOpen();
     // From the running level map (on any card) into the makeup again.
     void enterFromMap();
     Makup_up* makeup() { return game().screen<Makup_up>(); }
@@ -51,6 +54,8 @@ protected:
     void tapItem(int j);
     // One item tap in each of the nine categories, each through its zoom and sub-category button.
     void useEveryCategory();
+    // The same but for candy lips, the last: the lips zoom stays open on the fruit lips.
+    void useAllButCandyLips();
 
     // Writes every touch since the last boot as a replay script (times at the middle of the frame before
     // the one that takes it), when SP_WRITE_MAKEUP_SCRIPT names a file.
@@ -60,5 +65,5 @@ protected:
 
 private:
     void record(const char* verb, sp::Vec2 p);
-    std::vector<std::string> script_;
+    ScriptRecorder script_;
 };

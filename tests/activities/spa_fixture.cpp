@@ -2,9 +2,6 @@
 #include "tests/activities/spa_fixture.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 
 using namespace sp_spa;
 
@@ -28,24 +25,14 @@ void SpaTest::tapOn(const sp::Node* node) {
     tap(centre);
 }
 
-void SpaTest::record(const char* verb, sp::Vec2 p) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%.4f %s %.2f %.2f", game().time() - sp_main::GameSession::kFrameSeconds / 2, verb,
-                  p.x, p.y);
-    script_.push_back(line);
-}
+void SpaTest::record(const char* verb, sp::Vec2 p) { script_.add(game().time(), verb, p); }
 
 void SpaTest::writeScriptIfAsked(double endTime) {
-    const char* path = std::getenv("SP_WRITE_SPA_SCRIPT");
-    if (!path || !*path) return;
-    std::ofstream out(path);
-    out << "# The whole spa facial from boot: home, level map, all nine tools, Done, back on the map.\n"
-        << "# Written by SpaCompletionTest.AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap with\n"
-        << "# SP_WRITE_SPA_SCRIPT set; replayed by SpaReplayTest.\n";
-    for (const std::string& line : script_) out << line << "\n";
-    char end[64];
-    std::snprintf(end, sizeof end, "%.4f quit\n", endTime);
-    out << end;
+    script_.writeIfAsked("SP_WRITE_SPA_SCRIPT",
+                         {"# The whole spa facial from boot: home, level map, all nine tools, Done, back on the map.",
+                          "# Written by SpaCompletionTest.AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap with",
+                          "# SP_WRITE_SPA_SCRIPT set; replayed by SpaReplayTest."},
+                         endTime);
 }
 
 RecordingFaceCanvas* SpaTest::canvas() { return dynamic_cast<RecordingFaceCanvas*>(spa()->faceTexture.get()); }

@@ -17,6 +17,7 @@
 #include "activities/spa_layout.h"
 #include "activities/spa_view.h"
 #include "tests/game/game_harness.h"
+#include "tests/game/script_recorder.h"
 
 class SpaTest : public GameTest {
 protected:
@@ -64,5 +65,5 @@ protected:
 
 private:
     void record(const char* verb, sp::Vec2 p);
-    std::vector<std::string> script_;
+    ScriptRecorder script_;
 };

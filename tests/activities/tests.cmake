@@ -1,20 +1,16 @@
-# Spa scene tests: the real game, headless, with the generated art (its sizes decide every reach).
-file(GLOB sp_spa_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/spa_*_test.cpp)
-sp_add_test(spa_tests ${PROJECT_SOURCE_DIR}/tests/game/game_harness.cpp ${CMAKE_CURRENT_LIST_DIR}/spa_fixture.cpp
-            ${sp_spa_tests})
-target_link_libraries(spa_tests PRIVATE sp_runner)
-target_compile_definitions(spa_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}"
+# Scene tests of the activities: the real game, headless, with the generated art (its sizes decide
+# every reach), one program per activity driven by its fixture, able to write its replay script.
+function(sp_add_activity_tests name fixture glob)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${glob})
+  sp_add_test(${name} ${PROJECT_SOURCE_DIR}/tests/game/game_harness.cpp ${PROJECT_SOURCE_DIR}/tests/game/script_recorder.cpp
+              ${CMAKE_CURRENT_LIST_DIR}/${fixture} ${tests})
+  target_link_libraries(${name} PRIVATE sp_runner)
+  target_compile_definitions(${name} PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}"
                                              SP_SCRIPTS_DIR="${PROJECT_SOURCE_DIR}/tests/scripts/")
-add_dependencies(spa_tests sp_resources)
-
-# Makeup scene tests, the same way.
-file(GLOB sp_makeup_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/makeup_*_test.cpp)
-sp_add_test(makeup_tests ${PROJECT_SOURCE_DIR}/tests/game/game_harness.cpp ${CMAKE_CURRENT_LIST_DIR}/makeup_fixture.cpp
-            ${sp_makeup_tests})
-target_link_libraries(makeup_tests PRIVATE sp_runner)
-target_compile_definitions(makeup_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}"
-                                                SP_SCRIPTS_DIR="${PROJECT_SOURCE_DIR}/tests/scripts/")
-add_dependencies(makeup_tests sp_resources)
+  add_dependencies(${name} sp_resources)
+endfunction()
+sp_add_activity_tests(spa_tests spa_fixture.cpp "spa_*_test.cpp")
+sp_add_activity_tests(makeup_tests makeup_fixture.cpp "makeup_*_test.cpp")
 
 # The face snapshot's pixels, drawn by the GL renderer on a headless surface. Mesa's driver is
 # unloaded before the leak check runs and leaves its own allocations behind as frames of no module,

@@ -5,9 +5,13 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "bridge/comman_bridge.h"
 #include "engine/core/log.h"
+#include "main/headless_run.h"
+#include "main/script.h"
 
 void GameTest::SetUp() {
     root_ = sp::makeTemporaryDirectory("sugarplum-game");
@@ -84,4 +88,29 @@ int GameTest::soundCount(const std::string& file, double from) const {
     for (const sp::AudioRecord& r : game_->audio().records())
         if (r.event.op == sp::AudioOp::PlayEffect && r.event.file == file && r.seconds - clockAtStart >= from - 1e-6) ++n;
     return n;
+}
+
+GameTest::ScriptPlay GameTest::playScript(const std::string& path, const std::string& watched) {
+    ScriptPlay play;
+    std::ifstream in(path);
+    if (!in) {
+        ADD_FAILURE() << path << " is missing";
+        return play;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const sp_main::Script script = sp_main::parseScript(text.str());
+    if (!script.error.empty()) {
+        ADD_FAILURE() << path << ": " << script.error;
+        return play;
+    }
+    sp_main::ScriptRunner runner(*game_);
+    for (const sp_main::ScriptCommand& c : script.commands) {
+        game_->advanceTo(c.t);
+        play.sawWatched = play.sawWatched || game_->runningScreen() == watched;
+        runner.execute(c);
+        ++play.commands;
+        if (runner.quitRequested()) break;
+    }
+    return play;
 }

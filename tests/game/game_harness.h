@@ -59,6 +59,14 @@ protected:
         return level == 1 ? "spa_View" : level == 2 ? "Makup_up" : "LevelPlaceholder";
     }
 
+    // Plays a replay script on the running game through the runner of `sugarplum --script`, up to its
+    // quit: how many commands ran and whether the screen `watched` was running at one of them.
+    struct ScriptPlay {
+        size_t commands = 0;
+        bool sawWatched = false;
+    };
+    ScriptPlay playScript(const std::string& path, const std::string& watched);
+
     Main_Scrren* home() { return game_->screen<Main_Scrren>(); }
     Level_Map* levelMap() { return game_->screen<Level_Map>(); }
     SettingPanel* panel();
