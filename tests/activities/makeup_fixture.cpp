@@ -23,7 +23,7 @@ void MakeupTest::launchWithLevelTwoOpen() {
 
 void MakeupTest::enterMakeup() {
     launchWithLevelTwoOpen();
-    script_.clear();
+    script.clear();
     reachHome();
     tapOn(home()->playButton);
     after(1.0 + 0.5 + 1.6);
@@ -43,51 +43,14 @@ void MakeupTest::enterFromMap() {
     ASSERT_NE(makeup(), nullptr);
 }
 
-void MakeupTest::record(const char* verb, sp::Vec2 p) { script_.add(game().time(), verb, p); }
-
 void MakeupTest::writeScriptIfAsked(double endTime) {
-    script_.writeIfAsked(
+    script.writeIfAsked(
         "SP_WRITE_MAKEUP_SCRIPT",
         {"# The makeup level from a launch with level 2 unlocked: home, the level map's card 2, one item",
          "# in each of the nine categories through the four zooms, Done, back on the map.",
          "# Written by MakeupCompletionTest.NineCategoriesUnlockLevelThreeAndDoneLeadsBackToTheMap with",
          "# SP_WRITE_MAKEUP_SCRIPT set; replayed by MakeupReplayTest and tests/scripts/check_makeup_replay.cmake."},
         endTime);
-}
-
-void MakeupTest::press(sp::Vec2 p) {
-    finger = p;
-    record("down", p);
-    game().down(p);
-    game().frame();
-}
-
-void MakeupTest::moveTo(sp::Vec2 p) {
-    finger = p;
-    record("move", p);
-    game().move(p);
-    game().frame();
-}
-
-void MakeupTest::lift() {
-    record("up", finger);
-    game().up(finger);
-    game().frame();
-}
-
-void MakeupTest::tapAt(sp::Vec2 p) {
-    record("tap", p);
-    tap(p);
-}
-
-sp::Vec2 MakeupTest::centreOf(const sp::Node* node) {
-    const sp::Rect box = node->getBoundingBox();
-    return node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
-}
-
-void MakeupTest::tapOn(const sp::Node* node) {
-    ASSERT_NE(node, nullptr);
-    tapAt(centreOf(node));
 }
 
 void MakeupTest::openZoom(int barButton) {
@@ -133,7 +96,7 @@ void MakeupTest::tapItem(int j) {
         dragTray(dx);
     }
     ASSERT_TRUE(itemInWindow(j)) << "item " << j << " of tray " << makeup()->current() << " stays out of reach";
-    tapAt(itemPoint(j));
+    recordedTap(itemPoint(j));
 }
 
 void MakeupTest::useAllButCandyLips() {

@@ -18,7 +18,6 @@
 #include "activities/makeup_tables.h"
 #include "activities/makeup_up.h"
 #include "tests/game/game_harness.h"
-#include "tests/game/script_recorder.h"
 
 class MakeupTest : public GameTest {
 protected:
@@ -30,15 +29,6 @@ protected:
     // From the running level map (on any card) into the makeup again.
     void enterFromMap();
     Makup_up* makeup() { return game().screen<Makup_up>(); }
-
-    // One finger: down, moves and up, each followed by one frame.
-    void press(sp::Vec2 p);
-    void moveTo(sp::Vec2 p);
-    void lift();
-    void tapAt(sp::Vec2 p);
-    // Taps the centre of a node, wherever it is in the scene.
-    void tapOn(const sp::Node* node);
-    sp::Vec2 centreOf(const sp::Node* node);
 
     // Taps a bar button and lets the tray glide in.
     void openZoom(int barButton);
@@ -60,10 +50,4 @@ protected:
     // Writes every touch since the last boot as a replay script (times at the middle of the frame before
     // the one that takes it), when SP_WRITE_MAKEUP_SCRIPT names a file.
     void writeScriptIfAsked(double endTime);
-
-    sp::Vec2 finger;
-
-private:
-    void record(const char* verb, sp::Vec2 p);
-    ScriptRecorder script_;
 };

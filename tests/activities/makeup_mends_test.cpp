@@ -19,7 +19,7 @@ TEST_F(MakeupMendsTest, ReopeningAtOnceShowsNoTrayOfTheLastOpening) {
     ASSERT_TRUE(m->zoom.isOpen());
     for (int k = 1; k <= kCategoryCount; ++k) EXPECT_EQ(m->trayOf(k)->getScale(), 0) << k;
     const double t = game().time();
-    tapAt(firstBlush);
+    recordedTap(firstBlush);
     EXPECT_EQ(soundCount(sp_app::kSuccessSound, t), 0);
     EXPECT_FALSE(selectedOutfit[11]);
     // And a tray opened at once after a closing stays open.

@@ -142,7 +142,7 @@ TEST_F(MakeupZoomTest, TapInTheEmptyTrayAreaOfTheEyeZoomChangesNothing) {
     const double t = game().time();
     // Where the first circle of a shown tray would be.
     const sp::Vec2 spot = m->zoom.itemTray->convertToWorldSpace({kTrayInset + 48, kCircleY});
-    tapAt(spot);
+    recordedTap(spot);
     EXPECT_EQ(soundCount(sp_app::kSuccessSound, t), 0);
     EXPECT_EQ(Eyeball_count, 0);
     for (int k = 1; k <= kCategoryCount; ++k) EXPECT_FALSE(m->categoryUsed[k]) << k;

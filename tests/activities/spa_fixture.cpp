@@ -6,7 +6,7 @@
 using namespace sp_spa;
 
 void SpaTest::enterSpa() {
-    script_.clear();
+    script.clear();
     boot();
     reachHome();
     tapOn(home()->playButton);
@@ -17,18 +17,8 @@ void SpaTest::enterSpa() {
     ASSERT_NE(spa(), nullptr);
 }
 
-void SpaTest::tapOn(const sp::Node* node) {
-    ASSERT_NE(node, nullptr);
-    const sp::Rect box = node->getBoundingBox();
-    const sp::Vec2 centre = node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
-    record("tap", centre);
-    tap(centre);
-}
-
-void SpaTest::record(const char* verb, sp::Vec2 p) { script_.add(game().time(), verb, p); }
-
 void SpaTest::writeScriptIfAsked(double endTime) {
-    script_.writeIfAsked("SP_WRITE_SPA_SCRIPT",
+    script.writeIfAsked("SP_WRITE_SPA_SCRIPT",
                          {"# The whole spa facial from boot: home, level map, all nine tools, Done, back on the map.",
                           "# Written by SpaCompletionTest.AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap with",
                           "# SP_WRITE_SPA_SCRIPT set; replayed by SpaReplayTest."},
@@ -46,26 +36,6 @@ void SpaTest::goToPage(int k) {
         after(0.6);
         ASSERT_NE(spa()->pageNo, before) << "the arrow did not turn the page";
     }
-}
-
-void SpaTest::press(sp::Vec2 p) {
-    finger = p;
-    record("down", p);
-    game().down(p);
-    game().frame();
-}
-
-void SpaTest::moveTo(sp::Vec2 p) {
-    finger = p;
-    record("move", p);
-    game().move(p);
-    game().frame();
-}
-
-void SpaTest::lift() {
-    record("up", finger);
-    game().up(finger);
-    game().frame();
 }
 
 void SpaTest::slide(sp::Vec2 to, float step) {

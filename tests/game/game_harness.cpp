@@ -41,11 +41,39 @@ void GameTest::boot(sp::CalendarDate date) {
 
 void GameTest::relaunch(sp::CalendarDate date) { boot(date); }
 
+sp::Vec2 GameTest::centreOf(const sp::Node* node) {
+    const sp::Rect box = node->getBoundingBox();
+    return node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+}
+
 void GameTest::tapOn(const sp::Node* node) {
     ASSERT_NE(node, nullptr);
-    const sp::Rect box = node->getBoundingBox();
-    const sp::Vec2 centre = node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
-    tap(centre);
+    recordedTap(centreOf(node));
+}
+
+void GameTest::press(sp::Vec2 p) {
+    finger = p;
+    script.add(game_->time(), "down", p);
+    game_->down(p);
+    game_->frame();
+}
+
+void GameTest::moveTo(sp::Vec2 p) {
+    finger = p;
+    script.add(game_->time(), "move", p);
+    game_->move(p);
+    game_->frame();
+}
+
+void GameTest::lift() {
+    script.add(game_->time(), "up", finger);
+    game_->up(finger);
+    game_->frame();
+}
+
+void GameTest::recordedTap(sp::Vec2 p) {
+    script.add(game_->time(), "tap", p);
+    game_->tap(p);
 }
 
 double GameTest::waitForScreen(const std::string& name) {

@@ -25,6 +25,7 @@
 #include "screens/main_scrren.h"
 #include "screens/setting_panel.h"
 #include "screens/splash_screen.h"
+#include "tests/game/script_recorder.h"
 
 class GameTest : public ::testing::Test {
 protected:
@@ -40,9 +41,17 @@ protected:
     void at(double t) { game_->advanceTo(t); }
     void after(double seconds) { game_->advance(seconds); }
     void tap(sp::Vec2 p) { game_->tap(p); }
-    // Taps the centre of a node, wherever it is in the scene.
+    // Taps the centre of a node, wherever it is in the scene (recorded like press, moveTo and lift).
     void tapOn(const sp::Node* node);
+    // The scene point of the centre of a node's box.
+    static sp::Vec2 centreOf(const sp::Node* node);
     void back() { game_->back(); }
+    // One finger, each touch recorded in `script`: down, moves and up, each followed by one frame.
+    void press(sp::Vec2 p);
+    void moveTo(sp::Vec2 p);
+    void lift();
+    // A recorded tap (down, a frame, up, a frame).
+    void recordedTap(sp::Vec2 p);
     // Runs frames until the screen starts (at most 5 s); returns the time it did.
     double waitForScreen(const std::string& name);
     void expectScreen(const std::string& name) { EXPECT_EQ(game_->runningScreen(), name); }
@@ -81,6 +90,8 @@ protected:
     std::string resourcesDir;  // a test may point it elsewhere before boot()
     std::string scratchDir() const { return root_ + "/"; }
     double clockAtStart = 0;
+    sp::Vec2 finger;
+    ScriptRecorder script;  // the recorded touches, for a fixture that writes its replay script
 
 private:
     std::string root_;
