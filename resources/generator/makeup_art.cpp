@@ -161,10 +161,10 @@ struct ZoomFrame {
     FacePicture parts;
 };
 const ZoomFrame kFrames[] = {
-    {"MakeupView_Zoom_Popup_1.png", &kZoomLips, {true, true, false}},
-    {"MakeupView_Zoom_Popup_2.png", &kZoomBlush, {true, true, true}},
-    {"MakeupView_Zoom_Popup_3.png", &kZoomEyes, {false, true, true}},
-    {"MakeupView_Zoom_Popup_4.png", &kZoomBrows, {true, false, true}},
+    {"MakeupView_Zoom_Popup_1.png", &kZoomLips, {Eyes::Open, true, false}},
+    {"MakeupView_Zoom_Popup_2.png", &kZoomBlush, {Eyes::Closed, true, true}},
+    {"MakeupView_Zoom_Popup_3.png", &kZoomEyes, {Eyes::Openings, true, true}},
+    {"MakeupView_Zoom_Popup_4.png", &kZoomBrows, {Eyes::Closed, false, true}},
 };
 
 void zoomFrames(Catalog& out) {
@@ -176,7 +176,7 @@ void zoomFrames(Catalog& out) {
         cairo_clip(cr);
         withFaceMap(cr, *z.zoom, [&] { drawFacePicture(cr, z.parts); });
         // The mirror's glow behind her, kept out of the eye openings the layers below show through.
-        if (!z.parts.eyes) {
+        if (z.parts.eyes == Eyes::Openings) {
             withFaceMap(cr, *z.zoom, [&] {
                 cairo_rectangle(cr, 0, 0, kCanvas.w, kCanvas.h);
                 eyeOpeningsPath(cr);

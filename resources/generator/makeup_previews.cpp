@@ -85,9 +85,27 @@ void zoom(const Catalog& out, const Look& m, const Mode& mode) {
     l.push_back({"BtnDone.png", kCloseButton});
     composePreview(out, std::string("preview-makeup-zoom-") + mode.name + ".png", l);
 }
+
+
+// Every tray icon, a row per tray, and the category buttons under them.
+void itemSheet(const Catalog& out) {
+    constexpr float kIconScale = 0.75f, kStep = 64, kRowStep = 84;
+    std::vector<PreviewLayer> l;
+    float y = kCanvas.h - 60;
+    for (int k = 1; k <= 11; ++k, y -= kRowStep)
+        for (int j = 1; j <= kMakeupItems; ++j)
+            l.push_back({"makup_panel_" + std::to_string(k) + "_" + std::to_string(j) + ".png",
+                         {32 + (j - 1) * kStep, y}, {0.5f, 0.5f}, kIconScale});
+    for (int k = 1; k <= 11; ++k)
+        l.push_back({"Botam_makup_item_" + std::to_string(k) + ".png", {30 + (k - 1) * 58.f, y - 20}, {0.5f, 0.5f}, 0.55f});
+    l.push_back({"BtnDone.png", {60, y - 110}});
+    l.push_back({"Make_Btn_Circle.png", {170, y - 110}});
+    composePreview(out, "preview-makeup-items.png", l);
+}
 }  // namespace
 
 void drawMakeupPreviews(const Catalog& out) {
+    itemSheet(out);
     composePreview(out, "preview-makeup-before.png", sceneFace({}));
     Look m;
     const int items[12] = {0, 5, 6, 8, 2, 2, 2, 0, 3, 0, 1, 0};

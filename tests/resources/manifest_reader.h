@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ public:
     bool hasAlphaChannel() const;
     int alphaAtPixel(int x, int y) const;                    // -1 outside
     int alphaAt(const geo::Placement& p, geo::Pt canvas) const;  // sprite placed per p
+    uint32_t pixelAt(int x, int y) const;                    // premultiplied ARGB, 0 outside
     bool anyTransparent() const;
 
 private:
