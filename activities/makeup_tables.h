@@ -138,7 +138,6 @@ constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.3f;           // each way
 constexpr float kOpenScale = 1.0f;
 constexpr float kOpenTest = 0.5f;               // the popup counts as open from this scale
-constexpr float kNextViewAfter = 1.0f;
 constexpr float kLeaveFadeSeconds = 1.0f;
 constexpr int kUnlockedLevel = 3;
 
