@@ -246,7 +246,7 @@ constexpr Pt kCategoryButton[12] = {{},         {380, 330}, {214, 177}, {522, 19
                                     {56, 201},  {245, 330}, {502, 330}, {183, 330}, {325, 330}, {490, 330}};
 constexpr bool isBarButton(int k) { return k == 2 || k == 3 || k == 4 || k == 6; }
 // Close-ups: the face region of each zoom mode magnified into the popup's window.
-constexpr FaceMap kZoomLips = {face::kLips, {310, 720}, 3.2f};
+constexpr FaceMap kZoomLips = {face::kLips, {310, 690}, 3.2f};  // the mouth in the window's middle
 constexpr FaceMap kZoomBlush = {{315, 634}, {323, 692}, 1.45f};
 constexpr FaceMap kZoomEyes = {{317.5f, 741}, {322, 700}, 1.4f};
 constexpr FaceMap kZoomBrows = {{315, 802}, {338, 750}, 1.32f};
@@ -288,12 +288,12 @@ constexpr CloseUp kCloseUp[12] = {{},
                                   {"MakeupView_Zoom_UseItem_4_%d.png", {345, 750}, {476, 140}, &kZoomBrows},  // eyebrow
                                   {"MakeupView_Zoom_UseItem_3_2_%d.png", {321, 720}, {500, 212}, &kZoomEyes},  // eyelash
                                   {"MakeupView_Zoom_UseItem_3_3_%d.png", {310, 717}, {496, 176}, &kZoomEyes},  // eyeshadow
-                                  {"MakeupView_Zoom_UseItem_1_%d.png", {310, 720}, {464, 288}, &kZoomLips},  // lipstick
+                                  {"MakeupView_Zoom_UseItem_1_%d.png", {310, 720}, {464, 348}, &kZoomLips},  // lipstick
                                   {},
                                   {"MakeupView_Zoom_UseItem_3_4_%d.png", {332, 755}, {500, 176}, &kZoomEyes},  // candy eyeshadow
                                   {},
-                                  {"MakeupView_Zoom_UseItem_9_%d.png", {309, 720}, {464, 288}, &kZoomLips},  // fruit lips
-                                  {"MakeupView_Zoom_UseItem_10_%d.png", {309, 720}, {464, 288}, &kZoomLips}};  // candy lips
+                                  {"MakeupView_Zoom_UseItem_9_%d.png", {309, 720}, {464, 348}, &kZoomLips},  // fruit lips
+                                  {"MakeupView_Zoom_UseItem_10_%d.png", {309, 720}, {464, 348}, &kZoomLips}};  // candy lips
 constexpr bool isRealCategory(int k) { return k >= 1 && k <= 11 && k != 7 && k != 9; }
 // The tray a category button opens: 7 and 9 are the eyelash and lipstick trays under other buttons.
 constexpr int trayCategory(int k) { return k == 7 ? 4 : (k == 9 ? 6 : k); }

@@ -38,6 +38,16 @@ void arc(cairo_t* cr, Pt c, double rx, double ry, double a0, double a1) {
     cairo_restore(cr);
 }
 
+// Runs `draw` about `at` turned by `radians` (counter-clockwise, y up).
+template <class Draw>
+void turnedAbout(cairo_t* cr, Pt at, double radians, Draw draw) {
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    cairo_rotate(cr, radians);
+    draw();
+    cairo_restore(cr);
+}
+
 // Fills everything drawn by `pattern` through the alpha of `shape`.
 template <class Pattern, class Shape>
 void maskedBy(cairo_t* cr, Pattern pattern, Shape shape) {
@@ -450,14 +460,11 @@ void drawBlush(cairo_t* cr, int item) {
         const Pt c = kCheeks[s];
         if (l.shape == 6) {
             // An oval swept up towards the temple.
-            const double tilt = (s == 0 ? 1 : -1) * 0.45;
-            cairo_save(cr);
-            cairo_translate(cr, c.x, c.y);
-            cairo_rotate(cr, tilt);
-            cairo_scale(cr, 1, 0.6);
-            circle(cr, {0, 0}, kRadius);
-            fillRadial(cr, {0, 0}, kRadius, l.colour.withAlpha(0.85), l.colour.withAlpha(0));
-            cairo_restore(cr);
+            turnedAbout(cr, c, (s == 0 ? 1 : -1) * 0.45, [&] {
+                cairo_scale(cr, 1, 0.6);
+                circle(cr, {0, 0}, kRadius);
+                fillRadial(cr, {0, 0}, kRadius, l.colour.withAlpha(0.85), l.colour.withAlpha(0));
+            });
             continue;
         }
         circle(cr, c, kRadius);
@@ -535,22 +542,15 @@ void seeds(cairo_t* cr, int n, Rgba colour, double rx, double ry, uint32_t seed)
     Rng rng(seed);
     for (int i = 0; i < n; ++i) {
         const Pt p = {float(f::kLips.x + rng.uniform(-40, 40)), float(f::kLips.y + rng.uniform(-16, 14))};
-        const double a = rng.uniform(-0.5, 0.5);
-        cairo_save(cr);
-        cairo_translate(cr, p.x, p.y);
-        cairo_rotate(cr, a);
-        ellipse(cr, {0, 0}, rx, ry);
-        cairo_restore(cr);
+        turnedAbout(cr, p, rng.uniform(-0.5, 0.5), [&] { ellipse(cr, {0, 0}, rx, ry); });
         fillOnly(cr, colour);
     }
 }
 
 void leaf(cairo_t* cr, Pt base, double size, double angleDeg) {
-    cairo_save(cr);
-    cairo_translate(cr, base.x, base.y);
-    cairo_rotate(cr, angleDeg * kPi / 180);
-    smoothClosed(cr, {{0, 0}, {float(size * 0.5), float(size * 0.35)}, {float(size), 0}, {float(size * 0.5), float(-size * 0.35)}});
-    cairo_restore(cr);
+    turnedAbout(cr, base, angleDeg * kPi / 180, [&] {
+        smoothClosed(cr, {{0, 0}, {float(size * 0.5), float(size * 0.35)}, {float(size), 0}, {float(size * 0.5), float(-size * 0.35)}});
+    });
     fillOutline(cr, pal::kGreen, pal::kGreenDeep, 1.5);
 }
 
@@ -661,11 +661,11 @@ void drawCandyLips(cairo_t* cr, int item) {
         case 1:  // lollipop swirl
             patternedLips(cr, pal::kPinkDeep, [&] {
                 fillReach(cr, 11, pal::kWhite);
-                for (double t = 0; t < 6 * kPi; t += 0.08) {
-                    const double r = 2 + t * 3.4;
-                    cairo_line_to(cr, m.x + r * std::cos(t), m.y + r * std::sin(t) * 0.7);
+                for (double t = 0; t < 10 * kPi; t += 0.06) {
+                    const double r = 1.5 + t * 1.7;
+                    cairo_line_to(cr, m.x + r * std::cos(t), m.y + r * std::sin(t) * 0.6);
                 }
-                strokeOnly(cr, hex(0xff4f9a), 6);
+                strokeOnly(cr, hex(0xff4f9a), 4.5);
             });
             break;
         case 2:  // candy cane

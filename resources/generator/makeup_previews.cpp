@@ -1,11 +1,11 @@
 // Previews of the makeup scene for review: the face as the level opens, the made-up face with the
 // Done button, and each of the four zoom modes open with its tray, composed from the generated
 // files at the scene's positions and in the scene's drawing order.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "resources/generator/makeup_looks.h"
+#include "resources/generator/numbered.h"
 #include "resources/generator/preview_layers.h"
 
 namespace sp::art {
@@ -15,15 +15,6 @@ using namespace geo::makeup;
 
 namespace {
 using Look = MakeupChoice;
-
-std::string numbered(const char* pattern, int a, int b = -1) {
-    char buf[96];
-    if (b < 0)
-        std::snprintf(buf, sizeof buf, pattern, a);
-    else
-        std::snprintf(buf, sizeof buf, pattern, a, b);
-    return buf;
-}
 
 // The face sprites in the scene's order; variants only while shown.
 std::vector<PreviewLayer> sceneFace(const Look& m) {

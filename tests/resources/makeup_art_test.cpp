@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,10 +13,12 @@
 #include "resources/generator/geometry.h"
 #include "resources/generator/girl.h"
 #include "resources/generator/makeup_looks.h"
+#include "resources/generator/numbered.h"
 #include "tests/resources/manifest_reader.h"
 
 namespace {
 
+using sp::art::numbered;
 using namespace sp::art::geo;
 using namespace sp::art::geo::makeup;
 using sp::art::hasStartLook;
@@ -28,14 +29,6 @@ constexpr int kCategories[] = {1, 2, 3, 4, 5, 6, 8, 10, 11};
 constexpr int kSolid = 250;
 constexpr int kClear = 8;   // alpha at or below: nothing drawn
 
-std::string numbered(const char* pattern, int a, int b = -1) {
-    char buf[96];
-    if (b < 0)
-        std::snprintf(buf, sizeof buf, pattern, a);
-    else
-        std::snprintf(buf, sizeof buf, pattern, a, b);
-    return buf;
-}
 int firstItem(int k) { return hasStartLook(k) ? 0 : 1; }
 Placement faceLayer(int k) { return {"", kFaceLayer[k], kFaceLayerSize[k]}; }
 Placement closeUp(int k) { return {kCloseUp[k].file, kCloseUp[k].pos, kCloseUp[k].size}; }
@@ -77,28 +70,6 @@ int maxAlphaAround(const PngImage& im, const Placement& at, Pt p, float r) {
     for (float dy = -r; dy <= r; dy += r)
         for (float dx = -r; dx <= r; dx += r) highest = std::max(highest, im.alphaAt(at, {p.x + dx, p.y + dy}));
     return highest;
-}
-
-// Pixels a face-space drawing inks on the canvas, as canvas points.
-std::vector<Pt> inked(const std::function<void(cairo_t*)>& draw) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kCanvas.w), int(kCanvas.h));
-    cairo_t* cr = cairo_create(s);
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, 1, 0, 0, -1, 0, kCanvas.h);
-    cairo_set_matrix(cr, &m);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    draw(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    std::vector<Pt> points;
-    for (int y = 0; y < int(kCanvas.h); ++y)
-        for (int x = 0; x < int(kCanvas.w); ++x)
-            if (data[y * stride + 4 * x + 3] >= kSolid) points.push_back({x + 0.5f, kCanvas.h - y - 0.5f});
-    cairo_surface_destroy(s);
-    return points;
 }
 
 int channel(uint32_t px, int shift) { return int((px >> shift) & 0xff); }
@@ -252,7 +223,8 @@ TEST(MakeupArt, EyeColourShowsOnlyThroughTheGirlsOpenEyes) {
 }
 
 TEST(MakeupArt, LipLayersCoverHerWholeMouth) {
-    const std::vector<Pt> mouth = inked([](cairo_t* cr) { sp::art::drawLips(cr, {0, 0, 0, 1}, {0, 0, 0, 1}); });
+    const std::vector<Pt> mouth =
+        sp::test::inkedPoints([](cairo_t* cr) { sp::art::drawLips(cr, {0, 0, 0, 1}, {0, 0, 0, 1}); }, kSolid);
     ASSERT_GT(mouth.size(), 2000u);
     for (int k : {6, 10, 11})
         for (int n = firstItem(k); n <= kMakeupItems; ++n) {

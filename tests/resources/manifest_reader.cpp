@@ -12,6 +12,31 @@ namespace sp::test {
 
 std::string resourcePath(const std::string& name) { return std::string(SP_RESOURCES_DIR) + "/" + name; }
 
+std::vector<geo::Pt> inkedPoints(const std::function<void(cairo_t*)>& draw, int minAlpha) {
+    const int w = int(geo::kCanvas.w), h = int(geo::kCanvas.h);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1, 0, 0, -1, 0, geo::kCanvas.h);
+    cairo_set_matrix(cr, &m);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    std::vector<geo::Pt> points;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t px;
+            std::memcpy(&px, data + y * stride + 4 * x, 4);
+            if (int(px >> 24) >= minAlpha) points.push_back({x + 0.5f, geo::kCanvas.h - y - 0.5f});
+        }
+    cairo_surface_destroy(s);
+    return points;
+}
+
 std::vector<ManifestEntry> readManifest() {
     std::vector<ManifestEntry> all;
     std::ifstream f(resourcePath("manifest.txt"));
