@@ -1,6 +1,6 @@
 // Entering the makeup level: the scene built and its first frame drawn, with every texture loaded
-// afresh (the cache is purged between runs), timed until the GPU has drawn it. And the frames of the
-// blush zoom with its tray gliding back: draw calls per frame, the most seen.
+// afresh (the cache is purged between runs), timed until the GPU has drawn it. And the frames of each
+// zoom with a tray gliding back: draw calls per frame, the most seen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,16 +63,20 @@ void BM_EnterMakeup(benchmark::State& state) {
 }
 BENCHMARK(BM_EnterMakeup)->Unit(benchmark::kMillisecond);
 
-// The blush zoom open, its tray gliding from its far end back to the first item, again and again.
+// A zoom open (bar button range(0), then sub-category button range(1) when not 0), its tray gliding
+// from its far end back to the first item, again and again.
 void BM_PopupOpenTrayGliding(benchmark::State& state) {
     MakeupRig rig;
     rig.engine.director().replaceScene(Makup_up::createScene());
     rig.frame();
     Makup_up* m = rig.makeup();
-    const sp::Sprite* blush = m->categoryButton[sp_makeup::kBlushZoom];
-    rig.tap(blush->getParent()->convertToWorldSpace(blush->getPosition()));
-    sp_app::ItemTray& tray = m->itemScroll[2];
-    if (!m->zoom.isOpen() || tray.view()->getScale() != 1) state.SkipWithError("the blush zoom did not open");
+    for (int64_t button : {state.range(0), state.range(1)}) {
+        if (button == 0) continue;
+        const sp::Sprite* b = m->categoryButton[static_cast<size_t>(button)];
+        rig.tap(b->getParent()->convertToWorldSpace(b->getPosition()));
+    }
+    sp_app::ItemTray& tray = m->itemScroll[static_cast<size_t>(m->current())];
+    if (!m->zoom.isOpen() || tray.view()->getScale() != 1) state.SkipWithError("no tray opened");
     int maxCalls = 0, frames = 0;
     for (auto _ : state) {
         if (tray.view()->getContainer()->getNumberOfRunningActions() == 0) {
@@ -89,6 +93,13 @@ void BM_PopupOpenTrayGliding(benchmark::State& state) {
     state.counters["max_draw_calls"] = maxCalls;
     state.counters["frames"] = frames;
 }
-BENCHMARK(BM_PopupOpenTrayGliding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PopupOpenTrayGliding)
+    ->ArgNames({"bar", "sub"})
+    ->Args({2, 0})    // blush
+    ->Args({3, 0})    // eyebrow
+    ->Args({4, 1})    // eyes: eye colour
+    ->Args({4, 5})    // eyes: eyeshadow
+    ->Args({6, 10})   // lips: fruit lips
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
