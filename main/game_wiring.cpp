@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "activities/makeup_up.h"
 #include "activities/spa_view.h"
 #include "bridge/ad_network.h"
 #include "bridge/ad_sequences.h"
@@ -28,6 +29,7 @@ void wireGame(sp::Engine& engine, const RunWiring& run) {
     f.home = &Main_Scrren::createScene;
     f.levelMap = &Level_Map::createScene;
     f.levels[0] = &spa_View::createScene;
+    f.levels[1] = &Makup_up::createScene;
     f.levelPlaceholder = &LevelPlaceholder::createScene;
 
     // The bridge shows the screens' rate popup.

@@ -22,8 +22,6 @@ class SpaTest : public GameTest {
 protected:
     // Boots, opens the level map and starts level 1; touches are accepted when it returns.
     void enterSpa();
-    // Taps the centre of a node (recorded like the other touches).
-    void tapOn(const sp::Node* node);
     spa_View* spa() { return game().screen<spa_View>(); }
     sp::RecordingCanvas* canvas();
 
@@ -32,10 +30,6 @@ protected:
     // Steps the tray with the arrows to page k, waiting out each slide.
     void goToPage(int k);
 
-    // One finger: down, moves and up, each followed by one frame.
-    void press(sp::Vec2 p);
-    void moveTo(sp::Vec2 p);
-    void lift();
     // Moves from the finger's point to `to` in steps of at most `step` units.
     void slide(sp::Vec2 to, float step = 8);
     // Touch down on the icon of tool n on the current page.
@@ -59,10 +53,4 @@ protected:
     // Writes every touch since boot as a replay script (times at the middle of the frame before the
     // one that takes it), when SP_WRITE_SPA_SCRIPT names a file.
     void writeScriptIfAsked(double endTime);
-
-    sp::Vec2 finger;
-
-private:
-    void record(const char* verb, sp::Vec2 p);
-    std::vector<std::string> script_;
 };

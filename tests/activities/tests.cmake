@@ -1,11 +1,16 @@
-# Spa scene tests: the real game, headless, with the generated art (its sizes decide every reach).
-file(GLOB sp_spa_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
-sp_add_test(spa_tests ${PROJECT_SOURCE_DIR}/tests/game/game_harness.cpp ${CMAKE_CURRENT_LIST_DIR}/spa_fixture.cpp
-            ${sp_spa_tests})
-target_link_libraries(spa_tests PRIVATE sp_runner)
-target_compile_definitions(spa_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}"
+# Scene tests of the activities: the real game, headless, with the generated art (its sizes decide
+# every reach), one program per activity driven by its fixture, able to write its replay script.
+function(sp_add_activity_tests name fixture glob)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${glob})
+  sp_add_test(${name} ${PROJECT_SOURCE_DIR}/tests/game/game_harness.cpp ${PROJECT_SOURCE_DIR}/tests/game/script_recorder.cpp
+              ${CMAKE_CURRENT_LIST_DIR}/${fixture} ${tests})
+  target_link_libraries(${name} PRIVATE sp_runner)
+  target_compile_definitions(${name} PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}"
                                              SP_SCRIPTS_DIR="${PROJECT_SOURCE_DIR}/tests/scripts/")
-add_dependencies(spa_tests sp_resources)
+  add_dependencies(${name} sp_resources)
+endfunction()
+sp_add_activity_tests(spa_tests spa_fixture.cpp "spa_*_test.cpp")
+sp_add_activity_tests(makeup_tests makeup_fixture.cpp "makeup_*_test.cpp")
 
 # The face snapshot's pixels, drawn by the GL renderer on a headless surface. Mesa's driver is
 # unloaded before the leak check runs and leaves its own allocations behind as frames of no module,
@@ -24,4 +29,12 @@ add_test(NAME sugarplum_spa_replay
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/spa_replay -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_spa_replay.cmake)
 # Draws through the system's GL driver, whose own allocations outlive the process's end.
 set_tests_properties(sugarplum_spa_replay PROPERTIES TIMEOUT 900
+                     ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+
+# The makeup level through the executable, after the spa's script has unlocked it.
+add_test(NAME sugarplum_makeup_replay
+         COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/spa_facial.txt
+                 -DMAKEUP_SCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/makeup_level.txt
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/makeup_replay -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_makeup_replay.cmake)
+set_tests_properties(sugarplum_makeup_replay PROPERTIES TIMEOUT 900
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")

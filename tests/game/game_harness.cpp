@@ -5,8 +5,12 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/log.h"
+#include "main/headless_run.h"
+#include "main/script.h"
 
 void GameTest::SetUp() {
     root_ = sp::makeTemporaryDirectory("sugarplum-game");
@@ -36,11 +40,39 @@ void GameTest::boot(sp::CalendarDate date) {
 
 void GameTest::relaunch(sp::CalendarDate date) { boot(date); }
 
+sp::Vec2 GameTest::centreOf(const sp::Node* node) {
+    const sp::Rect box = node->getBoundingBox();
+    return node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
+}
+
 void GameTest::tapOn(const sp::Node* node) {
     ASSERT_NE(node, nullptr);
-    const sp::Rect box = node->getBoundingBox();
-    const sp::Vec2 centre = node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
-    tap(centre);
+    recordedTap(centreOf(node));
+}
+
+void GameTest::press(sp::Vec2 p) {
+    finger = p;
+    script.add(game_->time(), "down", p);
+    game_->down(p);
+    game_->frame();
+}
+
+void GameTest::moveTo(sp::Vec2 p) {
+    finger = p;
+    script.add(game_->time(), "move", p);
+    game_->move(p);
+    game_->frame();
+}
+
+void GameTest::lift() {
+    script.add(game_->time(), "up", finger);
+    game_->up(finger);
+    game_->frame();
+}
+
+void GameTest::recordedTap(sp::Vec2 p) {
+    script.add(game_->time(), "tap", p);
+    game_->tap(p);
 }
 
 double GameTest::waitForScreen(const std::string& name) {
@@ -83,4 +115,29 @@ int GameTest::soundCount(const std::string& file, double from) const {
     for (const sp::AudioRecord& r : game_->audio().records())
         if (r.event.op == sp::AudioOp::PlayEffect && r.event.file == file && r.seconds - clockAtStart >= from - 1e-6) ++n;
     return n;
+}
+
+GameTest::ScriptPlay GameTest::playScript(const std::string& path, const std::string& watched) {
+    ScriptPlay play;
+    std::ifstream in(path);
+    if (!in) {
+        ADD_FAILURE() << path << " is missing";
+        return play;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const sp_main::Script script = sp_main::parseScript(text.str());
+    if (!script.error.empty()) {
+        ADD_FAILURE() << path << ": " << script.error;
+        return play;
+    }
+    sp_main::ScriptRunner runner(*game_);
+    for (const sp_main::ScriptCommand& c : script.commands) {
+        game_->advanceTo(c.t);
+        play.sawWatched = play.sawWatched || game_->runningScreen() == watched;
+        runner.execute(c);
+        ++play.commands;
+        if (runner.quitRequested()) break;
+    }
+    return play;
 }

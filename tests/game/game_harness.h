@@ -26,6 +26,7 @@
 #include "screens/main_scrren.h"
 #include "screens/setting_panel.h"
 #include "screens/splash_screen.h"
+#include "tests/game/script_recorder.h"
 
 class GameTest : public ::testing::Test {
 protected:
@@ -41,9 +42,17 @@ protected:
     void at(double t) { game_->advanceTo(t); }
     void after(double seconds) { game_->advance(seconds); }
     void tap(sp::Vec2 p) { game_->tap(p); }
-    // Taps the centre of a node, wherever it is in the scene.
+    // Taps the centre of a node, wherever it is in the scene (recorded like press, moveTo and lift).
     void tapOn(const sp::Node* node);
+    // The scene point of the centre of a node's box.
+    static sp::Vec2 centreOf(const sp::Node* node);
     void back() { game_->back(); }
+    // One finger, each touch recorded in `script`: down, moves and up, each followed by one frame.
+    void press(sp::Vec2 p);
+    void moveTo(sp::Vec2 p);
+    void lift();
+    // A recorded tap (down, a frame, up, a frame).
+    void recordedTap(sp::Vec2 p);
     // Runs frames until the screen starts (at most 5 s); returns the time it did.
     double waitForScreen(const std::string& name);
     void expectScreen(const std::string& name) { EXPECT_EQ(game_->runningScreen(), name); }
@@ -54,8 +63,19 @@ protected:
     void reachLevelMap();
     // From the level map into the scene of the level on the map's card.
     void reachLevel();
-    // The screen a level opens: the spa for level 1, the placeholder for levels not built yet.
-    static std::string levelScreen(int level) { return level == 1 ? "spa_View" : "LevelPlaceholder"; }
+    // The screen a level opens: the spa for level 1, the makeup for level 2, the placeholder for
+    // levels not built yet.
+    static std::string levelScreen(int level) {
+        return level == 1 ? "spa_View" : level == 2 ? "Makup_up" : "LevelPlaceholder";
+    }
+
+    // Plays a replay script on the running game through the runner of `sugarplum --script`, up to its
+    // quit: how many commands ran and whether the screen `watched` was running at one of them.
+    struct ScriptPlay {
+        size_t commands = 0;
+        bool sawWatched = false;
+    };
+    ScriptPlay playScript(const std::string& path, const std::string& watched);
 
     Main_Scrren* home() { return game_->screen<Main_Scrren>(); }
     Level_Map* levelMap() { return game_->screen<Level_Map>(); }
@@ -73,6 +93,8 @@ protected:
     std::function<void(sp_app::GameServices&)> rewire;
     std::string scratchDir() const { return root_ + "/"; }
     double clockAtStart = 0;
+    sp::Vec2 finger;
+    ScriptRecorder script;  // the recorded touches, for a fixture that writes its replay script
 
 private:
     std::string root_;

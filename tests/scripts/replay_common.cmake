@@ -1,17 +1,23 @@
 # Shared by the replay checks (cmake -P scripts): run the game headless on a script, then look for
 # events in its trace. Callers pass SUGARPLUM, SCRIPT and WORK with -D.
 
-# Runs the script in a fresh WORK folder; extra arguments go to the game. Leaves the trace in `trace`.
-macro(sp_run_replay)
-  file(REMOVE_RECURSE ${WORK})
-  file(MAKE_DIRECTORY ${WORK})
-  execute_process(COMMAND ${SUGARPLUM} --headless --script ${SCRIPT} --trace ${WORK}/trace.jsonl
+# Runs a script on the writable directory in WORK (a launch of the same install each time); extra
+# arguments go to the game. Leaves the trace of this run in `trace`.
+macro(sp_run_script script)
+  execute_process(COMMAND ${SUGARPLUM} --headless --script ${script} --trace ${WORK}/trace.jsonl
                           --data-dir ${WORK}/data/ ${ARGN}
                   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "sugarplum exited with ${rc}")
+    message(FATAL_ERROR "sugarplum exited with ${rc} on ${script}")
   endif()
   file(READ ${WORK}/trace.jsonl trace)
+endmacro()
+
+# Runs SCRIPT in a fresh WORK folder; extra arguments go to the game.
+macro(sp_run_replay)
+  file(REMOVE_RECURSE ${WORK})
+  file(MAKE_DIRECTORY ${WORK})
+  sp_run_script(${SCRIPT} ${ARGN})
 endmacro()
 
 # Fails unless every argument stands somewhere in the trace.

@@ -1,0 +1,144 @@
+// The makeup level's tables: the eleven categories and the four zoom modes, with the images,
+// positions and timings the scene uses.
+//
+//   const MakeupCategory& blush = sp_makeup::kCategories[2];   // Blush_count, flag byte 11, off value 9
+//   *blush.count = 4;  selectedOutfit[blush.flagByte] = true;
+//   const ZoomMode& eyes = sp_makeup::kZoomModes[3];           // opened by bar button 4
+//
+// Category numbers are those of the button images "Botam_makup_item_%d.png" (1 to 11); index 0 of
+// every table by category or mode stays empty. Positions are design units of the 640 x 1136 canvas.
+#pragma once
+
+#include "engine/core/geometry.h"
+
+namespace sp_makeup {
+
+constexpr int kCategoryCount = 11;
+constexpr int kItemsPerTray = 10;
+constexpr int kModeCount = 4;
+
+// What a tap on item j does to a category's stored number.
+enum class ApplyRule {
+    Set,          // the number becomes j
+    Toggle,       // a variant: put on with j, or taken off when j is already shown
+    SetOrClear,   // the eyebrow: j, or 0 when j is already chosen; the layer never hides
+};
+
+// The popup sprite that shows a category close up.
+enum class CloseUp { None, ItemLayer, Eyeshadow, CandyEyeshadow, Eyelash, FruitLips, CandyLips };
+
+struct MakeupCategory {
+    int* count;                 // the global item number; null for buttons 7 and 9, which only open a tray
+    sp::Vec2 faceAt;            // the full-size face layer
+    int flagByte;               // byte of selectedOutfit shown while the variant is on; 0 for none
+    int offValue;               // the number stored when the variant is taken off
+    ApplyRule rule;
+    CloseUp closeUp;
+    const char* closeUpImage;   // re-textured with the new number on a tap; null when the tap leaves it
+    sp::Vec2 buttonAt;          // "Botam_makup_item_%d.png"
+    bool inPopup;               // a sub-category button of the popup rather than a bar button
+    int tray;                   // the category whose tray the button opens (and whose items it applies)
+    int icons;                  // the category whose icons the tray shows, "makup_panel_%d_%d.png"
+};
+extern const MakeupCategory kCategories[kCategoryCount + 1];
+
+// The categories that must each have had an item tap in this visit before the level is done.
+constexpr int kRequired[] = {1, 2, 3, 4, 5, 6, 8, 10, 11};
+
+// A close-up layer and where a zoom mode places it.
+struct CloseUpPlace {
+    CloseUp part;
+    sp::Vec2 at;
+};
+
+struct ZoomMode {
+    int barButton;
+    const char* frameImage;     // zoomFrame
+    const char* itemImage;      // zoomItemLayer: one number, or two with `itemImageFirst` before it
+    int itemImageFirst;         // 0: itemImage takes the item number only
+    int* itemCount;             // the global whose number zoomItemLayer shows
+    sp::Vec2 itemAt;
+    int itemFlagByte;           // zoomItemLayer shown only while this byte is set; 0: always shown
+    bool frameOnTop;            // the eye zoom: the frame covers the eye colour seen through it
+    int subButtons[4];          // the sub-category buttons shown (0 ends the list)
+    sp::Vec2 stripAt;           // trayStrip
+    int trayAtOnce;             // the category whose tray opens with the popup; 0 for none
+    CloseUpPlace closeUps[3];   // the close-ups placed and shown in this mode (None ends the list);
+                                // every other close-up is hidden
+};
+// Index by zoomMode: 1 lips, 2 blush, 3 eyes, 4 eyebrow.
+extern const ZoomMode kZoomModes[kModeCount + 1];
+constexpr int kLipsZoom = 1, kBlushZoom = 2, kEyesZoom = 3, kEyebrowZoom = 4;
+// The zoom mode a bar button opens, 0 for any other button.
+int zoomModeOfButton(int button);
+// The category whose number a close-up layer other than zoomItemLayer shows.
+int ownerOf(CloseUp part);
+// Whether a layer with this shown flag is shown now: always for 0, else while its byte of
+// selectedOutfit is set.
+bool shownByFlag(int flagByte);
+
+// --- images and sounds ---
+constexpr char kBackgroundImage[] = "makeup_bg.png";
+constexpr char kEyeWhiteImage[] = "Makeup_WhiteEyePart.png";
+constexpr char kGirlImage[] = "macup_char_1.png";
+constexpr char kEyeLinerImage[] = "makeup_EyeLineer.png";
+constexpr char kHairImage[] = "mack_Hair.png";
+constexpr char kFaceLayerImage[] = "makeup_use_item_%d_%d.png";
+constexpr char kBarImage[] = "Panel.png";
+constexpr char kButtonImage[] = "Botam_makup_item_%d.png";
+constexpr char kCircleImage[] = "Make_Btn_Circle.png";
+constexpr char kIconImage[] = "makup_panel_%d_%d.png";
+constexpr char kTrayStripImage[] = "makeup_side_panel1.png";
+constexpr char kItemTrayImage[] = "makeup_side_panel.png";
+constexpr char kPopupImage[] = "MakeupView_Zoom_Popup.png";
+constexpr char kEyeWhiteCloseUpImage[] = "eyes_popup_white_part.png";
+constexpr char kZoomItemImage[] = "MakeupView_Zoom_UseItem_%d_%d.png";
+constexpr char kLipstickCloseUpImage[] = "MakeupView_Zoom_UseItem_1_%d.png";
+constexpr char kEyeballCloseUpImage[] = "MakeupView_Zoom_UseItem_3_1_%d.png";
+constexpr char kEyeshadowCloseUpImage[] = "MakeupView_Zoom_UseItem_3_3_%d.png";
+constexpr char kCandyEyeshadowCloseUpImage[] = "MakeupView_Zoom_UseItem_3_4_%d.png";
+constexpr char kEyelashCloseUpImage[] = "MakeupView_Zoom_UseItem_3_2_%d.png";
+constexpr char kFruitLipsCloseUpImage[] = "MakeupView_Zoom_UseItem_9_%d.png";
+constexpr char kCandyLipsCloseUpImage[] = "MakeupView_Zoom_UseItem_10_%d.png";
+constexpr char kCloseButtonImage[] = "BtnDone.png";
+
+// --- sounds ---
+constexpr const char* kPraiseSounds[] = {"i look so doffrents.mp3", "its amazing.mp3", "its beautiful.mp3",
+                                         "its much better now.mp3", "wow.mp3"};
+constexpr unsigned kPraiseChoices = 6;  // the sixth choice plays nothing
+
+// --- positions ---
+constexpr sp::Vec2 kPanelAt{-330, 570};
+constexpr sp::Vec2 kDoneAt{585, 1085};
+constexpr sp::Vec2 kBarAt{320, 0};              // anchored at its bottom centre
+constexpr sp::Vec2 kPopupAt{320, 563 + 120};    // the popup's centre line, raised by a fixed 120
+constexpr sp::Vec2 kEyeWhiteCloseUpAt{325, 662};
+constexpr sp::Vec2 kCloseButtonAt{527, 877};
+constexpr sp::Vec2 kItemTrayAt{320, 436};
+constexpr sp::Vec2 kItemTrayStart{1460, 436};   // slides in from the right once, at build
+constexpr sp::Vec2 kStripHidden{320, -350};     // off screen: the modes without sub-category buttons
+constexpr float kCircleY = 56;
+constexpr float kCircleGap = 50;
+constexpr float kTrayHeight = 112;
+constexpr float kTrayInset = 15;                // the tray's view starts this far inside itemTray
+constexpr float kTrayMargins = 2 * kTrayInset;
+
+// --- local z ---
+constexpr int kZoomZ = 100;
+constexpr int kPanelZ = 100;
+constexpr int kCloseUpZ = 2;
+constexpr int kCloseButtonZ = 10;
+constexpr int kIconZ = 10;
+
+// --- timings (seconds) and scales ---
+constexpr float kTraySlideSeconds = 0.1f;
+constexpr float kTrayCloseSeconds = 0.1f;
+constexpr float kTrayGlideSeconds = 1.0f;
+constexpr float kPulseScale = 1.1f;
+constexpr float kPulseSeconds = 0.3f;           // each way
+constexpr float kOpenScale = 1.0f;
+constexpr float kOpenTest = 0.5f;               // the popup counts as open from this scale
+constexpr float kLeaveFadeSeconds = 1.0f;
+constexpr int kUnlockedLevel = 3;
+
+}  // namespace sp_makeup

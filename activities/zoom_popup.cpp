@@ -1,0 +1,113 @@
+// The zoom popup's parts, its modes and the close-ups an item tap changes.
+#include "activities/zoom_popup.h"
+
+#include "app/file_names.h"
+#include "app/globals.h"
+#include "engine/core/actions.h"
+#include "engine/core/ease.h"
+
+using namespace sp_makeup;
+
+namespace {
+
+// One part of the popup, in drawing order.
+struct PopupPart {
+    sp::Sprite* ZoomPopup::*slot;
+    const char* image;
+    const int* number;  // fills the image's number when set
+    sp::Vec2 at;
+    int z;
+    int flagByte;       // shown only while this byte of selectedOutfit is set; 0: shown
+};
+
+// zoomItemLayer is given its mode's image before the popup first opens; until then it shows the
+// lipstick close-up with the blush number.
+const PopupPart kParts[] = {
+    {&ZoomPopup::trayStrip, kTrayStripImage, nullptr, kStripHidden, 0, 0},
+    {&ZoomPopup::itemTray, kItemTrayImage, nullptr, kItemTrayStart, 0, 0},
+    {&ZoomPopup::background, kPopupImage, nullptr, kPopupAt, 0, 0},
+    {&ZoomPopup::eyeWhite, kEyeWhiteCloseUpImage, nullptr, kEyeWhiteCloseUpAt, 0, 0},
+    {&ZoomPopup::zoomFrame, "MakeupView_Zoom_Popup_3.png", nullptr, kPopupAt, 0, 0},
+    {&ZoomPopup::zoomItemLayer, kLipstickCloseUpImage, &Blush_count, {310, 720}, 0, 11},
+    {&ZoomPopup::eyeshadow, "MakeupView_Zoom_UseItem_3_3_0.png", nullptr, {310, 717}, kCloseUpZ, 9},
+    {&ZoomPopup::candyEyeshadow, "MakeupView_Zoom_UseItem_3_4_0.png", nullptr, {332, 755}, kCloseUpZ, 10},
+    {&ZoomPopup::eyelash, "MakeupView_Zoom_UseItem_3_2_0.png", nullptr, {321, 720}, kCloseUpZ, 0},
+    {&ZoomPopup::fruitLips, "MakeupView_Zoom_UseItem_9_0.png", nullptr, {309, 720}, kCloseUpZ, 1},
+    {&ZoomPopup::candyLips, "MakeupView_Zoom_UseItem_10_0.png", nullptr, {309, 720}, kCloseUpZ, 2},
+    {&ZoomPopup::closeButton, kCloseButtonImage, nullptr, kCloseButtonAt, kCloseButtonZ, 0},
+};
+
+constexpr CloseUp kVariantParts[] = {CloseUp::Eyeshadow, CloseUp::CandyEyeshadow, CloseUp::Eyelash,
+                                     CloseUp::FruitLips, CloseUp::CandyLips};
+
+}  // namespace
+
+void ZoomPopup::build(sp::Node* scene) {
+    zoomLayer = sp::Layer::create();
+    zoomLayer->setPosition(0, 0);
+    scene->addChild(zoomLayer, kZoomZ);
+    zoomLayer->setScale(0);
+    for (const PopupPart& part : kParts) {
+        sp::Sprite* s = sp::Sprite::create(part.number ? sp_app::fileName(part.image, *part.number) : part.image);
+        s->setPosition(part.at);
+        s->setVisible(shownByFlag(part.flagByte));
+        zoomLayer->addChild(s, part.z);
+        this->*part.slot = s;
+    }
+    itemTray->runAction(sp::EaseBackIn::create(sp::MoveTo::create(kTraySlideSeconds, kItemTrayAt)));
+}
+
+bool ZoomPopup::isOpen() const { return zoomLayer->getScale() >= kOpenTest; }
+
+void ZoomPopup::open(int mode) {
+    const ZoomMode& m = kZoomModes[mode];
+    zoomMode = mode;
+    zoomFrame->setTexture(m.frameImage);
+    zoomLayer->reorderChild(zoomFrame, m.frameOnTop ? 1 : 0);
+    zoomLayer->reorderChild(zoomItemLayer, m.frameOnTop ? 0 : 1);
+    const int n = *m.itemCount;
+    zoomItemLayer->setTexture(m.itemImageFirst ? sp_app::fileName(m.itemImage, m.itemImageFirst, n)
+                                               : sp_app::fileName(m.itemImage, n));
+    zoomItemLayer->setPosition(m.itemAt);
+    zoomItemLayer->setVisible(shownByFlag(m.itemFlagByte));
+    trayStrip->setPosition(m.stripAt);
+    itemTray->setPosition(kItemTrayAt);
+
+    for (CloseUp part : kVariantParts) closeUp(part)->setVisible(false);
+    // The close-ups show the stored numbers, so a second visit sees in the popup what the face shows.
+    for (const CloseUpPlace& place : m.closeUps) {
+        if (place.part == CloseUp::None) break;
+        const MakeupCategory& owner = kCategories[ownerOf(place.part)];
+        sp::Sprite* s = closeUp(place.part);
+        s->setPosition(place.at);
+        s->setTexture(sp_app::fileName(owner.closeUpImage, *owner.count));
+        s->setVisible(shownByFlag(owner.flagByte));
+    }
+    zoomLayer->setScale(kOpenScale);
+}
+
+void ZoomPopup::close() { zoomLayer->setScale(0); }
+
+void ZoomPopup::showItem(int category, int n) {
+    const MakeupCategory& c = kCategories[category];
+    if (sp::Sprite* s = closeUp(c.closeUp)) {
+        if (c.closeUpImage) s->setTexture(sp_app::fileName(c.closeUpImage, n));
+        if (c.flagByte) s->setVisible(selectedOutfit[c.flagByte]);
+    }
+    // The blush and eyebrow close-ups are the zoom mode's own image.
+    if (zoomMode == kBlushZoom || zoomMode == kEyebrowZoom)
+        zoomItemLayer->setTexture(sp_app::fileName(kZoomItemImage, zoomMode, n));
+}
+
+sp::Sprite* ZoomPopup::closeUp(CloseUp part) const {
+    switch (part) {
+        case CloseUp::ItemLayer: return zoomItemLayer;
+        case CloseUp::Eyeshadow: return eyeshadow;
+        case CloseUp::CandyEyeshadow: return candyEyeshadow;
+        case CloseUp::Eyelash: return eyelash;
+        case CloseUp::FruitLips: return fruitLips;
+        case CloseUp::CandyLips: return candyLips;
+        case CloseUp::None: break;
+    }
+    return nullptr;
+}
