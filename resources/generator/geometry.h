@@ -246,12 +246,12 @@ struct Figure {
 // canvas coordinates at its position, so it lands on the body drawn in "Dressup_character.png".
 namespace dressup {
 constexpr FaceMap kFace = {{317.5f, 741}, {295, 950}, 0.23f};
-constexpr Figure kFigure = {kFace, 300, 872, 46, 640, 26, 470, 92, 236, 200, 17, 22, 14, 3};
+constexpr Figure kFigure = {kFace, 300, 872, 46, 640, 26, 470, 92, 236, 200, 17, 26, 16, 3};
 constexpr Placement kBody = {"Dressup_character.png", {300, 575}, {200, 850}};
 constexpr Placement kEyeWhite = {"dressup_EyeWhite.png", {295, 949}, {80, 28}};
 constexpr Placement kEyeLiner = {"Dressp_EyeLineer.png", {295, 950}, {90, 34}};
-constexpr Pt kHandLeft = {232, 604};          // hands hang clear of the skirt
-constexpr Pt kHandRight = {368, 604};
+constexpr Pt kHandLeft = {230, 610};          // hands hang clear of the skirt
+constexpr Pt kHandRight = {370, 610};
 constexpr float kHandRadius = 10;
 
 // Layers 7 to 15 repeat a makeup category (makeup numbers, items 0..10) at the figure's scale.

@@ -229,4 +229,16 @@ void scatterSnow(cairo_t* cr, Size area, int count, uint32_t seed, double alpha)
     }
 }
 
+void bow(cairo_t* cr, Pt c, double size, Rgba colour) {
+    // Two rounded loops and a knot; outlines in the colour's own deeper shade.
+    const Rgba deep = colour.mix(pal::kLine, 0.45);
+    for (int s = -1; s <= 1; s += 2) {
+        smoothClosed(cr, {c, {float(c.x + s * size * 0.8), float(c.y + size * 0.55)}, {float(c.x + s * size), c.y},
+                          {float(c.x + s * size * 0.8), float(c.y - size * 0.55)}});
+        fillOutline(cr, colour, deep, size * 0.08);
+    }
+    circle(cr, c, size * 0.24);
+    fillOutline(cr, deep, deep.mix(pal::kLine, 0.4), size * 0.06);
+}
+
 }  // namespace sp::art

@@ -41,6 +41,8 @@ void gumdrop(cairo_t* cr, Pt c, double r, Rgba colour);
 void roundButton(cairo_t* cr, Pt c, double r, Rgba fill, Rgba deep);
 void pillButton(cairo_t* cr, Pt c, Size s, Rgba fill, Rgba deep);
 void ribbon(cairo_t* cr, Pt c, Size s, Rgba fill, Rgba deep);
+// A bow of two loops, `size` from the knot to a loop's tip.
+void bow(cairo_t* cr, Pt c, double size, Rgba colour);
 // A candy-striped card centred on the origin, with a border and a shadow dropped by `shadowOffset`.
 void stripedCard(cairo_t* cr, Pt shadowOffset, Size s, double radius, Rgba base, Rgba stripe, Rgba border,
                  double borderWidth);
