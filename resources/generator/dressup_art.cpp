@@ -7,8 +7,8 @@
 #include "resources/generator/art.h"
 #include "resources/generator/decor_ui.h"
 #include "resources/generator/dressup_outfits.h"
-#include "resources/generator/face_makeup.h"
 #include "resources/generator/girl.h"
+#include "resources/generator/makeup_looks.h"
 #include "resources/generator/ornaments.h"
 
 namespace sp::art {

@@ -5,6 +5,7 @@
 
 #include "resources/generator/dressup_outfits.h"
 #include "resources/generator/girl.h"
+#include "resources/generator/makeup_looks.h"
 #include "resources/generator/ornaments.h"
 
 namespace sp::art {
@@ -67,7 +68,14 @@ void drawDressupBody(cairo_t* cr) {
     smoothClosed(cr, {{x - 30, 842}, {x, 832}, {x + 30, 842}, {x + g.waistHalf + 2, g.waistY}, {x + 35, 598},
                       {x + 30, 574}, {x, 586}, {x - 30, 574}, {x - 35, 598}, {x - g.waistHalf - 2, g.waistY}});
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.5), g.line * 0.8);
-    withFaceMap(cr, dressup::kFace, [&] { drawHead(cr, FaceLook{false, false, false}); });
+    // Her bare head: brows, lips and lashes are makeup layers; the eye layers show through openings.
+    withFaceMap(cr, dressup::kFace, [&] {
+        drawBareHead(cr);
+        eyeOpeningsPath(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    });
 }
 
 // --- dresses -----------------------------------------------------------------------------------------

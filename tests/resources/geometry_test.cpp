@@ -230,8 +230,10 @@ TEST(LaterScenes, MakeupTrayGivesTenItemsTheirSpacing) {
     const float step = makeup::kItemCircle.w + 50;
     EXPECT_GE(makeup::kItemCircle.w, 90);
     const float window = makeup::kItemTray.w - 30;
-    EXPECT_GE(window / step, 3.5f);  // several items show at once
+    EXPECT_GE(window / step, 3.0f);  // several items show at once
     EXPECT_LT(window, 10 * step);    // and the list scrolls
+    EXPECT_EQ(int(window / step), makeup::kMakeupItemsShown);
+    EXPECT_LE(makeup::kItemTray.w, 512);  // the tray shares an atlas page with its circles
 }
 
 TEST(LaterScenes, DecorationPanelsStayOnScreenAndScroll) {
