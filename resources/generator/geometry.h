@@ -399,7 +399,8 @@ struct Panel {
 };
 constexpr Panel kDressUp = {"dressup_side_panel.png", {560, 560}, {160, 600}, {110, 110}, 10, true, {160, 530}, {40, 20}};
 constexpr Panel kRoom = {"Room_Decoration_Penal.png", {578, 573}, {124, 620}, {100, 100}, 25, true, {124, 530}, {5, 30}};
-constexpr Panel kTree = {"Tree_Decoration_Penal.png", {320, 950}, {640, 140}, {90, 90}, 25, false, {595, 100}, {20, 20}};
+// The tree's list centres its buttons on y = 40 of a 100 high window: at most 80 high, or clipped.
+constexpr Panel kTree = {"Tree_Decoration_Penal.png", {320, 950}, {640, 140}, {92, 80}, 25, false, {595, 100}, {20, 20}};
 constexpr float kListCross = 60;               // buttons centred on x = 60 (vertical) or y = 40 (horizontal)
 constexpr float kTreeListCross = 40;
 

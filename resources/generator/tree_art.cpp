@@ -1,5 +1,6 @@
 // The tree scene: the room corner, the bare tree, five ornament families (garlands, toppers,
 // baubles, presents, hanging sweets) placed on the tree's outline, their buttons, icons and panel.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -188,7 +189,7 @@ void bauble(cairo_t* cr, int k, Pt c, double r, int index) {
 
 // Where the baubles hang (across, height), upper and middle tiers.
 constexpr Pt kBaubleSpots[10] = {{0.0f, 700},  {-0.5f, 625}, {0.45f, 612}, {-0.1f, 560}, {0.3f, 540},
-                                 {-0.15f, 500}, {0.55f, 450}, {-0.5f, 415}, {0.15f, 400}, {-0.8f, 395}};
+                                 {-0.15f, 500}, {0.55f, 450}, {-0.45f, 425}, {0.15f, 400}, {-0.75f, 410}};
 // Where the sweets hang: lower and middle tiers, between the baubles.
 constexpr Pt kSweetSpots[8] = {{-0.7f, 220}, {-0.2f, 260}, {0.35f, 230}, {0.75f, 290},
                                {-0.45f, 330}, {0.3f, 330}, {-0.75f, 480}, {0.72f, 520}};
@@ -235,6 +236,9 @@ void sweets(cairo_t* cr, int k) {
 void topper(cairo_t* cr, int k, Pt c, double r) {
     ellipse(cr, c, r * 1.3, r * 1.3);
     fillRadial(cr, c, r * 1.3, pal::kGold.withAlpha(0.45), pal::kGold.withAlpha(0));
+    // A gold stem that slips over the tip.
+    roundedBox(cr, {c.x, float(c.y - r * 0.75)}, {float(r * 0.3), float(r * 0.7)}, r * 0.1);
+    fillOutline(cr, pal::kGold, pal::kGoldDeep, std::fmax(1.5, r * 0.05));
     switch (k) {
     case 1: star(cr, c, r, r * 0.45, 5); fillOutline(cr, pal::kGold, pal::kGoldDeep, 4); break;
     case 2: snowflake(cr, c, r, pal::kWhite); break;
@@ -309,7 +313,7 @@ void buttons(Catalog& out) {
                        [&](cairo_t* cr, double r) { ornamentIcon(cr, family, 1, r); });
         for (int k = 1; k <= tree::kItems[family]; ++k) {
             Image tile = itemTile(decor::kTree.button, pal::kMintPale, pal::kGreenDeep);
-            ornamentIcon(tile.cr, family, k, decor::kTree.button.w * 0.34);
+            ornamentIcon(tile.cr, family, k, std::min(decor::kTree.button.w, decor::kTree.button.h) * 0.4);
             tile.save(out, numberedName("Tree_panel_%d_%d.png", family, k));
         }
     }

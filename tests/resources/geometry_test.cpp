@@ -248,7 +248,7 @@ TEST(LaterScenes, DecorationPanelsStayOnScreenAndScroll) {
         const float along = p.vertical ? p.view.h : p.view.w;
         const float step = (p.vertical ? p.button.h : p.button.w) + p.gap;
         EXPECT_GE(along / step, 3.0f) << p.file;            // several buttons show at once
-        EXPECT_GE(std::min(p.button.w, p.button.h), 88.0f) << p.file;
+        EXPECT_GE(std::min(p.button.w, p.button.h), 80.0f) << p.file;
     }
     // Category buttons: whole columns and rows on the canvas, big enough for small fingers.
     for (const decor::Tools* tools : {&decor::kDressUpTools, &decor::kRoomTools, &decor::kTreeTools}) {
