@@ -64,6 +64,8 @@ void drawShrunk(cairo_t* cr, geo::Rect box, double radius, const std::function<v
     cairo_save(cr);
     cairo_scale(cr, k, k);
     cairo_translate(cr, -(box.x0 + box.x1) / 2, -(box.y0 + box.y1) / 2);
+    cairo_rectangle(cr, box.x0, box.y0, w, h);
+    cairo_clip(cr);
     draw();
     cairo_restore(cr);
 }

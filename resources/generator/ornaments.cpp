@@ -9,24 +9,36 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
 
-void snowflake(cairo_t* cr, Pt c, double r, Rgba colour) {
+namespace {
+void snowflakePath(cairo_t* cr, Pt c, double r) {
     for (int i = 0; i < 6; ++i) {
         const double a = i * kPi / 3 + kPi / 2;
         const double ca = std::cos(a), sa = std::sin(a);
         cairo_move_to(cr, c.x, c.y);
         cairo_line_to(cr, c.x + r * ca, c.y + r * sa);
-        for (double t : {0.55}) {
-            const Pt m = {float(c.x + r * t * ca), float(c.y + r * t * sa)};
-            for (int s = -1; s <= 1; s += 2) {
-                const double b = a + s * 0.7;
-                cairo_move_to(cr, m.x, m.y);
-                cairo_line_to(cr, m.x + r * 0.35 * std::cos(b), m.y + r * 0.35 * std::sin(b));
-            }
+        const Pt m = {float(c.x + r * 0.55 * ca), float(c.y + r * 0.55 * sa)};
+        for (int s = -1; s <= 1; s += 2) {
+            const double b = a + s * 0.7;
+            cairo_move_to(cr, m.x, m.y);
+            cairo_line_to(cr, m.x + r * 0.35 * std::cos(b), m.y + r * 0.35 * std::sin(b));
         }
     }
+}
+}  // namespace
+
+void snowflake(cairo_t* cr, Pt c, double r, Rgba colour) {
+    snowflakePath(cr, c, r);
     strokeOnly(cr, colour, std::fmax(1.5, r * 0.16));
     circle(cr, c, r * 0.16);
     fillOnly(cr, colour);
+}
+
+void outlinedSnowflake(cairo_t* cr, Pt c, double r, Rgba fill, Rgba line) {
+    snowflakePath(cr, c, r);
+    strokeOnly(cr, line, std::fmax(3, r * 0.3));
+    circle(cr, c, r * 0.24);
+    fillOnly(cr, line);
+    snowflake(cr, c, r, fill);
 }
 
 void sparkle(cairo_t* cr, Pt c, double r, Rgba colour) {

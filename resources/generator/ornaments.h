@@ -32,6 +32,8 @@ private:
 };
 
 void snowflake(cairo_t* cr, Pt c, double r, Rgba colour);
+// A snowflake with a darker rim, for light backgrounds.
+void outlinedSnowflake(cairo_t* cr, Pt c, double r, Rgba fill, Rgba line);
 void sparkle(cairo_t* cr, Pt c, double r, Rgba colour);
 void candyCane(cairo_t* cr, Pt base, double height, double angleDeg);
 void peppermint(cairo_t* cr, Pt c, double r);

@@ -294,7 +294,7 @@ void lights(cairo_t* cr, int k) {
             break;
         }
         case 2: star(cr, b, 11, 5, 5); fillOutline(cr, pal::kGold, pal::kGoldDeep, 1.5); break;
-        case 3: snowflake(cr, b, 10, i % 2 ? pal::kWhite : pal::kSky); break;
+        case 3: outlinedSnowflake(cr, b, 11, i % 2 ? pal::kWhite : pal::kSky, pal::kSkyDeep); break;
         case 4: heart(cr, b, 18); fillOutline(cr, pal::kPink, pal::kPinkDeep, 1.5); break;
         case 5:
             ellipse(cr, b, 7, 10);

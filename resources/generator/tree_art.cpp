@@ -224,7 +224,7 @@ void sweet(cairo_t* cr, int k, Pt c, double r, int index) {
     case 2: gingerbread(cr, c, r); break;
     case 3: lollipop(cr, c, r * 0.8, kColours[index % 6].fill, pal::kWhite); break;
     case 4: bow(cr, c, r * 1.1, pal::kRed); break;
-    case 5: snowflake(cr, c, r, pal::kWhite); break;
+    case 5: outlinedSnowflake(cr, c, r, pal::kWhite, pal::kSkyDeep); break;
     default: break;
     }
 }
@@ -241,7 +241,7 @@ void topper(cairo_t* cr, int k, Pt c, double r) {
     fillOutline(cr, pal::kGold, pal::kGoldDeep, std::fmax(1.5, r * 0.05));
     switch (k) {
     case 1: star(cr, c, r, r * 0.45, 5); fillOutline(cr, pal::kGold, pal::kGoldDeep, 4); break;
-    case 2: snowflake(cr, c, r, pal::kWhite); break;
+    case 2: outlinedSnowflake(cr, c, r, pal::kWhite, pal::kSkyDeep); break;
     case 3: bow(cr, c, r * 1.1, pal::kRed); break;
     case 4: heart(cr, c, r * 1.9); fillOutline(cr, pal::kPink, pal::kPinkDeep, 4); break;
     case 5:
@@ -296,7 +296,7 @@ void ornament(cairo_t* cr, int family, int k) {
 // One piece of the family around (0, 0) within radius r: what the item button and the category show.
 void ornamentIcon(cairo_t* cr, int family, int k, double r) {
     switch (family) {
-    case 1: garlandPiece(cr, k, {float(-r), float(r * 0.3)}, {float(r), float(r * 0.3)}, r * 0.6); break;
+    case 1: garlandPiece(cr, k, {float(-r * 0.8), float(r * 0.3)}, {float(r * 0.8), float(r * 0.3)}, r * 0.55); break;
     case 2: topper(cr, k, {0, 0}, r * 0.8); break;
     case 3: bauble(cr, k, {0, float(-r * 0.15)}, r * 0.6, 2); break;
     case 4: present(cr, k, {0, float(-r * 0.2)}, {float(r * 1.4), float(r * 1.1)}, 0); break;
