@@ -21,6 +21,13 @@ constexpr float kNecklineY = 868;      // where a dress's straps start
 struct Shade {
     Rgba fill, deep;
 };
+// A shoe or a bag: its colours and its style.
+template <typename Style>
+struct Piece {
+    Shade colour;
+    Rgba accent;
+    Style style;
+};
 
 Pt shoulderOf(int side) { return {g.x + side * (g.shoulderHalf - 8), kShoulderY}; }
 Pt handOf(int side) { return side < 0 ? dressup::kHandLeft : dressup::kHandRight; }
@@ -241,11 +248,7 @@ void drawDress(cairo_t* cr, int item) {
 
 namespace {
 enum ShoeStyle { kFlat, kMaryJane, kBoot, kSneaker, kBowFlat, kSnowBoot, kElf, kGlitter, kCandy, kPompom, kStarBoot };
-struct Shoe {
-    Shade colour;
-    Rgba accent;
-    ShoeStyle style;
-};
+using Shoe = Piece<ShoeStyle>;
 constexpr Shoe kShoes[11] = {
     {{pal::kCream, pal::kSkinLine}, pal::kPink, kFlat},
     {{pal::kRed, pal::kRedDeep}, pal::kGold, kMaryJane},
@@ -330,11 +333,7 @@ void drawShoes(cairo_t* cr, int item) {
 
 namespace {
 enum BagShape { kNone, kTote, kPurse, kHeartBag, kStarBag, kGiftBag, kSweetBag, kTeddy, kCupcake, kBasket, kSack };
-struct Bag {
-    Shade colour;
-    Rgba accent;
-    BagShape shape;
-};
+using Bag = Piece<BagShape>;
 constexpr Bag kBags[11] = {
     {{}, {}, kNone},
     {{pal::kPink, pal::kPinkDeep}, pal::kWhite, kTote},
@@ -353,13 +352,13 @@ constexpr Pt kBagCentre = {dressup::kHandRight.x, dressup::kHandRight.y - 46};
 
 void drawBag(cairo_t* cr, int item) {
     const Bag& b = kBags[item];
-    if (b.shape == kNone) return;
+    if (b.style == kNone) return;
     const Pt h = dressup::kHandRight, c = kBagCentre;
     // Handle from the bag up through her hand.
     cairo_move_to(cr, c.x - 16, c.y + 18);
     cairo_curve_to(cr, c.x - 16, h.y + 16, c.x + 16, h.y + 16, c.x + 16, c.y + 18);
     strokeOnly(cr, b.colour.deep, 4);
-    switch (b.shape) {
+    switch (b.style) {
     case kTote: roundedBox(cr, c, {48, 40}, 6); break;
     case kPurse: ellipse(cr, c, 26, 20); break;
     case kHeartBag: heart(cr, c, 52); break;
@@ -373,12 +372,12 @@ void drawBag(cairo_t* cr, int item) {
     case kNone: break;
     }
     cairo_path_t* body = cairo_copy_path(cr);
-    if (b.shape == kBasket) fillStripes(cr, b.colour.fill, b.colour.deep.withAlpha(0.5), 5, 45);
+    if (b.style == kBasket) fillStripes(cr, b.colour.fill, b.colour.deep.withAlpha(0.5), 5, 45);
     else fillOnly(cr, b.colour.fill);
     cairo_append_path(cr, body);
     strokeOnly(cr, b.colour.deep, g.line);
     cairo_path_destroy(body);
-    switch (b.shape) {
+    switch (b.style) {
     case kTote: heart(cr, c, 18); fillOnly(cr, b.accent); break;
     case kPurse:
         cairo_move_to(cr, c.x - 24, c.y + 6);

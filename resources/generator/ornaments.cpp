@@ -173,6 +173,17 @@ void stripedCard(cairo_t* cr, Pt shadowOffset, Size s, double radius, Rgba base,
     strokeOnly(cr, border, borderWidth);
 }
 
+void scallopedValance(cairo_t* cr, double width, double bottom, double radius, Rgba colour) {
+    cairo_rectangle(cr, 0, bottom, width, 2 * radius);
+    fillOnly(cr, colour);
+    for (int i = 0; i * 2 * radius <= width; ++i) {
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, i * 2 * radius, bottom, radius, 0, kPi);
+        cairo_close_path(cr);
+    }
+    fillOnly(cr, colour);
+}
+
 void snowHills(cairo_t* cr, double width, double top, uint32_t seed) {
     Rng rng(seed);
     cairo_new_sub_path(cr);

@@ -49,6 +49,8 @@ void bow(cairo_t* cr, Pt c, double size, Rgba colour);
 void stripedCard(cairo_t* cr, Pt shadowOffset, Size s, double radius, Rgba base, Rgba stripe, Rgba border,
                  double borderWidth);
 void glossyHighlight(cairo_t* cr, Pt c, Size s);
+// A band along the canvas top down to `bottom`, with scallops of `radius` hanging under it.
+void scallopedValance(cairo_t* cr, double width, double bottom, double radius, Rgba colour);
 // Snowy ground: a white wavy band up to `top` with mint shade.
 void snowHills(cairo_t* cr, double width, double top, uint32_t seed);
 void pineTree(cairo_t* cr, Pt base, double height, Rgba fill, Rgba deep, bool lights);

@@ -439,12 +439,9 @@ void buttons(Catalog& out) {
 void drawRoomArt(Catalog& out) {
     background(out);
     for (int family = 1; family <= room::kFamilies; ++family)
-        for (int k = 1; k <= room::kItems; ++k) {
-            const std::string name = numberedName("Room_use_item_%d_%d.png", family, k);
-            Image im = Image::placed(room::worn(family, name.c_str()));
-            decoration(im.cr, family, k);
-            im.save(out, name);
-        }
+        drawItems(out, "Room_use_item_%d_%d.png", family, 1, room::kItems,
+                  [&](const char* file, int) { return room::worn(family, file); },
+                  [&](cairo_t* cr, int k) { decoration(cr, family, k); });
     buttons(out);
 }
 

@@ -325,12 +325,9 @@ void drawTreeArt(Catalog& out) {
     background(out);
     bareTree(out);
     for (int family = 1; family <= tree::kFamilies; ++family)
-        for (int k = 1; k <= tree::kItems[family]; ++k) {
-            const std::string name = numberedName("Tree_use_item_%d_%d.png", family, k);
-            Image im = Image::placed(tree::worn(family, name.c_str()));
-            ornament(im.cr, family, k);
-            im.save(out, name);
-        }
+        drawItems(out, "Tree_use_item_%d_%d.png", family, 1, tree::kItems[family],
+                  [&](const char* file, int) { return tree::worn(family, file); },
+                  [&](cairo_t* cr, int k) { ornament(cr, family, k); });
     buttons(out);
 }
 
