@@ -72,7 +72,7 @@ void drawDressupBody(cairo_t* cr) {
     torsoPath(cr);
     fillOutline(cr, pal::kSkin, pal::kSkinLine, g.line);
     // A white vest and shorts under every dress.
-    smoothClosed(cr, {{x - 30, 842}, {x, 832}, {x + 30, 842}, {x + g.waistHalf + 2, g.waistY}, {x + 35, 598},
+    smoothClosed(cr, {{x - 30, 836}, {x, 816}, {x + 30, 836}, {x + g.waistHalf + 2, g.waistY}, {x + 35, 598},
                       {x + 30, 574}, {x, 586}, {x - 30, 574}, {x - 35, 598}, {x - g.waistHalf - 2, g.waistY}});
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.5), g.line * 0.8);
     // Her bare head: brows, lips and lashes are makeup layers; the eye layers show through openings.
@@ -107,7 +107,7 @@ constexpr Dress kDresses[11] = {
     {{pal::kRed, pal::kRedDeep}, pal::kWhite, kPlain, 760, 472, 98, kPuff, kFur, true},
     {{pal::kPink, pal::kPinkDeep}, pal::kWhite, kStripes, 770, 480, 92, kPuff, kScallops, false},
     {{pal::kMint, pal::kMintDeep}, pal::kWhite, kDots, 750, 490, 88, kStraps, kLace, true},
-    {{pal::kLilac, pal::kLilacDeep}, pal::kGold, kStars, 775, 456, 108, kPuff, kHemPlain, true},
+    {{pal::kLilac, pal::kLilacDeep}, pal::kGold, kStars, 775, 462, 108, kPuff, kHemPlain, true},
     {{pal::kGold, pal::kGoldDeep}, pal::kWhite, kSparkles, 745, 488, 86, kStraps, kZigzag, false},
     {{pal::kSky, pal::kSkyDeep}, pal::kWhite, kSnowflakes, 760, 470, 98, kLong, kFur, false},
     {{pal::kGreen, pal::kGreenDeep}, pal::kRed, kPlain, 755, 492, 94, kPuff, kZigzag, true},

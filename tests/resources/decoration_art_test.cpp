@@ -74,6 +74,25 @@ Pt onFace(Pt facePoint) { return dressup::kFace.map(facePoint); }
 Pt lobe(Pt ear) { return onFace({ear.x, ear.y - face::kEarHalf.h * 0.8f}); }
 float distance(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// No drawn pixel on an edge of the image that lies inside the canvas: nothing is cut off by its size.
+void expectNothingCutOff(const PngImage& im, const Placement& at, const std::string& file) {
+    const Rect b = at.box();
+    const struct {
+        const char* side;
+        bool inside;
+        int x0, y0, dx, dy, count;
+    } edges[] = {{"left", b.x0 > 0, 0, 0, 0, 1, im.height()},
+                 {"right", b.x1 < kCanvas.w, im.width() - 1, 0, 0, 1, im.height()},
+                 {"top", b.y1 < kCanvas.h, 0, 0, 1, 0, im.width()},
+                 {"bottom", b.y0 > 0, 0, im.height() - 1, 1, 0, im.width()}};
+    for (const auto& e : edges) {
+        if (!e.inside) continue;
+        int drawn = 0;
+        for (int i = 0; i < e.count; ++i) drawn += im.alphaAtPixel(e.x0 + i * e.dx, e.y0 + i * e.dy) > 16;
+        EXPECT_EQ(drawn, 0) << file << " is cut off at its " << e.side << " edge";
+    }
+}
+
 // --- the dress-up girl ---------------------------------------------------------------------------------
 
 struct WornCase {
@@ -110,6 +129,7 @@ TEST(DressUpArt, WornItemsLandOnTheirPartOfTheBody) {
                 continue;
             }
             EXPECT_GT(pts.size(), 10u) << file;
+            expectNothingCutOff(im, at, file);
             int outside = 0;
             for (Pt p : pts) outside += !c.region.contains(p);
             EXPECT_EQ(outside, 0) << file << ": " << c.what << " pixels off its part of the body";
@@ -161,6 +181,8 @@ TEST(DressUpArt, TheBodyOpensItsEyesOverTheEyeLayers) {
     ASSERT_TRUE(body.ok() && white.ok());
     EXPECT_EQ(body.width(), int(dressup::kBody.size.w));
     EXPECT_EQ(body.height(), int(dressup::kBody.size.h));
+    expectNothingCutOff(body, dressup::kBody, dressup::kBody.file);
+    expectNothingCutOff(white, dressup::kEyeWhite, dressup::kEyeWhite.file);
     for (Pt eye : {face::kEyeLeft, face::kEyeRight}) {
         EXPECT_EQ(body.alphaAt(dressup::kBody, onFace(eye)), 0) << "the eye is painted over";
         EXPECT_GE(white.alphaAt(dressup::kEyeWhite, onFace(eye)), 250);
@@ -198,7 +220,9 @@ TEST(DressUpArt, MakeupLayersSitOnTheirFeatures) {
             const std::string file = named("dressup_use_item_%d_%d.png", c.layer, item);
             const PngImage im = PngImage::load(file);
             ASSERT_TRUE(im.ok()) << file;
-            const std::vector<Pt> pts = inkedPoints(im, {file.c_str(), layer.pos, layer.size});
+            const Placement at = {file.c_str(), layer.pos, layer.size};
+            expectNothingCutOff(im, at, file);
+            const std::vector<Pt> pts = inkedPoints(im, at);
             drawnItems += !pts.empty();
             for (Pt p : pts) {
                 float nearest = 1e9f;
@@ -249,6 +273,7 @@ TEST(RoomArt, DecorationsHangAtTheirPlaces) {
             ASSERT_TRUE(im.ok()) << file;
             const Placement at = room::worn(c.family, file.c_str());
             EXPECT_EQ(im.width(), int(at.size.w)) << file;
+            expectNothingCutOff(im, at, file);
             const std::vector<Pt> pts = inkedPoints(im, at);
             EXPECT_GT(pts.size(), 50u) << file;
             int outside = 0;
@@ -276,6 +301,7 @@ TEST(TreeArt, OrnamentsHangOnTheTreesOutline) {
             const Placement at = tree::worn(family, file.c_str());
             const std::vector<Pt> pts = inkedPoints(im, at);
             ASSERT_GT(pts.size(), 50u) << file;
+            expectNothingCutOff(im, at, file);
             int off = 0;
             Pt firstOff;
             float lowest = 1e9f, highest = -1e9f;
@@ -307,6 +333,7 @@ TEST(TreeArt, TheBareTreeFollowsItsOutline) {
     const PngImage im = PngImage::load(t.file);
     ASSERT_TRUE(im.ok());
     EXPECT_EQ(im.width(), int(t.size.w));
+    expectNothingCutOff(im, t, t.file);
     for (float y = tree::kFoliageBottomY + 10; y < tree::kTopY - 10; y += 20) {
         const float hw = tree::halfWidthAt(y);
         EXPECT_GE(im.alphaAt(t, {tree::kTree.x, y}), 250) << y;
