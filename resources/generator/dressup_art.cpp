@@ -137,14 +137,14 @@ void panelAndButtons(Catalog& out) {
     const Rgba deeps[7] = {{}, pal::kPinkDeep, pal::kGoldDeep, pal::kMintDeep, pal::kLilacDeep, pal::kSkyDeep, pal::kRedDeep};
     const int iconItem[7] = {0, 1, 4, 2, 3, 1, 3};
     for (int family = 1; family <= dressup::kFamilies; ++family) {
-        const std::string name = numberedName(decor::kDressUpTools.format, family, 0);
+        const std::string name = numbered(decor::kDressUpTools.format, family, 0);
         categoryButton(out, name, decor::kDressUpTools.button, fills[family], deeps[family], [&](cairo_t* cr, double r) {
             drawShrunk(cr, iconBox(family), r, [&] { drawWorn(cr, family, iconItem[family]); });
         });
         for (int item = 1; item <= dressup::kItems; ++item) {
             Image im = Image::local(decor::kDressUpIcon);
             drawShrunk(im.cr, iconBox(family), decor::kDressUpIcon.w * 0.46, [&] { drawWorn(im.cr, family, item); });
-            im.save(out, numberedName("Dressup_panel_%d_%d.png", family, item));
+            im.save(out, numbered("Dressup_panel_%d_%d.png", family, item));
         }
     }
     itemPanel(out, decor::kDressUp, pal::kPink, pal::kPinkDeep);

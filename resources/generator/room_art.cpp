@@ -430,14 +430,14 @@ Rect iconBox(int family) {
 void buttons(Catalog& out) {
     const decor::Tools& tools = decor::kRoomTools;
     for (int family = 1; family <= room::kFamilies; ++family) {
-        categoryButton(out, numberedName(tools.format, family, 0), tools.button, kFive[1 + (family + 1) % 5].fill,
+        categoryButton(out, numbered(tools.format, family, 0), tools.button, kFive[1 + (family + 1) % 5].fill,
                        kFive[1 + (family + 1) % 5].deep, [&](cairo_t* cr, double r) {
                            drawShrunk(cr, iconBox(family), r, [&] { decoration(cr, family, 1); });
                        });
         for (int k = 1; k <= room::kItems; ++k) {
             Image tile = itemTile(decor::kRoom.button, pal::kCream, pal::kGoldDeep);
             drawShrunk(tile.cr, iconBox(family), decor::kRoom.button.w * 0.38, [&] { decoration(tile.cr, family, k); });
-            tile.save(out, numberedName("Room_panel_%d_%d.png", family, k));
+            tile.save(out, numbered("Room_panel_%d_%d.png", family, k));
         }
     }
     itemPanel(out, decor::kRoom, pal::kGold, pal::kGoldDeep);

@@ -309,12 +309,12 @@ void buttons(Catalog& out) {
     const decor::Tools& tools = decor::kTreeTools;
     const Shade faces[6] = {{}, kColours[1], kColours[0], kColours[2], kColours[3], kColours[5]};
     for (int family = 1; family <= tree::kFamilies; ++family) {
-        categoryButton(out, numberedName(tools.format, family), tools.button, faces[family].fill, faces[family].deep,
+        categoryButton(out, numbered(tools.format, family), tools.button, faces[family].fill, faces[family].deep,
                        [&](cairo_t* cr, double r) { ornamentIcon(cr, family, 1, r); });
         for (int k = 1; k <= tree::kItems[family]; ++k) {
             Image tile = itemTile(decor::kTree.button, pal::kMintPale, pal::kGreenDeep);
             ornamentIcon(tile.cr, family, k, std::min(decor::kTree.button.w, decor::kTree.button.h) * 0.4);
-            tile.save(out, numberedName("Tree_panel_%d_%d.png", family, k));
+            tile.save(out, numbered("Tree_panel_%d_%d.png", family, k));
         }
     }
     itemPanel(out, decor::kTree, pal::kGreen, pal::kGreenDeep);

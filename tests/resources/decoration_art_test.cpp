@@ -6,28 +6,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "resources/generator/geometry.h"
+#include "resources/generator/numbered.h"
 #include "tests/resources/manifest_reader.h"
 
 namespace {
 
 using namespace sp::art::geo;
+using sp::art::numbered;
 using sp::test::findEntry;
 using sp::test::PngImage;
 using sp::test::readManifest;
 
 constexpr int kInked = 128;    // alpha from which a pixel counts as drawn
 constexpr int kSampleStep = 2; // pixels tested along each axis
-
-std::string named(const char* format, int a, int b = 0) {
-    char s[96];
-    std::snprintf(s, sizeof s, format, a, b);
-    return s;
-}
 
 // The canvas points of an image's drawn pixels (every kSampleStep-th pixel), placed as the scene does.
 std::vector<Pt> inkedPoints(const PngImage& im, const Placement& at) {
@@ -119,7 +114,7 @@ std::vector<WornCase> wornCases() {
 TEST(DressUpArt, WornItemsLandOnTheirPartOfTheBody) {
     for (const WornCase& c : wornCases())
         for (int item = 0; item <= dressup::kItems; ++item) {
-            const std::string file = named("dressup_use_item_%d_%d.png", c.family, item);
+            const std::string file = numbered("dressup_use_item_%d_%d.png", c.family, item);
             const PngImage im = PngImage::load(file);
             ASSERT_TRUE(im.ok()) << file;
             const Placement at = {file.c_str(), dressup::kWorn[c.family], {float(im.width()), float(im.height())}};
@@ -140,7 +135,7 @@ TEST(DressUpArt, WornItemsLandOnTheirPartOfTheBody) {
 TEST(DressUpArt, JewelleryHangsFromTheNeckAndTheEarLobes) {
     const Pt lobes[2] = {lobe(face::kEarLeft), lobe(face::kEarRight)};
     for (int item = 1; item <= dressup::kItems; ++item) {
-        const std::string earrings = named("dressup_use_item_4_%d.png", item);
+        const std::string earrings = numbered("dressup_use_item_4_%d.png", item);
         const PngImage im = PngImage::load(earrings);
         ASSERT_TRUE(im.ok()) << earrings;
         const Placement at = {earrings.c_str(), dressup::kWorn[4], dressup::kWornSize[4]};
@@ -153,7 +148,7 @@ TEST(DressUpArt, JewelleryHangsFromTheNeckAndTheEarLobes) {
         EXPECT_GT(nearLobe[0], 0) << earrings << " does not touch the left lobe";
         EXPECT_GT(nearLobe[1], 0) << earrings << " does not touch the right lobe";
 
-        const std::string necklace = named("dressup_use_item_3_%d.png", item);
+        const std::string necklace = numbered("dressup_use_item_3_%d.png", item);
         const PngImage n = PngImage::load(necklace);
         ASSERT_TRUE(n.ok()) << necklace;
         const Placement nat = {necklace.c_str(), dressup::kWorn[3], dressup::kWornSize[3]};
@@ -166,7 +161,7 @@ TEST(DressUpArt, JewelleryHangsFromTheNeckAndTheEarLobes) {
 TEST(DressUpArt, HairLeavesTheFaceFree) {
     const Pt features[] = {face::kEyeLeft, face::kEyeRight, face::kNose, face::kLips, face::kCheekLeft, face::kCheekRight};
     for (int item = 0; item <= dressup::kItems; ++item) {
-        const std::string file = named("dressup_use_item_2_%d.png", item);
+        const std::string file = numbered("dressup_use_item_2_%d.png", item);
         const PngImage im = PngImage::load(file);
         ASSERT_TRUE(im.ok()) << file;
         const Placement at = {file.c_str(), dressup::kWorn[2], dressup::kWornSize[2]};
@@ -187,7 +182,7 @@ TEST(DressUpArt, TheBodyOpensItsEyesOverTheEyeLayers) {
         EXPECT_EQ(body.alphaAt(dressup::kBody, onFace(eye)), 0) << "the eye is painted over";
         EXPECT_GE(white.alphaAt(dressup::kEyeWhite, onFace(eye)), 250);
         for (int item = 0; item <= dressup::kMakeupItems; ++item) {
-            const std::string iris = named("dressup_use_item_7_%d.png", item);
+            const std::string iris = numbered("dressup_use_item_7_%d.png", item);
             const PngImage im = PngImage::load(iris);
             EXPECT_GE(im.alphaAt({iris.c_str(), dressup::kMakeup[0].pos, dressup::kMakeup[0].size}, onFace(eye)), kInked) << iris;
         }
@@ -217,7 +212,7 @@ TEST(DressUpArt, MakeupLayersSitOnTheirFeatures) {
         ASSERT_EQ(layer.layer, c.layer);
         int drawnItems = 0;
         for (int item = 0; item <= dressup::kMakeupItems; ++item) {
-            const std::string file = named("dressup_use_item_%d_%d.png", c.layer, item);
+            const std::string file = numbered("dressup_use_item_%d_%d.png", c.layer, item);
             const PngImage im = PngImage::load(file);
             ASSERT_TRUE(im.ok()) << file;
             const Placement at = {file.c_str(), layer.pos, layer.size};
@@ -239,7 +234,7 @@ TEST(DressUpArt, ItemsOfAFamilyDifferVisibly) {
         std::vector<std::string> files;
         const bool plainDrawn = family == 1 || family == 2 || family == 5;
         for (int item = plainDrawn ? 0 : 1; item <= dressup::kItems; ++item)
-            files.push_back(named("dressup_use_item_%d_%d.png", family, item));
+            files.push_back(numbered("dressup_use_item_%d_%d.png", family, item));
         expectItemsDiffer(files, 0.04);
     }
 }
@@ -267,7 +262,7 @@ TEST(RoomArt, DecorationsHangAtTheirPlaces) {
     for (const auto& c : cases) {
         std::vector<std::string> files;
         for (int k = 1; k <= room::kItems; ++k) {
-            const std::string file = named("Room_use_item_%d_%d.png", c.family, k);
+            const std::string file = numbered("Room_use_item_%d_%d.png", c.family, k);
             files.push_back(file);
             const PngImage im = PngImage::load(file);
             ASSERT_TRUE(im.ok()) << file;
@@ -294,7 +289,7 @@ TEST(TreeArt, OrnamentsHangOnTheTreesOutline) {
     for (int family = 1; family <= tree::kFamilies; ++family) {
         std::vector<std::string> files;
         for (int k = 1; k <= tree::kItems[family]; ++k) {
-            const std::string file = named("Tree_use_item_%d_%d.png", family, k);
+            const std::string file = numbered("Tree_use_item_%d_%d.png", family, k);
             files.push_back(file);
             const PngImage im = PngImage::load(file);
             ASSERT_TRUE(im.ok()) << file;
@@ -358,14 +353,14 @@ TEST(DecorationPanels, ImagesHaveTheModelsSizes) {
     expectSize("Penal_Btn.png", decor::kDressUp.button);
     expectSize("btn_Colse.png", decor::kDressUp.button);
     for (int family = 1; family <= 6; ++family) {
-        expectSize(named(decor::kDressUpTools.format, family), decor::kDressUpTools.button);
-        expectSize(named(decor::kRoomTools.format, family), decor::kRoomTools.button);
-        for (int i = 1; i <= dressup::kItems; ++i) expectSize(named("Dressup_panel_%d_%d.png", family, i), decor::kDressUpIcon);
-        for (int k = 1; k <= room::kItems; ++k) expectSize(named("Room_panel_%d_%d.png", family, k), decor::kRoom.button);
+        expectSize(numbered(decor::kDressUpTools.format, family), decor::kDressUpTools.button);
+        expectSize(numbered(decor::kRoomTools.format, family), decor::kRoomTools.button);
+        for (int i = 1; i <= dressup::kItems; ++i) expectSize(numbered("Dressup_panel_%d_%d.png", family, i), decor::kDressUpIcon);
+        for (int k = 1; k <= room::kItems; ++k) expectSize(numbered("Room_panel_%d_%d.png", family, k), decor::kRoom.button);
     }
     for (int family = 1; family <= tree::kFamilies; ++family) {
-        expectSize(named(decor::kTreeTools.format, family), decor::kTreeTools.button);
-        for (int k = 1; k <= tree::kItems[family]; ++k) expectSize(named("Tree_panel_%d_%d.png", family, k), decor::kTree.button);
+        expectSize(numbered(decor::kTreeTools.format, family), decor::kTreeTools.button);
+        for (int k = 1; k <= tree::kItems[family]; ++k) expectSize(numbered("Tree_panel_%d_%d.png", family, k), decor::kTree.button);
     }
     // An icon at its scale sits inside its button.
     EXPECT_LE(decor::kDressUpIcon.w * decor::kDressUpIconScale, decor::kDressUp.button.w - 8);
