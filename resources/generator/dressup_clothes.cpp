@@ -5,7 +5,6 @@
 
 #include "resources/generator/dressup_outfits.h"
 #include "resources/generator/girl.h"
-#include "resources/generator/makeup_looks.h"
 #include "resources/generator/ornaments.h"
 
 namespace sp::art {
@@ -76,13 +75,7 @@ void drawDressupBody(cairo_t* cr) {
                       {x + 30, 574}, {x, 586}, {x - 30, 574}, {x - 35, 598}, {x - g.waistHalf - 2, g.waistY}});
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.5), g.line * 0.8);
     // Her bare head: brows, lips and lashes are makeup layers; the eye layers show through openings.
-    withFaceMap(cr, dressup::kFace, [&] {
-        drawBareHead(cr);
-        eyeOpeningsPath(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    });
+    withFaceMap(cr, dressup::kFace, [&] { drawBareHeadWithOpenEyes(cr); });
 }
 
 // --- dresses -----------------------------------------------------------------------------------------

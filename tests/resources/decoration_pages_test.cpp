@@ -9,7 +9,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "resources/generator/geometry.h"
 #include "resources/generator/numbered.h"
-#include "tests/engine_render/gl_fixture.h"
+#include "tests/resources/resource_pages.h"
 
 namespace {
 
@@ -18,10 +18,10 @@ namespace geo = sp::art::geo;
 namespace decor = sp::art::geo::decor;
 using sp::Node;
 using sp::Sprite;
+using sptest::kDrawCallBudget;
+using sptest::kSettingsPanelAllowance;
 using sptest::platform;
 
-constexpr int kDrawCallBudget = 12;  // with a list gliding and a copy flying
-constexpr int kPanelAllowance = 1;   // the settings panel the levels embed draws one more batch at most
 constexpr float kGlideSeconds = 2;   // the list glides back to its first button in this time
 constexpr float kFlightShare = 0.5f; // the copy is half way from the finger to the subject
 
@@ -98,20 +98,12 @@ std::vector<SceneArt> scenes() {
     return all;
 }
 
-class DecorationPages : public sptest::GlTest {
+class DecorationPages : public sptest::ResourcePages {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
+        ResourcePages::SetUp();
+        // The whole canvas on the surface, so every sprite of the scene is drawn.
         engine.director().setDesignResolutionSize(geo::kCanvas.w, geo::kCanvas.h);
-        platform().textures().addSearchPath(std::string(SP_RESOURCES_DIR) + "/");
-    }
-
-    Sprite* add(Node* parent, const std::string& file, geo::Pt pos, int z = 0, bool shown = true) {
-        Sprite* s = Sprite::create(file);
-        s->setPosition(pos.x, pos.y);
-        s->setVisible(shown);
-        parent->addChild(s, z);
-        return s;
     }
 
     void build(const SceneArt& a) {
@@ -163,7 +155,7 @@ protected:
         draw();
         const sp::FrameStats stats = gl().lastFrameStats();
         EXPECT_EQ(platform().textures().atlasPageCount(), 1) << a.name;
-        EXPECT_LE(stats.drawCalls + kPanelAllowance, kDrawCallBudget) << a.name << ": " << stats.drawCalls << " draw calls";
+        EXPECT_LE(stats.drawCalls + kSettingsPanelAllowance, kDrawCallBudget) << a.name << ": " << stats.drawCalls << " draw calls";
     }
 };
 
