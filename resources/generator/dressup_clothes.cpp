@@ -35,6 +35,15 @@ Pt elbowOf(int side) {
     return {(s.x + h.x) / 2 + side * 6, (s.y + h.y) / 2};
 }
 
+// A little mitten of a hand hanging from the arm, its thumb turned towards her.
+void drawHand(cairo_t* cr, Pt c, int side) {
+    const double r = dressup::kHandRadius;
+    circle(cr, {float(c.x - side * r * 0.55), float(c.y + r * 0.25)}, r * 0.42);
+    fillOutline(cr, pal::kSkin, pal::kSkinLine, g.line);
+    ellipse(cr, {c.x, float(c.y - r * 0.1)}, r * 0.82, r * 1.05);
+    fillOutline(cr, pal::kSkin, pal::kSkinLine, g.line);
+}
+
 // --- the body ---------------------------------------------------------------------------------------
 
 void torsoPath(cairo_t* cr) {
@@ -62,8 +71,7 @@ void drawDressupBody(cairo_t* cr) {
         strokeOnly(cr, pal::kSkinLine, g.armWidth + 2 * g.line);
         smoothOpen(cr, arm);
         strokeOnly(cr, pal::kSkin, g.armWidth);
-        circle(cr, handOf(s), dressup::kHandRadius);
-        fillOutline(cr, pal::kSkin, pal::kSkinLine, g.line);
+        drawHand(cr, handOf(s), s);
     }
     const float neckHalf = face::kNeckHalfWidth * dressup::kFace.scale;
     roundedRect(cr, x - neckHalf, kShoulderY - 10, 2 * neckHalf, 50, neckHalf * 0.6);
@@ -126,9 +134,10 @@ void dressPath(cairo_t* cr, const Dress& d) {
     cairo_curve_to(cr, x - 24, top - 4, x - 12, top - 20, x, top - 22);
     cairo_curve_to(cr, x + 12, top - 20, x + 24, top - 4, x + 36, top);
     cairo_curve_to(cr, x + 40, top - 30, x + 34, w + 40, x + waistHalf, w);
-    cairo_curve_to(cr, x + 40, w - 90, x + d.hemHalf - 4, d.hemY + 80, x + d.hemHalf, d.hemY);
+    // The skirt bells out low, so it stays clear of her hands.
+    cairo_curve_to(cr, x + 36, w - 120, x + d.hemHalf - 2, d.hemY + 50, x + d.hemHalf, d.hemY);
     cairo_curve_to(cr, x + d.hemHalf * 0.5, d.hemY - 10, x - d.hemHalf * 0.5, d.hemY - 10, x - d.hemHalf, d.hemY);
-    cairo_curve_to(cr, x - d.hemHalf + 4, d.hemY + 80, x - 40, w - 90, x - waistHalf, w);
+    cairo_curve_to(cr, x - d.hemHalf + 2, d.hemY + 50, x - 36, w - 120, x - waistHalf, w);
     cairo_curve_to(cr, x - 34, w + 40, x - 40, top - 30, x - 36, top);
     cairo_close_path(cr);
 }
@@ -388,7 +397,7 @@ void drawBag(cairo_t* cr, int item) {
         break;
     case kSweetBag:
         for (int s = -1; s <= 1; s += 2) {
-            polygon(cr, {{c.x + s * 20.f, c.y}, {c.x + s * 30.f, c.y + 10}, {c.x + s * 30.f, c.y - 10}});
+            polygon(cr, {{c.x + s * 19.f, c.y}, {c.x + s * 27.f, c.y + 9}, {c.x + s * 27.f, c.y - 9}});
             fillOutline(cr, b.colour.fill, b.colour.deep, 1.5);
         }
         peppermint(cr, c, 10);
@@ -419,8 +428,7 @@ void drawBag(cairo_t* cr, int item) {
     case kNone: break;
     }
     // Her fingers close over the handle.
-    circle(cr, h, dressup::kHandRadius);
-    fillOutline(cr, pal::kSkin, pal::kSkinLine, g.line);
+    drawHand(cr, h, 1);
 }
 
 void drawWorn(cairo_t* cr, int family, int item) {

@@ -320,8 +320,8 @@ constexpr Figure kFigure = {kFace, 300, 872, 46, 640, 26, 470, 92, 236, 200, 17,
 constexpr Placement kBody = {"Dressup_character.png", {300, 575}, {200, 850}};
 constexpr Placement kEyeWhite = {"dressup_EyeWhite.png", {295, 949}, {80, 28}};
 constexpr Placement kEyeLiner = {"Dressp_EyeLineer.png", {295, 950}, {90, 34}};
-constexpr Pt kHandLeft = {230, 610};          // hands hang clear of the skirt
-constexpr Pt kHandRight = {370, 610};
+constexpr Pt kHandLeft = {226, 610};          // hands hang clear of the skirt
+constexpr Pt kHandRight = {374, 610};
 constexpr float kHandRadius = 10;
 
 // Layers 7 to 15 repeat a makeup category (makeup numbers, items 0..10) at the figure's scale.

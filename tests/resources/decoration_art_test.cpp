@@ -132,6 +132,18 @@ TEST(DressUpArt, WornItemsLandOnTheirPartOfTheBody) {
         }
 }
 
+TEST(DressUpArt, DressesLeaveHerHandsFree) {
+    for (int item = 0; item <= dressup::kItems; ++item) {
+        const std::string file = numbered("dressup_use_item_1_%d.png", item);
+        const PngImage im = PngImage::load(file);
+        ASSERT_TRUE(im.ok()) << file;
+        const Placement at = dressup::worn(1, file.c_str());
+        for (Pt hand : {dressup::kHandLeft, dressup::kHandRight})
+            for (float dx : {-dressup::kHandRadius * 0.6f, 0.f, dressup::kHandRadius * 0.6f})
+                EXPECT_EQ(im.alphaAt(at, {hand.x + dx, hand.y}), 0) << file << " covers a hand";
+    }
+}
+
 TEST(DressUpArt, JewelleryHangsFromTheNeckAndTheEarLobes) {
     const Pt lobes[2] = {lobe(face::kEarLeft), lobe(face::kEarRight)};
     for (int item = 1; item <= dressup::kItems; ++item) {
