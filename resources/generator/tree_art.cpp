@@ -39,6 +39,30 @@ void background(Catalog& out) {
         for (int col = 0; col < 9; ++col) {
             snowflake(cr, {float(20 + col * 80 + (row % 2) * 40), float(220 + row * 50)}, 8, pal::kWhite.withAlpha(0.25));
         }
+    // Two snowy windows beside the tree.
+    for (float x : {70.f, 570.f}) {
+        const float y0 = 520, y1 = 760, half = 48;
+        roundedRect(cr, x - half - 10, y0 - 10, 2 * half + 20, y1 - y0 + 20, 14);
+        fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.5), 3);
+        roundedRect(cr, x - half, y0, 2 * half, y1 - y0, 8);
+        fillVertical(cr, y1, hex(0x1f2f66), y0, hex(0x5a70b8));
+        cairo_save(cr);
+        roundedRect(cr, x - half, y0, 2 * half, y1 - y0, 8);
+        cairo_clip(cr);
+        Rng rng{static_cast<uint32_t>(x)};
+        for (int i = 0; i < 14; ++i) {
+            circle(cr, {float(rng.uniform(x - half, x + half)), float(rng.uniform(y0, y1))}, rng.uniform(1.5, 3.5));
+            fillOnly(cr, pal::kWhite.withAlpha(0.9));
+        }
+        ellipse(cr, {x, y0}, half + 10, 26);
+        fillOnly(cr, pal::kWhite);
+        cairo_restore(cr);
+        cairo_rectangle(cr, x - 3, y0, 6, y1 - y0);
+        cairo_rectangle(cr, x - half, (y0 + y1) / 2 - 3, 2 * half, 6);
+        fillOnly(cr, pal::kWhite);
+    }
+    circle(cr, {588, 720}, 16);
+    fillOnly(cr, pal::kCream);
     cairo_rectangle(cr, 0, 0, kCanvas.w, 200);
     fillVertical(cr, 200, pal::kWood, 0, pal::kWoodDeep);
     cairo_rectangle(cr, 0, 190, kCanvas.w, 14);
