@@ -25,17 +25,24 @@ struct FaceLook {
 
 enum class Outfit { SpaRobe, ChristmasDress };
 
+struct HairColours {
+    Rgba fill, deep, shine;
+};
+constexpr HairColours kOwnHair = {pal::kHair, pal::kHairDeep, pal::kHairShine};
+
 // Face space.
 void faceOutlinePath(cairo_t* cr, double inset = 0);
 void eyePath(cairo_t* cr, geo::Pt centre, double grow = 0);
 void drawHead(cairo_t* cr, const FaceLook& look);
 // Ears, skin, cheeks and nose only: the makeup scene draws eyes, brows and lips as layers.
 void drawBareHead(cairo_t* cr);
+// The bare head with its eye openings transparent, for eye layers drawn under it.
+void drawBareHeadWithOpenEyes(cairo_t* cr);
 void drawNeatBrows(cairo_t* cr, Rgba colour);
 void drawBushyBrow(cairo_t* cr, geo::Pt centre, bool left);
 void drawLips(cairo_t* cr, Rgba fill, Rgba line);
-void drawBackHair(cairo_t* cr);
-void drawFrontHair(cairo_t* cr, bool headband);
+void drawBackHair(cairo_t* cr, const HairColours& colours = kOwnHair);
+void drawFrontHair(cairo_t* cr, bool headband, const HairColours& colours = kOwnHair);
 void drawShoulders(cairo_t* cr, Outfit outfit);
 
 // Runs `draw` with face space mapped by `map` (line widths scale with it).

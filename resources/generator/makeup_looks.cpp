@@ -850,11 +850,7 @@ void drawGirlWithOpenEyes(cairo_t* cr) {
     cairo_line_to(cr, collar[1].x, collar[1].y);
     cairo_line_to(cr, collar[2].x, collar[2].y);
     strokeOnly(cr, pal::kRedDeep, 6);
-    drawBareHead(cr);
-    eyeOpeningsPath(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    drawBareHeadWithOpenEyes(cr);
 }
 
 namespace {

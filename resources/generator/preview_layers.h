@@ -24,5 +24,7 @@ struct PreviewLayer {
 void composePreview(const Catalog& out, const std::string& name, const std::vector<PreviewLayer>& layers);
 // "preview-makeup-*.png": the face before and made up, and each zoom mode open.
 void drawMakeupPreviews(const Catalog& out);
+// "preview-dressup*.png", "preview-room.png", "preview-tree.png" and "preview-final.png".
+void drawDecorationPreviews(const Catalog& out);
 
 }  // namespace sp::art

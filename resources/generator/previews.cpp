@@ -145,6 +145,7 @@ void drawScenePreviews(const Catalog& out) {
         compose(out, "preview-spa-mask.png", l, false);
     }
     drawMakeupPreviews(out);
+    drawDecorationPreviews(out);
 }
 
 void composePreview(const Catalog& out, const std::string& name, const std::vector<PreviewLayer>& layers) {

@@ -7,7 +7,7 @@
 #include "resources/generator/geometry.h"
 #include "resources/generator/makeup_looks.h"
 #include "resources/generator/numbered.h"
-#include "tests/engine_render/gl_fixture.h"
+#include "tests/resources/resource_pages.h"
 
 namespace {
 
@@ -16,26 +16,13 @@ namespace geo = sp::art::geo;
 namespace mk = sp::art::geo::makeup;
 using sp::Node;
 using sp::Sprite;
+using sptest::kDrawCallBudget;
+using sptest::kSettingsPanelAllowance;
 using sptest::platform;
 
-constexpr int kDrawCallBudget = 12;  // with the popup open and a tray gliding
-constexpr int kPanelAllowance = 1;   // the settings panel the level embeds draws one more batch at most
 
-class MakeupPages : public sptest::GlTest {
+class MakeupPages : public sptest::ResourcePages {
 protected:
-    void SetUp() override {
-        GlTest::SetUp();
-        platform().textures().addSearchPath(std::string(SP_RESOURCES_DIR) + "/");
-    }
-
-    Sprite* add(Node* parent, const std::string& file, geo::Pt pos, int z = 0, bool shown = true) {
-        Sprite* s = Sprite::create(file);
-        s->setPosition(pos.x, pos.y);
-        s->setVisible(shown);
-        parent->addChild(s, z);
-        return s;
-    }
-
     // The level as it opens, then its eye zoom with the eye-colour tray gliding in.
     void buildEyeZoom() {
         add(scene, "makeup_bg.png", geo::kCanvasCentre);
@@ -99,7 +86,7 @@ TEST_F(MakeupPages, EyeZoomWithAGlidingTrayStaysWithinTheDrawCallBudget) {
     draw();
     const sp::FrameStats stats = gl().lastFrameStats();
     EXPECT_EQ(platform().textures().atlasPageCount(), 1);
-    EXPECT_LE(stats.drawCalls + kPanelAllowance, kDrawCallBudget) << stats.drawCalls << " draw calls";
+    EXPECT_LE(stats.drawCalls + kSettingsPanelAllowance, kDrawCallBudget) << stats.drawCalls << " draw calls";
 }
 
 }  // namespace
