@@ -1,6 +1,7 @@
 // The table of screens, and the fallbacks for slots the entry point did not fill.
 #include "app/screen_factories.h"
 
+#include "app/final_view_placeholder.h"
 #include "engine/core/log.h"
 
 namespace sp_app {
@@ -28,6 +29,11 @@ sp::Scene* makeLevelScene(int level) {
     if (f.levelPlaceholder) return f.levelPlaceholder(level);
     sp::log("Screens: no scene for level %d", level);
     return nullptr;
+}
+
+sp::Scene* makeFinalView() {
+    if (SceneFactory view = screenFactories().finalView) return view();
+    return FinalViewPlaceholder::createScene();
 }
 
 }  // namespace sp_app

@@ -1,8 +1,11 @@
 // The screen table. Levels whose activity is not built yet open the placeholder.
 #include "main/game_wiring.h"
 
+#include "activities/dressup_1.h"
 #include "activities/face_canvas_gl.h"
+#include "activities/room_decoration.h"
 #include "activities/spa_view.h"
+#include "activities/tree_decoration.h"
 #include "app/screen_factories.h"
 #include "bridge/ad_network.h"
 #include "bridge/banner_scale.h"
@@ -24,6 +27,9 @@ void wireGame() {
     f.levelMap = &Level_Map::createScene;
     f.levels = {};
     f.levels[0] = &spa_View::createScene;
+    f.levels[2] = &Dressup_1::createScene;
+    f.levels[3] = &Room_Decoration::createScene;
+    f.levels[4] = &Tree_Decoration::createScene;
     f.levelPlaceholder = &LevelPlaceholder::createScene;
 
     // A new game starts a new ad layer; the bridge shows the screens' rate popup; the host's natives

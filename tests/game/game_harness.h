@@ -53,8 +53,12 @@ protected:
     void reachLevelMap();
     // From the level map into the scene of the level on the map's card.
     void reachLevel();
-    // The screen a level opens: the spa for level 1, the placeholder for levels not built yet.
-    static std::string levelScreen(int level) { return level == 1 ? "spa_View" : "LevelPlaceholder"; }
+    // The screen a level opens: its activity, or the placeholder for a level not built yet.
+    static std::string levelScreen(int level) {
+        static const char* const screens[] = {"spa_View", "LevelPlaceholder", "Dressup_1", "Room_Decoration",
+                                              "Tree_Decoration"};
+        return level >= 1 && level <= 5 ? screens[level - 1] : "";
+    }
 
     Main_Scrren* home() { return game_->screen<Main_Scrren>(); }
     Level_Map* levelMap() { return game_->screen<Level_Map>(); }
