@@ -4,7 +4,7 @@
 //   auto headless = sp::Platform::createHeadless({640, 1136});              // offscreen, llvmpipe
 //   platform->onBackground = [&] { app.applicationDidEnterBackground(); };
 //   platform->onForeground = [&] { app.applicationWillEnterForeground(); };
-//   platform->attach(engine);             // textures, window size, texture purge after scene changes
+//   platform->attach(engine);             // textures, canvases, window size, texture purge after scene changes
 //   while (platform->pollEvents(engine.director()))        // false once the window is closed
 //       platform->frame(engine.director(), 1.0f / 60);     // begin, step, render, end, swap
 //   platform->captureScreen(writableDir, "Saved_Image.png", done);   // the next frame, as a PNG
@@ -31,6 +31,7 @@ namespace sp {
 
 class Director;
 class Engine;
+class GlCanvasBackend;
 
 constexpr Size kDefaultWindowSize{640, 1136};
 
@@ -52,7 +53,8 @@ public:
     Size windowSize() const;    // window coordinates: what mouse positions are given in
     Size drawableSize() const;  // pixels of the drawing surface
 
-    // Installs the texture cache in `engine`, tells the director the window size and releases
+    // Installs the texture cache and the GL canvas backend in `engine`, tells the director the
+    // window size and releases
     // unused textures after each scene change (chained onto Director::onSceneStop: set your own
     // handler before attaching). Attaching another engine replaces the first.
     void attach(Engine& engine);
@@ -108,6 +110,7 @@ private:
     bool headless_ = false;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<GlCanvasBackend> canvases_;
     DebugOverlay overlayDrawer_;
     Size frameDesign_ = kDefaultWindowSize;
     bool purgePending_ = false;
