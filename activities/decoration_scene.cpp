@@ -46,7 +46,6 @@ constexpr float kCategoryLockSeconds = 1.0f;
 
 // A picked item flies from the finger onto its worn sprite, growing from nothing, and is then
 // parked far off the canvas (where it costs no drawing) until the scene ends.
-constexpr int kCopyZ = 10;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kParkedFrom = 9000;
 constexpr uint32_t kParkedSpread = 1000;
@@ -277,7 +276,7 @@ void DecorationScene::launchCopy(int category, int key, sp::Vec2 from) {
     sp::Sprite* copy = sp::Sprite::create(sp_app::fileName(content_.wornFormat, category + 1, key));
     copy->setPosition(from);
     copy->setScale(0);
-    addChild(copy, kCopyZ);
+    addChild(copy, DecorationScene::kCopyZ);
     const sp::Vec2 target = convertToNodeSpace(subjectLayer->convertToWorldSpace(w->getPosition()));
     sp::Random& random = sp::Engine::current().random();
     const float parkX = kParkedFrom + static_cast<float>(random.next() % kParkedSpread);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "activities/decoration_content.h"
@@ -23,6 +24,7 @@
 #include "app/praise.h"
 #include "engine/core/events.h"
 #include "engine/core/sprite.h"
+#include "engine/render/offscreen_canvas.h"
 
 class SettingPanel;
 
@@ -30,6 +32,9 @@ namespace sp_decor {
 
 class DecorationScene : public sp::Layer {
 public:
+    // The local z-order of the flying copies in the scene layer.
+    static constexpr int kCopyZ = 10;
+
     explicit DecorationScene(const DecorationContent& content);
     ~DecorationScene() override;
     bool init() override;
@@ -73,6 +78,8 @@ public:
     sp_app::EffectNode* toolComplete = nullptr;
     sp_app::EffectNode* fullClean = nullptr;
     SettingPanel* panel = nullptr;
+    // The photo taken at Done, kept until the scene ends.
+    std::unique_ptr<sp::OffscreenCanvas> photo;
 
 private:
     void buildSubject();

@@ -1,11 +1,20 @@
 # Spa scene tests: the real game, headless, with the generated art (its sizes decide every reach).
-file(GLOB sp_spa_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
+file(GLOB sp_spa_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/spa_*_test.cpp)
 sp_add_test(spa_tests ${PROJECT_SOURCE_DIR}/tests/game/game_harness.cpp ${CMAKE_CURRENT_LIST_DIR}/spa_fixture.cpp
             ${sp_spa_tests})
 target_link_libraries(spa_tests PRIVATE sp_runner)
 target_compile_definitions(spa_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}"
                                              SP_SCRIPTS_DIR="${PROJECT_SOURCE_DIR}/tests/scripts/")
 add_dependencies(spa_tests sp_resources)
+
+# The decoration levels (3 to 5) on the same harness.
+file(GLOB sp_decoration_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/decoration_*_test.cpp)
+sp_add_test(decoration_tests ${PROJECT_SOURCE_DIR}/tests/game/game_harness.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/decoration_fixture.cpp ${sp_decoration_tests})
+target_link_libraries(decoration_tests PRIVATE sp_runner)
+target_compile_definitions(decoration_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}"
+                                                    SP_SCRIPTS_DIR="${PROJECT_SOURCE_DIR}/tests/scripts/")
+add_dependencies(decoration_tests sp_resources)
 
 # The face snapshot's pixels, drawn by the GL renderer on a headless surface. Mesa's driver is
 # unloaded before the leak check runs and leaves its own allocations behind as frames of no module,
