@@ -1,8 +1,160 @@
-// The dress-up scene's images, drawn from the geometry model.
+// The dress-up scene's images: the dressing room, the girl's body with her eye layers, the makeup of
+// the makeup level at her scale, the six worn families, and the category buttons, panel and list
+// buttons with one icon per item.
+#include <cstdio>
+#include <string>
+
 #include "resources/generator/art.h"
+#include "resources/generator/decor_ui.h"
+#include "resources/generator/dressup_outfits.h"
+#include "resources/generator/face_makeup.h"
+#include "resources/generator/girl.h"
+#include "resources/generator/ornaments.h"
 
 namespace sp::art {
 
-void drawDressupArt(Catalog&) {}
+using namespace geo;
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+
+
+// --- the dressing room ----------------------------------------------------------------------------
+
+void background(Catalog& out) {
+    Image im = Image::at(kCanvasCentre, kCanvas);
+    cairo_t* cr = im.cr;
+    for (int i = 0; i < 10; ++i) {
+        cairo_rectangle(cr, i * 64, 0, 64, kCanvas.h);
+        fillOnly(cr, i % 2 ? pal::kLilac.mix(pal::kWhite, 0.7) : pal::kLilac.mix(pal::kWhite, 0.8));
+    }
+    for (int row = 0; row < 14; ++row)
+        for (int col = 0; col < 10; ++col) {
+            heart(cr, {float(32 + col * 64), float(300 + row * 64 + (col % 2) * 32)}, 12);
+            fillOnly(cr, pal::kWhite.withAlpha(0.45));
+        }
+    // Floor and a round stage rug under her feet.
+    cairo_rectangle(cr, 0, 0, kCanvas.w, 280);
+    fillVertical(cr, 280, pal::kWood.mix(pal::kPinkPale, 0.4), 0, pal::kWood);
+    for (int i = 0; i < 8; ++i) {
+        cairo_move_to(cr, i * 90 - 20, 0);
+        cairo_line_to(cr, 320 + (i * 90 - 340) * 0.45, 280);
+    }
+    strokeOnly(cr, pal::kWoodDeep.withAlpha(0.35), 3);
+    cairo_rectangle(cr, 0, 270, kCanvas.w, 20);
+    fillOutline(cr, pal::kWhite, pal::kLilacDeep.withAlpha(0.5), 3);
+    ellipse(cr, {300, 195}, 190, 58);
+    fillOutline(cr, pal::kPink, pal::kPinkDeep, 6);
+    ellipse(cr, {300, 195}, 160, 44);
+    strokeOnly(cr, pal::kWhite.withAlpha(0.8), 5);
+    // A soft spotlight behind her.
+    ellipse(cr, {300, 640}, 230, 460);
+    fillRadial(cr, {300, 640}, 460, pal::kWhite.withAlpha(0.55), pal::kWhite.withAlpha(0));
+    // Scalloped valance with a garland of lights.
+    cairo_rectangle(cr, 0, 1080, kCanvas.w, 60);
+    fillOnly(cr, pal::kPinkDeep);
+    for (int i = 0; i <= 8; ++i) {
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, i * 80, 1080, 40, 0, kPi);
+        cairo_close_path(cr);
+    }
+    fillOnly(cr, pal::kPinkDeep);
+    scatterSnow(cr, kCanvas, 30, 23, 0.5);
+    im.save(out, "Dressup_Bg.png");
+}
+
+// --- the girl ---------------------------------------------------------------------------------------
+
+void girl(Catalog& out) {
+    {
+        Image im = Image::placed(dressup::kBody);
+        drawDressupBody(im.cr);
+        im.save(out, dressup::kBody.file);
+    }
+    {
+        Image im = Image::placed(dressup::kEyeWhite);
+        withFaceMap(im.cr, dressup::kFace, [&] { drawEyeWhites(im.cr); });
+        im.save(out, dressup::kEyeWhite.file);
+    }
+    {
+        Image im = Image::placed(dressup::kEyeLiner);
+        withFaceMap(im.cr, dressup::kFace, [&] { drawEyeLiner(im.cr); });
+        im.save(out, dressup::kEyeLiner.file);
+    }
+    for (const dressup::MakeupLayer& layer : dressup::kMakeup)
+        for (int item = 0; item <= dressup::kMakeupItems; ++item) {
+            const std::string name = numberedName("dressup_use_item_%d_%d.png", layer.layer, item);
+            Image im = Image::placed({name.c_str(), layer.pos, layer.size});
+            withFaceMap(im.cr, dressup::kFace, [&] { drawMakeupItem(im.cr, layer.makeupCategory, item); });
+            im.save(out, name);
+        }
+}
+
+bool wornIsEmpty(int family, int item) { return item == 0 && (family == 3 || family == 4 || family == 6); }
+
+void outfits(Catalog& out) {
+    for (int family = 1; family <= dressup::kFamilies; ++family)
+        for (int item = 0; item <= dressup::kItems; ++item) {
+            const std::string name = numberedName("dressup_use_item_%d_%d.png", family, item);
+            if (wornIsEmpty(family, item)) {
+                Image im = Image::local(dressup::kNothing);
+                im.save(out, name);
+                continue;
+            }
+            Image im = Image::placed(dressup::worn(family, name.c_str()));
+            drawWorn(im.cr, family, item);
+            im.save(out, name);
+        }
+}
+
+// --- buttons, panel and icons ---------------------------------------------------------------------------
+
+// The part of the canvas each family's icon shows.
+Rect iconBox(int family) {
+    switch (family) {
+    case 2: return {235, 860, 380, 1080};
+    case 3: return {270, 826, 330, 886};
+    case 4: return {240, 896, 260, 936};  // one earring
+    case 6: return {330, 505, 406, 625};
+    default: return boxOf(dressup::kWorn[family], dressup::kWornSize[family]);
+    }
+}
+
+void panelAndButtons(Catalog& out) {
+    const Rgba fills[7] = {{}, pal::kPink, pal::kGold, pal::kMint, pal::kLilac, pal::kSky, pal::kRed};
+    const Rgba deeps[7] = {{}, pal::kPinkDeep, pal::kGoldDeep, pal::kMintDeep, pal::kLilacDeep, pal::kSkyDeep, pal::kRedDeep};
+    const int iconItem[7] = {0, 1, 4, 2, 3, 1, 3};
+    for (int family = 1; family <= dressup::kFamilies; ++family) {
+        const std::string name = numberedName(decor::kDressUpTools.format, family, 0);
+        categoryButton(out, name, decor::kDressUpTools.button, fills[family], deeps[family], [&](cairo_t* cr, double r) {
+            drawShrunk(cr, iconBox(family), r, [&] { drawWorn(cr, family, iconItem[family]); });
+        });
+        for (int item = 1; item <= dressup::kItems; ++item) {
+            Image im = Image::local(decor::kDressUpIcon);
+            drawShrunk(im.cr, iconBox(family), decor::kDressUpIcon.w * 0.46, [&] { drawWorn(im.cr, family, item); });
+            im.save(out, numberedName("Dressup_panel_%d_%d.png", family, item));
+        }
+    }
+    itemPanel(out, decor::kDressUp, pal::kPink, pal::kPinkDeep);
+    itemTile(decor::kDressUp.button, pal::kPinkPale, pal::kPinkDeep).save(out, "Penal_Btn.png");
+    Image close = itemTile(decor::kDressUp.button, pal::kPinkPale, pal::kRedDeep);
+    const double r = decor::kDressUp.button.w * 0.26;
+    circle(close.cr, {0, 0}, r * 1.3);
+    fillOutline(close.cr, pal::kRed, pal::kRedDeep, 4);
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_move_to(close.cr, -r * 0.6, s * r * 0.6);
+        cairo_line_to(close.cr, r * 0.6, -s * r * 0.6);
+    }
+    strokeOnly(close.cr, pal::kWhite, r * 0.35);
+    close.save(out, "btn_Colse.png");
+}
+}  // namespace
+
+void drawDressupArt(Catalog& out) {
+    background(out);
+    girl(out);
+    outfits(out);
+    panelAndButtons(out);
+}
 
 }  // namespace sp::art

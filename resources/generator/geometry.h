@@ -242,11 +242,45 @@ struct Figure {
 };
 
 // --- dress-up (level 3): the same girl, full figure -----------------------------------------------
+// Scene positions are the scene's; sizes are this model's. Every worn and makeup layer is drawn in
+// canvas coordinates at its position, so it lands on the body drawn in "Dressup_character.png".
 namespace dressup {
-constexpr Pt kBody = {300, 575};               // "Dressup_character.png"
 constexpr FaceMap kFace = {{317.5f, 741}, {295, 950}, 0.23f};
-constexpr Pt kWorn[7] = {{}, {306, 662}, {307, 946}, {290, 844}, {295, 921}, {299, 213}, {305, 590}};
 constexpr Figure kFigure = {kFace, 300, 872, 46, 640, 26, 470, 92, 236, 200, 17, 22, 14, 3};
+constexpr Placement kBody = {"Dressup_character.png", {300, 575}, {200, 850}};
+constexpr Placement kEyeWhite = {"dressup_EyeWhite.png", {295, 949}, {80, 28}};
+constexpr Placement kEyeLiner = {"Dressp_EyeLineer.png", {295, 950}, {90, 34}};
+constexpr Pt kHandLeft = {232, 604};          // hands hang clear of the skirt
+constexpr Pt kHandRight = {368, 604};
+constexpr float kHandRadius = 10;
+
+// Layers 7 to 15 repeat a makeup category (makeup numbers, items 0..10) at the figure's scale.
+struct MakeupLayer {
+    int layer;            // "dressup_use_item_<layer>_%d.png"
+    int makeupCategory;   // the makeup level's category number whose item it shows
+    Pt pos;
+    Size size;
+};
+constexpr MakeupLayer kMakeup[9] = {
+    {7, 1, {295, 950}, {80, 28}},    // eye colour, under the body
+    {8, 3, {295, 964}, {90, 24}},    // eyebrows
+    {9, 5, {295, 953}, {90, 32}},    // eyeshadow
+    {10, 8, {294, 958}, {90, 32}},   // candy eyeshadow
+    {11, 4, {295, 954}, {96, 36}},   // eyelashes
+    {12, 6, {294, 913}, {40, 24}},   // lipstick
+    {13, 10, {294, 913}, {40, 24}},  // fruit lips
+    {14, 11, {294, 913}, {40, 24}},  // candy lips
+    {15, 2, {293, 923}, {76, 30}},   // blush
+};
+constexpr int kMakeupItems = 10;  // items 1..10; 0 is the face before any makeup
+
+// Worn families by category number: 1 dress, 2 hair, 3 necklace, 4 earrings, 5 shoes, 6 bag.
+constexpr int kFamilies = 6;
+constexpr int kItems = 10;        // items 1..10; 0 is the plain look before a choice
+constexpr Pt kWorn[7] = {{}, {306, 662}, {307, 946}, {290, 844}, {295, 921}, {299, 213}, {305, 590}};
+constexpr Size kWornSize[7] = {{}, {240, 430}, {190, 270}, {90, 80}, {130, 60}, {120, 96}, {200, 170}};
+constexpr Size kNothing = {8, 8};  // image 0 of necklace, earrings and bag: nothing is worn
+inline Placement worn(int family, const char* file) { return {file, kWorn[family], kWornSize[family]}; }
 }  // namespace dressup
 
 // The girl on the home screen: a sweeter, big-headed figure with the same face.
@@ -294,21 +328,65 @@ struct Panel {
     Pt list;          // the list's lower-left corner in the panel
 };
 constexpr Panel kDressUp = {"dressup_side_panel.png", {560, 560}, {160, 600}, {110, 110}, 10, true, {160, 530}, {40, 20}};
-constexpr Panel kRoom = {"Room_Decoration_Penal.png", {578, 573}, {124, 600}, {100, 100}, 25, true, {124, 530}, {5, 30}};
+constexpr Panel kRoom = {"Room_Decoration_Penal.png", {578, 573}, {124, 620}, {100, 100}, 25, true, {124, 530}, {5, 30}};
 constexpr Panel kTree = {"Tree_Decoration_Penal.png", {320, 950}, {640, 140}, {90, 90}, 25, false, {595, 100}, {20, 20}};
-constexpr Size kCategoryButton = {96, 96};     // "*_penal_Tool_%d.png": columns of 6 from y 900 / 807, a row of 5
+constexpr float kListCross = 60;               // buttons centred on x = 60 (vertical) or y = 40 (horizontal)
+constexpr float kTreeListCross = 40;
+
+// The category buttons: a column (y falls) or a row (x grows) from the first, stepping by size + gap.
+struct Tools {
+    const char* format;
+    int count;
+    Pt first;
+    bool column;
+    float gap;
+    Size button;
+};
+constexpr Tools kDressUpTools = {"Dressup_penal_Tool_%d.png", 6, {60, 900}, true, 20, {96, 96}};
+constexpr Tools kRoomTools = {"Room_penal_Tool_%d.png", 6, {63, 807}, true, 8, {90, 90}};
+constexpr Tools kTreeTools = {"Tree_penal_Tool_%d.png", 5, {105, 1060}, false, 25, {96, 96}};
+constexpr Pt toolPos(const Tools& t, int number) {  // number 1..count
+    const float step = (t.column ? t.button.h : t.button.w) + t.gap;
+    return t.column ? Pt{t.first.x, t.first.y - (number - 1) * step} : Pt{t.first.x + (number - 1) * step, t.first.y};
+}
+// The panel images standing behind the category buttons.
+constexpr Pt kRoomBackdrop = {67, 582};
+constexpr Pt kTreeBackdrop = {320, 1060};
+
+constexpr Size kDressUpIcon = {120, 120};     // "Dressup_panel_%d_%d.png", shown at 0.7 inside "Penal_Btn.png"
+constexpr float kDressUpIconScale = 0.7f;
+constexpr Size kDone = {100, 100};            // "Done_btn.png"
+constexpr Pt kDressUpDone = {575, 1075};
+constexpr Pt kRoomDone = {575, 1075};
+constexpr Pt kTreeDone = {586, 837};
 }  // namespace decor
 
 // --- room (level 4) and tree (level 5) ---------------------------------------------------------------
+// Category numbers: room 1 curtains, 2 garland, 3 wreath, 4 string lights, 5 wall picture, 6 rug;
+// tree 1 garlands, 2 tree topper, 3 baubles, 4 presents, 5 hanging sweets.
 namespace room {
+constexpr Placement kBackground = {"Room_Decoration_Bg.png", kCanvasCentre, kCanvas};
+constexpr int kFamilies = 6;
+constexpr int kItems = 5;
 constexpr Pt kWorn[7] = {{}, {318, 869}, {320, 1097}, {320, 805}, {300, 1086}, {96, 952}, {328, 144}};
+constexpr Size kWornSize[7] = {{}, {316, 420}, {512, 78}, {150, 200}, {512, 100}, {116, 110}, {500, 200}};
+constexpr int kStartItem[7] = {0, 1, 2, 4, 1, 1, 1};  // what the room shows before any choice
 constexpr float kFloorY = 330;                 // where the back wall meets the floor
 constexpr float kWindowTop = 1000;
+constexpr float kWindowBottom = 680;
+constexpr float kWindowHalfWidth = 100;
+constexpr float kWindowX = 318;
+inline Placement worn(int family, const char* file) { return {file, kWorn[family], kWornSize[family]}; }
 }  // namespace room
 
 namespace tree {
 constexpr Pt kTree = {308, 480};               // "Tree_Decoration.png", canvas-fitted
+constexpr Placement kTreeImage = {"Tree_Decoration.png", kTree, {560, 760}};
+constexpr Placement kBackground = {"Tree_Decoration_Bg.png", kCanvasCentre, kCanvas};
+constexpr int kFamilies = 5;
+constexpr int kItems[6] = {0, 7, 5, 9, 5, 5};
 constexpr Pt kWorn[6] = {{}, {315, 470}, {305, 805}, {315, 602}, {308, 96}, {312, 404}};
+constexpr Size kWornSize[6] = {{}, {512, 512}, {150, 150}, {512, 512}, {512, 192}, {512, 480}};
 constexpr float kTopY = 790;                   // tip of the tree, under the star (category 2)
 constexpr float kFoliageBottomY = 170;
 constexpr float kFoliageHalfWidth = 265;       // at the bottom tier
@@ -321,6 +399,18 @@ inline float halfWidthAt(float y) {
     const float tier = std::fmod(t * 3, 1.0f);                         // 0 at each tier's base
     return kFoliageHalfWidth * (1 - t) * (1 - 0.28f * tier) + 6;
 }
+inline Placement worn(int family, const char* file) { return {file, kWorn[family], kWornSize[family]}; }
 }  // namespace tree
+
+// --- final view: the three photos (canvas-sized pictures of the subjects) placed on the room -------
+namespace finale {
+constexpr Pt kRoomPhoto = kCanvasCentre;
+constexpr Pt kTreePhoto = {550, 554};
+constexpr Pt kDressPhoto = {242, 441};
+constexpr Pt kHome = {50, 1085};
+constexpr Pt kMore = {590, 1085};
+// Where a point of a subject's scene shows in the final view.
+constexpr Pt shown(Pt photoPos, Pt scenePoint) { return scenePoint + (photoPos - kCanvasCentre); }
+}  // namespace finale
 
 }  // namespace sp::art::geo

@@ -204,14 +204,23 @@ void drawHead(cairo_t* cr, const FaceLook& look) {
     fillOnly(cr, pal::kSkinShade.withAlpha(0.35));
     cairo_restore(cr);
     drawCheeks(cr);
-    drawEye(cr, f::kEyeLeft, true);
-    drawEye(cr, f::kEyeRight, false);
-    drawNeatBrows(cr, pal::kHairDeep);
+    if (look.eyes) {
+        drawEye(cr, f::kEyeLeft, true);
+        drawEye(cr, f::kEyeRight, false);
+    } else {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        eyePath(cr, f::kEyeLeft);
+        eyePath(cr, f::kEyeRight);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    if (look.brows) drawNeatBrows(cr, pal::kHairDeep);
     drawNose(cr);
     if (look.lips) drawLips(cr, pal::kLips, pal::kLipsDeep);
 }
 
-void drawBackHair(cairo_t* cr) {
+void drawBackHair(cairo_t* cr, const HairColours& colours) {
     const float cx = f::kCentre.x;
     smoothClosed(cr, {{cx, f::kHairTop},
                       {cx + 170, 975},
@@ -225,10 +234,10 @@ void drawBackHair(cairo_t* cr) {
                       {cx - 250, 640},
                       {cx - f::kHairHalfWidth, 850},
                       {cx - 170, 975}});
-    fillOutline(cr, pal::kHairDeep.mix(pal::kHair, 0.5), pal::kHairDeep, 6);
+    fillOutline(cr, colours.deep.mix(colours.fill, 0.5), colours.deep, 6);
 }
 
-void drawFrontHair(cairo_t* cr, bool headband) {
+void drawFrontHair(cairo_t* cr, bool headband, const HairColours& colours) {
     const float cx = f::kCentre.x;
     const float inL = f::kSideLockInnerLeft, inR = f::kSideLockInnerRight;
     smoothClosed(cr, {{cx - 218, 430}, {cx - 240, 600}, {cx - 236, 800}, {cx - 210, 930}, {cx - 130, 996},
@@ -237,14 +246,14 @@ void drawFrontHair(cairo_t* cr, bool headband) {
                       {cx + 70, 902}, {cx, 906}, {cx - 70, 902}, {cx - 150, 888}, {inL + 6, 835}, {inL, 740},
                       {inL - 2, 600}, {inL, 470}});
     cairo_path_t* hair = cairo_copy_path(cr);
-    fillOutline(cr, pal::kHair, pal::kHairDeep, 6);
+    fillOutline(cr, colours.fill, colours.deep, 6);
     // Shine and strands, kept inside the hair.
     cairo_save(cr);
     cairo_append_path(cr, hair);
     cairo_clip(cr);
     cairo_move_to(cr, cx - 150, 975);
     cairo_curve_to(cr, cx - 60, 1000, cx + 60, 1000, cx + 150, 975);
-    strokeOnly(cr, pal::kHairShine.withAlpha(0.8), 14);
+    strokeOnly(cr, colours.shine.withAlpha(0.8), 14);
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < 3; ++i) {
             const float x = cx + side * (205 + i * 12);
@@ -252,7 +261,7 @@ void drawFrontHair(cairo_t* cr, bool headband) {
             cairo_curve_to(cr, x + side * 14, 760, x - side * 8, 620, x + side * 4, 480);
         }
     }
-    strokeOnly(cr, pal::kHairDeep.withAlpha(0.45), 4);
+    strokeOnly(cr, colours.deep.withAlpha(0.45), 4);
     cairo_restore(cr);
     cairo_path_destroy(hair);
     if (!headband) return;

@@ -21,9 +21,16 @@ namespace sp::art {
 
 struct FaceLook {
     bool lips = true;         // false: a lipstick layer draws them
+    bool brows = true;        // false: an eyebrow layer draws them
+    bool eyes = true;         // false: the eyes are holes that layers under the face fill
 };
 
 enum class Outfit { SpaRobe, ChristmasDress };
+
+struct HairColours {
+    Rgba fill, deep, shine;
+};
+constexpr HairColours kOwnHair = {pal::kHair, pal::kHairDeep, pal::kHairShine};
 
 // Face space.
 void faceOutlinePath(cairo_t* cr, double inset = 0);
@@ -32,8 +39,8 @@ void drawHead(cairo_t* cr, const FaceLook& look);
 void drawNeatBrows(cairo_t* cr, Rgba colour);
 void drawBushyBrow(cairo_t* cr, geo::Pt centre, bool left);
 void drawLips(cairo_t* cr, Rgba fill, Rgba line);
-void drawBackHair(cairo_t* cr);
-void drawFrontHair(cairo_t* cr, bool headband);
+void drawBackHair(cairo_t* cr, const HairColours& colours = kOwnHair);
+void drawFrontHair(cairo_t* cr, bool headband, const HairColours& colours = kOwnHair);
 void drawShoulders(cairo_t* cr, Outfit outfit);
 
 // Runs `draw` with face space mapped by `map` (line widths scale with it).

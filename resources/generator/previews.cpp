@@ -7,22 +7,13 @@
 #include <vector>
 
 #include "resources/generator/art.h"
+#include "resources/generator/previews.h"
 
 namespace sp::art {
 
 using namespace geo;
 
 namespace {
-struct Layer {
-    std::string file;
-    Pt pos;
-    Pt anchor = {0.5f, 0.5f};
-    float scale = 1;
-    float opacity = 1;
-    bool flipX = false;
-    float fillX = 1;  // share of the width shown from the left (progress bars)
-};
-
 void paint(cairo_t* cr, const Catalog& out, const Layer& l) {
     cairo_surface_t* img = cairo_image_surface_create_from_png(out.path(l.file).c_str());
     if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
@@ -47,6 +38,9 @@ void marker(cairo_t* cr, Pt p, double r, double red, double green, double blue) 
     cairo_stroke(cr);
 }
 
+
+}  // namespace
+
 void compose(const Catalog& out, const std::string& name, const std::vector<Layer>& layers, bool markers) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(kCanvas.w), int(kCanvas.h));
     cairo_t* cr = cairo_create(s);
@@ -65,6 +59,7 @@ void compose(const Catalog& out, const std::string& name, const std::vector<Laye
     cairo_surface_destroy(s);
 }
 
+namespace {
 std::vector<Layer> spaBase() {
     std::vector<Layer> l = {{"spa_bg.png", kCanvasCentre},
                             {spa::kCharacter.file, spa::kCharacter.pos},
@@ -151,6 +146,7 @@ void drawScenePreviews(const Catalog& out) {
         spaTray(l, 3);
         compose(out, "preview-spa-mask.png", l, false);
     }
+    drawDecorationPreviews(out);
 }
 
 }  // namespace sp::art

@@ -248,11 +248,17 @@ TEST(LaterScenes, DecorationPanelsStayOnScreenAndScroll) {
         EXPECT_GE(along / step, 3.0f) << p.file;            // several buttons show at once
         EXPECT_GE(std::min(p.button.w, p.button.h), 88.0f) << p.file;
     }
-    // Category buttons: six in a column from (60, 900) and from (63, 807), five in a row from (105, 1060).
-    const float step = decor::kCategoryButton.h + 20;
-    EXPECT_GT(900 - 5 * step - decor::kCategoryButton.h / 2, 0);
-    EXPECT_GT(807 - 5 * (decor::kCategoryButton.h + 8) - decor::kCategoryButton.h / 2, 0);
-    EXPECT_LT(105 + 4 * (decor::kCategoryButton.w + 25) + decor::kCategoryButton.w / 2, kCanvas.w);
+    // Category buttons: whole columns and rows on the canvas, big enough for small fingers.
+    for (const decor::Tools* tools : {&decor::kDressUpTools, &decor::kRoomTools, &decor::kTreeTools}) {
+        EXPECT_GE(std::min(tools->button.w, tools->button.h), 90.0f) << tools->format;
+        for (int n : {1, tools->count}) {
+            const Rect b = Placement{"", decor::toolPos(*tools, n), tools->button}.box();
+            EXPECT_GE(b.x0, 0) << tools->format << " " << n;
+            EXPECT_LE(b.x1, kCanvas.w) << tools->format << " " << n;
+            EXPECT_GE(b.y0, 0) << tools->format << " " << n;
+            EXPECT_LE(b.y1, kCanvas.h) << tools->format << " " << n;
+        }
+    }
 }
 
 }  // namespace

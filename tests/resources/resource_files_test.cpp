@@ -53,13 +53,33 @@ std::vector<std::string> requiredNames() {
                               expand("Spa_penal_tool_1_", 1, 9, ".png"), expand("use_tool_", 1, 9, ".png"),
                               expand("Dirt_", 1, 2, ".png"), expand("appritation_", 1, 10, ".mp3")})
         names.insert(names.end(), group.begin(), group.end());
+    // The dress-up, room and tree scenes: worn and makeup layers by family, buttons, panels and icons.
+    names.insert(names.end(), {"Dressup_Bg.png", "dressup_EyeWhite.png", "Dressup_character.png", "Dressp_EyeLineer.png",
+                               "dressup_side_panel.png", "btn_Colse.png", "Penal_Btn.png", "Room_Decoration_Bg.png",
+                               "Room_Decoration_Penal.png", "Tree_Decoration_Bg.png", "Tree_Decoration.png",
+                               "Tree_Decoration_Penal.png"});
+    const auto family = [&](const std::string& prefix, int n, int from, int to) {
+        const auto more = expand(prefix + std::to_string(n) + "_", from, to, ".png");
+        names.insert(names.end(), more.begin(), more.end());
+    };
+    for (int n = 1; n <= 15; ++n) family("dressup_use_item_", n, 0, 10);
+    for (int n = 1; n <= 6; ++n) family("Dressup_panel_", n, 1, 10);
+    for (int n = 1; n <= 6; ++n) family("Room_use_item_", n, 1, 5);
+    for (int n = 1; n <= 6; ++n) family("Room_panel_", n, 1, 5);
+    const int treeItems[6] = {0, 7, 5, 9, 5, 5};
+    for (int n = 1; n <= 5; ++n) family("Tree_use_item_", n, 1, treeItems[n]);
+    for (int n = 1; n <= 5; ++n) family("Tree_panel_", n, 1, treeItems[n]);
+    for (const auto& group : {expand("Dressup_penal_Tool_", 1, 6, ".png"), expand("Room_penal_Tool_", 1, 6, ".png"),
+                              expand("Tree_penal_Tool_", 1, 5, ".png")})
+        names.insert(names.end(), group.begin(), group.end());
     return names;
 }
 
 // Full-canvas pictures and the banner filler may be opaque everywhere (and are then stored without
 // an alpha channel); every other image is an overlay, item or button on a transparent background.
-const std::set<std::string> kOpaqueAllowed = {"SP_Bg.png", "mainscreen_Background.png", "Level_Bg.png", "spa_bg.png",
-                                              "RP_BG.png", "Ad_Size.png"};
+const std::set<std::string> kOpaqueAllowed = {"SP_Bg.png",  "mainscreen_Background.png", "Level_Bg.png",
+                                              "spa_bg.png", "RP_BG.png",                 "Ad_Size.png",
+                                              "Dressup_Bg.png", "Room_Decoration_Bg.png", "Tree_Decoration_Bg.png"};
 
 TEST(ResourceFiles, ManifestListsEveryFileTheScreensName) {
     const auto all = readManifest();

@@ -1,0 +1,71 @@
+// Buttons, panels and tiles of the decoration scenes.
+#include "resources/generator/decor_ui.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "resources/generator/ornaments.h"
+
+namespace sp::art {
+
+std::string numberedName(const char* format, int a, int b) {
+    char name[96];
+    std::snprintf(name, sizeof name, format, a, b);
+    return name;
+}
+
+void categoryButton(Catalog& out, const std::string& name, Size s, Rgba fill, Rgba deep, const IconFn& icon) {
+    Image im = Image::local(s);
+    const double r = std::min(s.w, s.h) / 2 - 2;
+    roundButton(im.cr, {0, 0}, r, fill, deep);
+    circle(im.cr, {0, 0}, r * 0.7);
+    fillOnly(im.cr, pal::kWhite.withAlpha(0.85));
+    icon(im.cr, r * 0.62);
+    im.save(out, name);
+}
+
+void itemPanel(Catalog& out, const geo::decor::Panel& panel, Rgba fill, Rgba deep) {
+    Image im = Image::local(panel.size);
+    cairo_t* cr = im.cr;
+    const Size s = panel.size;
+    const double r = std::min(s.w, s.h) * 0.2;
+    const float border = 8;
+    roundedBox(cr, {0, -3}, {s.w - 2, s.h - 4}, r);
+    fillOnly(cr, pal::kShadow);
+    roundedBox(cr, {0, 2}, {s.w - 4, s.h - 6}, r);
+    fillStripes(cr, pal::kWhite, fill, border * 1.6, 45);
+    roundedBox(cr, {0, 2}, {s.w - 4 - 2 * border, s.h - 6 - 2 * border}, r * 0.8);
+    fillVertical(cr, s.h / 2, pal::kCream, -s.h / 2, fill.mix(pal::kWhite, 0.6));
+    roundedBox(cr, {0, 2}, {s.w - 4 - 2 * border, s.h - 6 - 2 * border}, r * 0.8);
+    strokeOnly(cr, deep, 4);
+    roundedBox(cr, {0, 2}, {s.w - 4, s.h - 6}, r);
+    strokeOnly(cr, deep, 4);
+    im.save(out, panel.file);
+}
+
+Image itemTile(Size s, Rgba fill, Rgba deep) {
+    Image im = Image::local(s);
+    cairo_t* cr = im.cr;
+    const double r = std::min(s.w, s.h) * 0.24;
+    roundedBox(cr, {0, -3}, {s.w - 4, s.h - 6}, r);
+    fillOnly(cr, pal::kShadow);
+    roundedBox(cr, {0, 2}, {s.w - 8, s.h - 10}, r);
+    fillVertical(cr, s.h / 2, pal::kWhite, -s.h / 2, fill);
+    roundedBox(cr, {0, 2}, {s.w - 8, s.h - 10}, r);
+    strokeOnly(cr, deep, 4);
+    glossyHighlight(cr, {0, float(s.h * 0.3)}, {s.w * 0.6f, s.h * 0.14f});
+    return im;
+}
+
+void drawShrunk(cairo_t* cr, geo::Rect box, double radius, const std::function<void()>& draw) {
+    const double w = box.x1 - box.x0, h = box.y1 - box.y0;
+    const double k = 2 * radius / std::max(w, h);
+    cairo_save(cr);
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, -(box.x0 + box.x1) / 2, -(box.y0 + box.y1) / 2);
+    draw();
+    cairo_restore(cr);
+}
+
+}  // namespace sp::art
