@@ -34,3 +34,20 @@ add_test(NAME sugarplum_spa_replay
 # Draws through the system's GL driver, whose own allocations outlive the process's end.
 set_tests_properties(sugarplum_spa_replay PROPERTIES TIMEOUT 900
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+
+# Each decoration level through the executable, from a data dir with the levels unlocked.
+add_executable(store_seed ${PROJECT_SOURCE_DIR}/tests/scripts/store_seed.cpp)
+target_link_libraries(store_seed PRIVATE sp_engine sp_warnings)
+# sp_add_decoration_replay(<script> <scene> <photo> <unlock or ""> <next scene regex>)
+function(sp_add_decoration_replay script scene photo unlock next)
+  add_test(NAME sugarplum_${script}_replay
+           COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSTORE_SEED=$<TARGET_FILE:store_seed>
+                   -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/${script}.txt -DWORK=${CMAKE_CURRENT_BINARY_DIR}/${script}_replay
+                   -DLEVEL_SCENE=${scene} -DPHOTO=${photo} -DUNLOCK=${unlock} -DNEXT=${next}
+                   -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_decoration_replay.cmake)
+  set_tests_properties(sugarplum_${script}_replay PROPERTIES TIMEOUT 600
+                       ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+endfunction()
+sp_add_decoration_replay(dressup Dressup_1 Dress_Photo_1.png Level_info_4 Level_Map)
+sp_add_decoration_replay(room_decoration Room_Decoration Room_Photo_1.png Level_info_5 Level_Map)
+sp_add_decoration_replay(tree_decoration Tree_Decoration Tree_Photo_1.png "" "(Last_View|FinalViewPlaceholder)")
