@@ -2,7 +2,6 @@
 #include "main/game_wiring.h"
 
 #include "activities/dressup_1.h"
-#include "activities/face_canvas_gl.h"
 #include "activities/room_decoration.h"
 #include "activities/spa_view.h"
 #include "activities/tree_decoration.h"
@@ -38,14 +37,6 @@ void wireGame() {
     CommanBridge::setReviewPopupFactory([]() -> sp::Node* { return RatePopup::create(); });
     sp_bridge::installHostNatives();
     sp_bridge::pivotScenesAtTop(sp::Engine::current().director());
-}
-
-void wireRenderTextures(sp::GlRenderer* renderer) {
-    if (renderer) {
-        sp_spa::useRenderTextures(*renderer);
-    } else {
-        sp_spa::setFaceCanvasFactory({});
-    }
 }
 
 }  // namespace sp_main
