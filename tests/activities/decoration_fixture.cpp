@@ -51,8 +51,10 @@ void DecorationTest::enterLevel(int level) {
 void DecorationTest::bootUnlocked() {
     script_.clear();
     boot();
-    witness = std::make_unique<PhotoWitness>(game().engine());
-    game().engine().setCanvasBackend(witness.get());
+    if (!drawForReal) {
+        witness = std::make_unique<PhotoWitness>(game().engine());
+        game().engine().setCanvasBackend(witness.get());
+    }
     for (int n = 3; n <= sp_app::kLevelCount; ++n) game().store().setBool(sp_app::levelInfoKey(n), true);
     reachHome();
 }

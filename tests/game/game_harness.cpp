@@ -30,6 +30,7 @@ void GameTest::boot(sp::CalendarDate date) {
     c.resourcesDir = resourcesDir;
     c.seed = 7;
     c.date = date;
+    c.offscreenGl = drawForReal;
     game_ = std::make_unique<sp_main::GameSession>(c);
     clockAtStart = game_->clock().seconds();
     game_->start();

@@ -72,6 +72,7 @@ protected:
 
     std::string dataDir;
     std::string resourcesDir;  // a test may point it elsewhere before boot()
+    bool drawForReal = false;  // frames drawn by the GLES2 renderer on an offscreen surface
     std::string scratchDir() const { return root_ + "/"; }
     double clockAtStart = 0;
 
