@@ -108,7 +108,6 @@ bool DecorationScene::init() {
 
     background = sp_app::place(this, {content_.background, kCentre.x, kCentre.y, 0, sp_app::ScaleRule::Canvas});
     buildSubject();
-    selectedCategory = -1;
 
     toolComplete = addEffect(this, kToolCompleteEffect, kToolCompleteAt, 0);
     toolComplete->setGlobalZOrder(kToolCompleteOrder);
@@ -171,9 +170,9 @@ void DecorationScene::buildCategory(int index, sp::Vec2& at) {
     categoryButtons[index] = button;
     const sp::Size extent = button->getBoundingBox().size;
     if (content_.categoryAxis == Axis::Column) {
-        at.y = std::trunc(at.y - (extent.height + content_.categoryGap));
+        at.y -= std::trunc(extent.height + content_.categoryGap);
     } else {
-        at.x = std::trunc(at.x + extent.width + content_.categoryGap);
+        at.x += std::trunc(extent.width + content_.categoryGap);
     }
 
     const bool vertical = content_.listAxis == ListAxis::Vertical;
@@ -357,7 +356,6 @@ void DecorationScene::onExit() {
     // Done and every pick switch the whole event dispatch off; a scene that is left (after Done,
     // or by the settings panel while a lock runs) takes its pending switch-on with it, and the next
     // screen would never hear a touch again.
-    unschedule(kTouchOnKey);
     sp_app::set_touch_on();
     sp::Layer::onExit();
 }
