@@ -7,7 +7,8 @@
 //   praise.playUngated();         // the spa's rule: a draw on every call, no gate
 //
 // A draw is r mod `choices` of one 32-bit number; with `choices` above the number of sounds the
-// draws past the list are silent, so praise does not follow every step.
+// draws past the list are silent, so praise does not follow every step. Keep the list a member of
+// the layer it plays on: the gate reopens on that layer's scheduler.
 #pragma once
 
 #include <cstdint>
