@@ -1,3 +1,4 @@
+// The engine context, and the canvases it hands out with or without a renderer.
 #include "engine/core/engine.h"
 
 #include "engine/core/log.h"

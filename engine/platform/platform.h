@@ -7,7 +7,8 @@
 //   platform->attach(engine);             // textures, canvases, window size, texture purge after scene changes
 //   while (platform->pollEvents(engine.director()))        // false once the window is closed
 //       platform->frame(engine.director(), 1.0f / 60);     // begin, step, render, end, swap
-//   platform->captureScreen(writableDir, "Saved_Image.png", done);   // the next frame, as a PNG
+//   platform->captureScreen(dir, "shot.png", done);   // the next frame, as a PNG anywhere (script shots;
+//                                                     // the game captures through Engine::captureScreen)
 //
 // Mouse = one touch (id 0); Escape, Backspace and the Android back key = KeyCode::Back; F3 shows the
 // draw statistics. Minimising or losing focus reports background, restoring reports foreground.
@@ -54,9 +55,9 @@ public:
     Size drawableSize() const;  // pixels of the drawing surface
 
     // Installs the texture cache and the GL canvas backend in `engine`, tells the director the
-    // window size and releases
-    // unused textures after each scene change (chained onto Director::onSceneStop: set your own
-    // handler before attaching). Attaching another engine replaces the first.
+    // window size and releases unused textures after each scene change (chained onto
+    // Director::onSceneStop: set your own handler before attaching). Attaching another engine
+    // replaces the first; an engine must not make canvases once its platform is gone.
     void attach(Engine& engine);
 
     // Translates pending window events into the director's touch and key input and into the
@@ -87,6 +88,7 @@ public:
     Image readPixels();
 
     // Writes the next frame to `directory`/`fileName`; `done(ok, fullPath)` runs on the main thread.
+    // Not reported to the writable directory's observer: files of the game go through the engine.
     void captureScreen(const std::string& directory, const std::string& fileName, PngWriteDone done);
 
     GlRenderer& renderer() { return *renderer_; }

@@ -22,7 +22,7 @@
 // the canvas's pixels, origin bottom left.
 //
 // Saving reads the pixels on the main thread and encodes and writes on the PNG writer thread (the
-// frame pays for the read only). The file is written under a temporary name in the same directory
+// frame pays for the read only: bench_canvas, about 1 ms for 640 x 1136 on llvmpipe). The file is written under a temporary name in the same directory
 // and renamed over the target, so a process killed mid-save leaves the old file or the new one. The
 // result goes to `done` on the main thread and to the writable directory's observer
 // (Files::setWriteObserver: the trace's "file" events); a failed save logs a line and reports false.

@@ -1,9 +1,7 @@
 // Offscreen canvases on the GL renderer: a subtree drawn into one, the eraser's blend, shown as a
 // sprite, saved as a PNG and read back, failed saves; and the engine's screen capture.
-#include <dirent.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -11,9 +9,13 @@
 #include "engine/render/png_io.h"
 #include "engine/storage/files.h"
 #include "gl_fixture.h"
+#include "save_result.h"
+#include "tests/engine_services/temp_dir.h"
 
 using namespace sp;
 using sptest::GlTest;
+using sp::test::namesIn;
+using Saved = sp::test::SaveResult;
 
 namespace {
 constexpr Color4B kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kClear{0, 0, 0, 0};
@@ -29,42 +31,17 @@ Color4B fileAt(const Image& img, int x, int yFromTop) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.') names.push_back(e->d_name);
-        closedir(d);
-    }
-    return names;
+// Fills the lower half of `c` with `bottom` and the upper half with `top`.
+void drawBands(OffscreenCanvas& c, Color4B bottom, Color4B top) {
+    const float w = static_cast<float>(c.width()), half = c.height() / 2.0f;
+    auto* low = LayerColor::create(bottom, w, half);
+    auto* high = LayerColor::create(top, w, half);
+    high->setPosition(0, half);
+    c.begin();
+    c.draw(low);
+    c.draw(high);
+    c.end();
 }
-
-// A white square of side 2r with a disc of radius r - 1 opaque and the corners transparent.
-Image disc(int r) {
-    Image img(2 * r, 2 * r);
-    for (int y = 0; y < 2 * r; ++y)
-        for (int x = 0; x < 2 * r; ++x) {
-            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
-            if (std::sqrt(dx * dx + dy * dy) <= r - 1) {
-                uint8_t* p = img.at(x, y);
-                p[0] = p[1] = p[2] = p[3] = 255;
-            }
-        }
-    return img;
-}
-
-struct Saved {
-    int calls = 0;
-    bool ok = false;
-    std::string path;
-    CanvasSaved callback() {
-        return [this](bool success, const std::string& p) {
-            ++calls;
-            ok = success;
-            path = p;
-        };
-    }
-};
 
 }  // namespace
 
@@ -127,7 +104,7 @@ TEST_F(OffscreenCanvasTest, DrawsASubtreeWithItsOwnTransformAndNotItsParents) {
 }
 
 TEST_F(OffscreenCanvasTest, BrushDotsEraseWithTheirBlendPair) {
-    const std::string brush = image("brush.png", disc(10));
+    const std::string brush = image("brush.png", sptest::discImage(10));
     // Where each pair leaves the red fill: on the stroke's line, in a corner of the brush's square
     // (transparent in the image) and away from the stroke.
     struct Case { BlendFunc blend; Color4B line, corner, away; };
@@ -156,13 +133,7 @@ TEST_F(OffscreenCanvasTest, BrushDotsEraseWithTheirBlendPair) {
 
 TEST_F(OffscreenCanvasTest, ShownInTheSceneAsASpriteTheRightWayUp) {
     auto c = canvas(60, 40);
-    auto* bottom = LayerColor::create(kRed, 60, 20);
-    auto* top = LayerColor::create(kBlue, 60, 20);
-    top->setPosition(0, 20);
-    c->begin();
-    c->draw(bottom);
-    c->draw(top);
-    c->end();
+    drawBands(*c, kRed, kBlue);
     c->node()->setPosition(100, 100);  // centred: x 70..130, y 80..120
     scene->addChild(c->node());
     const Image frame = draw();
@@ -173,13 +144,7 @@ TEST_F(OffscreenCanvasTest, ShownInTheSceneAsASpriteTheRightWayUp) {
 
 TEST_F(OffscreenCanvasTest, SavedAsAPngWithAlphaAndReadBack) {
     auto c = canvas(60, 40);
-    auto* bottom = LayerColor::create(kRed, 60, 20);
-    auto* top = LayerColor::create(kHalfBlue, 60, 20);
-    top->setPosition(0, 20);
-    c->begin();
-    c->draw(bottom);
-    c->draw(top);
-    c->end();
+    drawBands(*c, kRed, kHalfBlue);
 
     Saved saved;
     c->saveToFile("Room_Photo_1.png", saved.callback());
