@@ -15,6 +15,16 @@ std::string numberedName(const char* format, int a, int b) {
     return name;
 }
 
+void drawItems(Catalog& out, const char* format, int family, int firstItem, int lastItem,
+               const std::function<geo::Placement(const char*, int)>& place, const std::function<void(cairo_t*, int)>& draw) {
+    for (int item = firstItem; item <= lastItem; ++item) {
+        const std::string name = numberedName(format, family, item);
+        Image im = Image::placed(place(name.c_str(), item));
+        draw(im.cr, item);
+        im.save(out, name);
+    }
+}
+
 void categoryButton(Catalog& out, const std::string& name, Size s, Rgba fill, Rgba deep, const IconFn& icon) {
     Image im = Image::local(s);
     const double r = std::min(s.w, s.h) / 2 - 2;
@@ -64,6 +74,8 @@ void drawShrunk(cairo_t* cr, geo::Rect box, double radius, const std::function<v
     cairo_save(cr);
     cairo_scale(cr, k, k);
     cairo_translate(cr, -(box.x0 + box.x1) / 2, -(box.y0 + box.y1) / 2);
+    cairo_rectangle(cr, box.x0, box.y0, w, h);
+    cairo_clip(cr);
     draw();
     cairo_restore(cr);
 }

@@ -26,8 +26,14 @@ void categoryButton(Catalog& out, const std::string& name, Size s, Rgba fill, Rg
 void itemPanel(Catalog& out, const geo::decor::Panel& panel, Rgba fill, Rgba deep);
 // A rounded square tile with a soft face, ready for an icon drawn around (0, 0).
 Image itemTile(Size s, Rgba fill, Rgba deep);
-// Runs `draw` (canvas coordinates) with `box` fitted into a circle of `radius` around (0, 0).
+// Runs `draw` (canvas coordinates) with `box` fitted into a circle of `radius` around (0, 0) and
+// clipped to it: an icon may show a piece of a wide decoration.
 void drawShrunk(cairo_t* cr, geo::Rect box, double radius, const std::function<void()>& draw);
+// One image per item of a family: the file from `format` with (family, item), placed where
+// `place` says, drawn by `draw` in canvas coordinates.
+void drawItems(Catalog& out, const char* format, int family, int firstItem, int lastItem,
+               const std::function<geo::Placement(const char* file, int item)>& place,
+               const std::function<void(cairo_t*, int item)>& draw);
 // A file name from a format with one or two numbers ("Room_use_item_%d_%d.png").
 std::string numberedName(const char* format, int a, int b = 0);
 // Bounds of a placement's image on the canvas.

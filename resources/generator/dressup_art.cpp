@@ -7,8 +7,8 @@
 #include "resources/generator/art.h"
 #include "resources/generator/decor_ui.h"
 #include "resources/generator/dressup_outfits.h"
-#include "resources/generator/face_makeup.h"
 #include "resources/generator/girl.h"
+#include "resources/generator/makeup_looks.h"
 #include "resources/generator/ornaments.h"
 
 namespace sp::art {
@@ -16,8 +16,6 @@ namespace sp::art {
 using namespace geo;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
-
 
 // --- the dressing room ----------------------------------------------------------------------------
 
@@ -50,15 +48,7 @@ void background(Catalog& out) {
     // A soft spotlight behind her.
     ellipse(cr, {300, 640}, 230, 460);
     fillRadial(cr, {300, 640}, 460, pal::kWhite.withAlpha(0.55), pal::kWhite.withAlpha(0));
-    // Scalloped valance with a garland of lights.
-    cairo_rectangle(cr, 0, 1080, kCanvas.w, 60);
-    fillOnly(cr, pal::kPinkDeep);
-    for (int i = 0; i <= 8; ++i) {
-        cairo_new_sub_path(cr);
-        cairo_arc_negative(cr, i * 80, 1080, 40, 0, kPi);
-        cairo_close_path(cr);
-    }
-    fillOnly(cr, pal::kPinkDeep);
+    scallopedValance(cr, kCanvas.w, 1080, 40, pal::kPinkDeep);
     scatterSnow(cr, kCanvas, 30, 23, 0.5);
     im.save(out, "Dressup_Bg.png");
 }
@@ -82,29 +72,24 @@ void girl(Catalog& out) {
         im.save(out, dressup::kEyeLiner.file);
     }
     for (const dressup::MakeupLayer& layer : dressup::kMakeup)
-        for (int item = 0; item <= dressup::kMakeupItems; ++item) {
-            const std::string name = numberedName("dressup_use_item_%d_%d.png", layer.layer, item);
-            Image im = Image::placed({name.c_str(), layer.pos, layer.size});
-            withFaceMap(im.cr, dressup::kFace, [&] { drawMakeupItem(im.cr, layer.makeupCategory, item); });
-            im.save(out, name);
-        }
+        drawItems(out, "dressup_use_item_%d_%d.png", layer.layer, 0, dressup::kMakeupItems,
+                  [&](const char* file, int) { return Placement{file, layer.pos, layer.size}; },
+                  [&](cairo_t* cr, int item) {
+                      withFaceMap(cr, dressup::kFace, [&] { drawMakeupItem(cr, layer.makeupCategory, item); });
+                  });
 }
 
+// Image 0 of the necklace, earrings and bag: nothing worn yet, a small transparent image.
 bool wornIsEmpty(int family, int item) { return item == 0 && (family == 3 || family == 4 || family == 6); }
 
 void outfits(Catalog& out) {
     for (int family = 1; family <= dressup::kFamilies; ++family)
-        for (int item = 0; item <= dressup::kItems; ++item) {
-            const std::string name = numberedName("dressup_use_item_%d_%d.png", family, item);
-            if (wornIsEmpty(family, item)) {
-                Image im = Image::local(dressup::kNothing);
-                im.save(out, name);
-                continue;
-            }
-            Image im = Image::placed(dressup::worn(family, name.c_str()));
-            drawWorn(im.cr, family, item);
-            im.save(out, name);
-        }
+        drawItems(out, "dressup_use_item_%d_%d.png", family, 0, dressup::kItems,
+                  [&](const char* file, int item) {
+                      return wornIsEmpty(family, item) ? Placement{file, dressup::kWorn[family], dressup::kNothing}
+                                                       : dressup::worn(family, file);
+                  },
+                  [&](cairo_t* cr, int item) { drawWorn(cr, family, item); });
 }
 
 // --- buttons, panel and icons ---------------------------------------------------------------------------

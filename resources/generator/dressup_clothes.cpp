@@ -5,6 +5,7 @@
 
 #include "resources/generator/dressup_outfits.h"
 #include "resources/generator/girl.h"
+#include "resources/generator/makeup_looks.h"
 #include "resources/generator/ornaments.h"
 
 namespace sp::art {
@@ -19,6 +20,13 @@ constexpr float kNecklineY = 868;      // where a dress's straps start
 
 struct Shade {
     Rgba fill, deep;
+};
+// A shoe or a bag: its colours and its style.
+template <typename Style>
+struct Piece {
+    Shade colour;
+    Rgba accent;
+    Style style;
 };
 
 Pt shoulderOf(int side) { return {g.x + side * (g.shoulderHalf - 8), kShoulderY}; }
@@ -67,7 +75,14 @@ void drawDressupBody(cairo_t* cr) {
     smoothClosed(cr, {{x - 30, 842}, {x, 832}, {x + 30, 842}, {x + g.waistHalf + 2, g.waistY}, {x + 35, 598},
                       {x + 30, 574}, {x, 586}, {x - 30, 574}, {x - 35, 598}, {x - g.waistHalf - 2, g.waistY}});
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.5), g.line * 0.8);
-    withFaceMap(cr, dressup::kFace, [&] { drawHead(cr, FaceLook{false, false, false}); });
+    // Her bare head: brows, lips and lashes are makeup layers; the eye layers show through openings.
+    withFaceMap(cr, dressup::kFace, [&] {
+        drawBareHead(cr);
+        eyeOpeningsPath(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    });
 }
 
 // --- dresses -----------------------------------------------------------------------------------------
@@ -81,23 +96,24 @@ struct Dress {
     Shade colour;
     Rgba accent;
     Pattern pattern;
+    float waistY;           // a high waist: the skirt bells out from under the chest
     float hemY, hemHalf;
     Sleeves sleeves;
     Hem hem;
     bool belt;
 };
 constexpr Dress kDresses[11] = {
-    {{pal::kPinkPale, pal::kPink}, pal::kWhite, kPlain, 520, 62, kStraps, kHemPlain, false},
-    {{pal::kRed, pal::kRedDeep}, pal::kWhite, kPlain, 472, 96, kPuff, kFur, true},
-    {{pal::kPink, pal::kPinkDeep}, pal::kWhite, kStripes, 480, 90, kPuff, kScallops, false},
-    {{pal::kMint, pal::kMintDeep}, pal::kWhite, kDots, 490, 86, kStraps, kLace, true},
-    {{pal::kLilac, pal::kLilacDeep}, pal::kGold, kStars, 456, 106, kPuff, kHemPlain, true},
-    {{pal::kGold, pal::kGoldDeep}, pal::kWhite, kSparkles, 488, 82, kStraps, kZigzag, false},
-    {{pal::kSky, pal::kSkyDeep}, pal::kWhite, kSnowflakes, 470, 96, kLong, kFur, false},
-    {{pal::kGreen, pal::kGreenDeep}, pal::kRed, kPlain, 492, 92, kPuff, kZigzag, true},
-    {{pal::kWhite, pal::kRed}, pal::kRed, kStripes, 476, 94, kStraps, kScallops, true},
-    {{pal::kWood, pal::kWoodDeep}, pal::kWhite, kHearts, 490, 84, kLong, kZigzag, false},
-    {{hex(0xb8407a), hex(0x7a2050)}, pal::kPinkPale, kHearts, 464, 100, kPuff, kLace, true},
+    {{pal::kPinkPale, pal::kPink}, pal::kWhite, kPlain, 700, 520, 66, kStraps, kHemPlain, false},
+    {{pal::kRed, pal::kRedDeep}, pal::kWhite, kPlain, 760, 472, 98, kPuff, kFur, true},
+    {{pal::kPink, pal::kPinkDeep}, pal::kWhite, kStripes, 770, 480, 92, kPuff, kScallops, false},
+    {{pal::kMint, pal::kMintDeep}, pal::kWhite, kDots, 750, 490, 88, kStraps, kLace, true},
+    {{pal::kLilac, pal::kLilacDeep}, pal::kGold, kStars, 775, 456, 108, kPuff, kHemPlain, true},
+    {{pal::kGold, pal::kGoldDeep}, pal::kWhite, kSparkles, 745, 488, 86, kStraps, kZigzag, false},
+    {{pal::kSky, pal::kSkyDeep}, pal::kWhite, kSnowflakes, 760, 470, 98, kLong, kFur, false},
+    {{pal::kGreen, pal::kGreenDeep}, pal::kRed, kPlain, 755, 492, 94, kPuff, kZigzag, true},
+    {{pal::kWhite, pal::kRed}, pal::kRed, kStripes, 765, 476, 96, kStraps, kScallops, true},
+    {{pal::kWood, pal::kWoodDeep}, pal::kWhite, kHearts, 740, 490, 86, kLong, kZigzag, false},
+    {{hex(0xb8407a), hex(0x7a2050)}, pal::kPinkPale, kHearts, 770, 464, 102, kPuff, kLace, true},
 };
 
 // The hem runs along a gentle curve from the left corner to the right one.
@@ -111,16 +127,16 @@ Pt hemPoint(const Dress& d, double t) {
 }
 
 void dressPath(cairo_t* cr, const Dress& d) {
-    const float x = g.x, top = kNecklineY;
+    const float x = g.x, top = kNecklineY, w = d.waistY, waistHalf = 31;
     cairo_new_sub_path(cr);
     cairo_move_to(cr, x - 36, top);
     cairo_curve_to(cr, x - 24, top - 4, x - 12, top - 20, x, top - 22);
     cairo_curve_to(cr, x + 12, top - 20, x + 24, top - 4, x + 36, top);
-    cairo_curve_to(cr, x + 40, 840, x + 32, 700, x + g.waistHalf + 1, g.waistY);
-    cairo_curve_to(cr, x + 40, 600, x + d.hemHalf - 8, d.hemY + 40, x + d.hemHalf, d.hemY);
+    cairo_curve_to(cr, x + 40, top - 30, x + 34, w + 40, x + waistHalf, w);
+    cairo_curve_to(cr, x + 40, w - 90, x + d.hemHalf - 4, d.hemY + 80, x + d.hemHalf, d.hemY);
     cairo_curve_to(cr, x + d.hemHalf * 0.5, d.hemY - 10, x - d.hemHalf * 0.5, d.hemY - 10, x - d.hemHalf, d.hemY);
-    cairo_curve_to(cr, x - d.hemHalf + 8, d.hemY + 40, x - 40, 600, x - g.waistHalf - 1, g.waistY);
-    cairo_curve_to(cr, x - 32, 700, x - 40, 840, x - 36, top);
+    cairo_curve_to(cr, x - d.hemHalf + 4, d.hemY + 80, x - 40, w - 90, x - waistHalf, w);
+    cairo_curve_to(cr, x - 34, w + 40, x - 40, top - 30, x - 36, top);
     cairo_close_path(cr);
 }
 
@@ -204,29 +220,26 @@ void drawDress(cairo_t* cr, int item) {
     dressSleeves(cr, d);
     dressPath(cr, d);
     if (d.pattern == kStripes) fillStripes(cr, d.colour.fill, d.accent.mix(d.colour.fill, 0.25), 9, 90);
-    else {
-        cairo_path_t* p = cairo_copy_path(cr);
-        fillVertical(cr, d.hemY, d.colour.fill.mix(d.colour.deep, 0.25), kNecklineY, d.colour.fill);
-        cairo_path_destroy(p);
-    }
+    else fillVertical(cr, d.hemY, d.colour.fill.mix(d.colour.deep, 0.25), kNecklineY, d.colour.fill);
     dressPattern(cr, d);
-    // A soft fold down the skirt.
-    cairo_move_to(cr, g.x - 20, g.waistY - 30);
-    cairo_curve_to(cr, g.x - 28, 560, g.x - d.hemHalf * 0.4, d.hemY + 30, g.x - d.hemHalf * 0.45, d.hemY + 6);
-    cairo_move_to(cr, g.x + 20, g.waistY - 30);
-    cairo_curve_to(cr, g.x + 28, 560, g.x + d.hemHalf * 0.4, d.hemY + 30, g.x + d.hemHalf * 0.45, d.hemY + 6);
+    // Soft folds down the skirt.
+    for (int s = -1; s <= 1; s += 2) {
+        cairo_move_to(cr, g.x + s * 14, d.waistY - 20);
+        cairo_curve_to(cr, g.x + s * 22, d.waistY - 120, g.x + s * d.hemHalf * 0.4f, d.hemY + 40, g.x + s * d.hemHalf * 0.45f,
+                       d.hemY + 6);
+    }
     strokeOnly(cr, d.colour.deep.withAlpha(0.35), 3);
     dressPath(cr, d);
     strokeOnly(cr, d.colour.deep, g.line);
     dressHem(cr, d);
     if (d.belt) {
-        roundedBox(cr, {g.x, g.waistY + 4}, {2 * g.waistHalf + 8, 12}, 4);
+        roundedBox(cr, {g.x, d.waistY}, {66, 11}, 4);
         fillOutline(cr, d.accent, d.colour.deep, 1.5);
         for (int s = -1; s <= 1; s += 2) {
-            polygon(cr, {{g.x, g.waistY + 4}, {g.x + s * 14.f, g.waistY + 14}, {g.x + s * 14.f, g.waistY - 6}});
+            polygon(cr, {{g.x, d.waistY}, {g.x + s * 15.f, d.waistY + 10}, {g.x + s * 15.f, d.waistY - 10}});
             fillOutline(cr, d.accent, d.colour.deep, 1.5);
         }
-        circle(cr, {g.x, g.waistY + 4}, 4);
+        circle(cr, {g.x, d.waistY}, 4);
         fillOutline(cr, d.accent, d.colour.deep, 1.5);
     }
 }
@@ -235,11 +248,7 @@ void drawDress(cairo_t* cr, int item) {
 
 namespace {
 enum ShoeStyle { kFlat, kMaryJane, kBoot, kSneaker, kBowFlat, kSnowBoot, kElf, kGlitter, kCandy, kPompom, kStarBoot };
-struct Shoe {
-    Shade colour;
-    Rgba accent;
-    ShoeStyle style;
-};
+using Shoe = Piece<ShoeStyle>;
 constexpr Shoe kShoes[11] = {
     {{pal::kCream, pal::kSkinLine}, pal::kPink, kFlat},
     {{pal::kRed, pal::kRedDeep}, pal::kGold, kMaryJane},
@@ -265,18 +274,16 @@ void drawShoes(cairo_t* cr, int item) {
             fillOutline(cr, sh.colour.fill, sh.colour.deep, g.line);
         }
         const float toe = sh.style == kElf ? 30 : 24;
-        smoothClosed(cr, {{fx - s * 11.f, y - 2}, {fx + s * toe, y - 2}, {fx + s * (toe - 1), y + 9}, {fx + s * 6.f, y + 18},
-                          {fx - s * 11.f, y + 16}});
-        if (sh.style == kCandy) fillStripes(cr, sh.colour.fill, sh.accent, 4, 60);
-        else {
+        const auto shoePath = [&] {
             smoothClosed(cr, {{fx - s * 11.f, y - 2}, {fx + s * toe, y - 2}, {fx + s * (toe - 1), y + 9},
                               {fx + s * 6.f, y + 18}, {fx - s * 11.f, y + 16}});
-            fillOnly(cr, sh.colour.fill);
-        }
-        smoothClosed(cr, {{fx - s * 11.f, y - 2}, {fx + s * toe, y - 2}, {fx + s * (toe - 1), y + 9}, {fx + s * 6.f, y + 18},
-                          {fx - s * 11.f, y + 16}});
+        };
+        shoePath();
+        if (sh.style == kCandy) fillStripes(cr, sh.colour.fill, sh.accent, 4, 60);
+        else fillOnly(cr, sh.colour.fill);
+        shoePath();
         strokeOnly(cr, sh.colour.deep, g.line);
-        roundedRect(cr, fx - 12, y - 4, 12 + toe, 4, 2);
+        roundedRect(cr, s > 0 ? fx - 12 : fx - toe, y - 4, 12 + toe, 4, 2);
         fillOnly(cr, sh.colour.deep);
         switch (sh.style) {
         case kMaryJane:
@@ -326,11 +333,7 @@ void drawShoes(cairo_t* cr, int item) {
 
 namespace {
 enum BagShape { kNone, kTote, kPurse, kHeartBag, kStarBag, kGiftBag, kSweetBag, kTeddy, kCupcake, kBasket, kSack };
-struct Bag {
-    Shade colour;
-    Rgba accent;
-    BagShape shape;
-};
+using Bag = Piece<BagShape>;
 constexpr Bag kBags[11] = {
     {{}, {}, kNone},
     {{pal::kPink, pal::kPinkDeep}, pal::kWhite, kTote},
@@ -349,13 +352,13 @@ constexpr Pt kBagCentre = {dressup::kHandRight.x, dressup::kHandRight.y - 46};
 
 void drawBag(cairo_t* cr, int item) {
     const Bag& b = kBags[item];
-    if (b.shape == kNone) return;
+    if (b.style == kNone) return;
     const Pt h = dressup::kHandRight, c = kBagCentre;
     // Handle from the bag up through her hand.
     cairo_move_to(cr, c.x - 16, c.y + 18);
     cairo_curve_to(cr, c.x - 16, h.y + 16, c.x + 16, h.y + 16, c.x + 16, c.y + 18);
     strokeOnly(cr, b.colour.deep, 4);
-    switch (b.shape) {
+    switch (b.style) {
     case kTote: roundedBox(cr, c, {48, 40}, 6); break;
     case kPurse: ellipse(cr, c, 26, 20); break;
     case kHeartBag: heart(cr, c, 52); break;
@@ -369,12 +372,12 @@ void drawBag(cairo_t* cr, int item) {
     case kNone: break;
     }
     cairo_path_t* body = cairo_copy_path(cr);
-    if (b.shape == kBasket) fillStripes(cr, b.colour.fill, b.colour.deep.withAlpha(0.5), 5, 45);
+    if (b.style == kBasket) fillStripes(cr, b.colour.fill, b.colour.deep.withAlpha(0.5), 5, 45);
     else fillOnly(cr, b.colour.fill);
     cairo_append_path(cr, body);
     strokeOnly(cr, b.colour.deep, g.line);
     cairo_path_destroy(body);
-    switch (b.shape) {
+    switch (b.style) {
     case kTote: heart(cr, c, 18); fillOnly(cr, b.accent); break;
     case kPurse:
         cairo_move_to(cr, c.x - 24, c.y + 6);
@@ -392,7 +395,7 @@ void drawBag(cairo_t* cr, int item) {
         break;
     case kSweetBag:
         for (int s = -1; s <= 1; s += 2) {
-            polygon(cr, {{c.x + s * 20.f, c.y}, {c.x + s * 34.f, c.y + 10}, {c.x + s * 34.f, c.y - 10}});
+            polygon(cr, {{c.x + s * 20.f, c.y}, {c.x + s * 30.f, c.y + 10}, {c.x + s * 30.f, c.y - 10}});
             fillOutline(cr, b.colour.fill, b.colour.deep, 1.5);
         }
         peppermint(cr, c, 10);

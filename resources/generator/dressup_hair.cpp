@@ -44,20 +44,24 @@ constexpr Hair kHairs[11] = {
     {kSnowHair, kCurly, kTiara, pal::kSky},
 };
 constexpr float kCx = f::kCentre.x;
-// Below this height and nearer the middle than kBodyHalf, hair would hide the neck and a necklace.
-constexpr float kBodyTop = 520;
-constexpr float kBodyHalf = 150;
+// Below the chin hair stays off her neck, so it reads as hanging behind it and a necklace shows.
+constexpr float kNeckTop = 520;
+constexpr float kNeckHalf = f::kNeckHalfWidth + 4;
+
+// A lock falling on one side (s = -1 left, 1 right) from the temple down to `bottom`.
+void sideLock(cairo_t* cr, int s, float bottom, float outer) {
+    smoothClosed(cr, {{kCx + s * 170.f, 975}, {kCx + s * 240.f, 850}, {kCx + s * 262.f, 640}, {kCx + s * outer, 400},
+                      {kCx + s * (outer - 15), bottom + 40}, {kCx + s * (outer - 70), bottom}, {kCx + s * 130.f, bottom + 50},
+                      {kCx + s * 118.f, 380}, {kCx + s * 160.f, 560}, {kCx + s * 205.f, 720}});
+}
 
 void backShape(cairo_t* cr, Back back) {
     switch (back) {
     case kShoulder: break;
     case kLong:
-    case kBraids:
-        smoothClosed(cr, {{kCx, f::kHairTop}, {kCx + 170, 975}, {kCx + 240, 850}, {kCx + 262, 640}, {kCx + 285, 400},
-                          {kCx + 272, back == kLong ? 190.f : 420.f}, {kCx + 170, back == kLong ? 150.f : 400.f}, {kCx, 300},
-                          {kCx - 170, back == kLong ? 150.f : 400.f}, {kCx - 272, back == kLong ? 190.f : 420.f},
-                          {kCx - 285, 400}, {kCx - 262, 640}, {kCx - 240, 850}, {kCx - 170, 975}});
+        for (int s = -1; s <= 1; s += 2) sideLock(cr, s, 160, 290);
         break;
+    case kBraids: break;
     case kBob:
     case kBun:
     case kPonytail:
@@ -67,8 +71,8 @@ void backShape(cairo_t* cr, Back back) {
         break;
     case kPigtails:
         for (int s = -1; s <= 1; s += 2)
-            smoothClosed(cr, {{kCx + s * 215.f, 880}, {kCx + s * 320.f, 790}, {kCx + s * 345.f, 600}, {kCx + s * 315.f, 400},
-                              {kCx + s * 290.f, 330}, {kCx + s * 265.f, 470}, {kCx + s * 240.f, 700}});
+            smoothClosed(cr, {{kCx + s * 215.f, 880}, {kCx + s * 305.f, 850}, {kCx + s * 355.f, 700}, {kCx + s * 345.f, 520},
+                              {kCx + s * 300.f, 430}, {kCx + s * 255.f, 470}, {kCx + s * 240.f, 660}});
         break;
     case kCurly:
         for (int i = 0; i < 18; ++i) {
@@ -83,6 +87,9 @@ void backShape(cairo_t* cr, Back back) {
                           {kCx + 280, 560}, {kCx + 260, 800}, {kCx + 200, 900}});
 }
 
+// The short styles are tied up or cut above the shoulders: no shoulder-length hair behind them.
+bool shortBack(Back back) { return back == kBob || back == kBun || back == kPonytail; }
+
 void braids(cairo_t* cr, const HairColours& c, const Hair& h) {
     for (int s = -1; s <= 1; s += 2) {
         for (int i = 0; i < 6; ++i) {
@@ -94,16 +101,6 @@ void braids(cairo_t* cr, const HairColours& c, const Hair& h) {
     }
 }
 
-void bow(cairo_t* cr, Pt c, double size, Rgba colour) {
-    const Rgba deep = colour.mix(pal::kLine, 0.45);
-    for (int s = -1; s <= 1; s += 2) {
-        smoothClosed(cr, {c, {float(c.x + s * size * 0.8), float(c.y + size * 0.55)}, {float(c.x + s * size), c.y},
-                          {float(c.x + s * size * 0.8), float(c.y - size * 0.55)}});
-        fillOutline(cr, colour, deep, 6);
-    }
-    circle(cr, c, size * 0.24);
-    fillOutline(cr, deep, deep.mix(pal::kLine, 0.4), 4);
-}
 
 void accessory(cairo_t* cr, const Hair& h) {
     switch (h.accessory) {
@@ -158,19 +155,19 @@ void accessory(cairo_t* cr, const Hair& h) {
 void drawHairStyle(cairo_t* cr, int item) {
     const Hair& h = kHairs[item];
     withFaceMap(cr, dressup::kFace, [&] {
-        // Everything behind her head shows only beside the face and away from the neck.
+        // Everything behind her head shows only beside the face and the neck.
         cairo_save(cr);
         cairo_rectangle(cr, -400, -400, 1600, 2000);
         faceOutlinePath(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_clip(cr);
         cairo_rectangle(cr, -400, -400, 1600, 2000);
-        cairo_rectangle(cr, kCx - kBodyHalf, -400, 2 * kBodyHalf, kBodyTop + 400);
+        roundedRect(cr, kCx - kNeckHalf, -400, 2 * kNeckHalf, kNeckTop + 400, kNeckHalf);
         cairo_clip(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         const Rgba backFill = h.colours.deep.mix(h.colours.fill, 0.5);
-        drawBackHair(cr, h.colours);
-        if (h.back != kShoulder) {
+        if (!shortBack(h.back)) drawBackHair(cr, h.colours);
+        if (h.back != kShoulder && h.back != kBraids) {
             backShape(cr, h.back);
             fillOutline(cr, backFill, h.colours.deep, 6);
         }
@@ -220,7 +217,7 @@ void jewel(cairo_t* cr, const Jewel& j, Pt c, double r) {
         fillOutline(cr, j.fill, j.deep, 1.2);
         break;
     case 8: peppermint(cr, c, r * 0.9); break;
-    case 9: ribbon(cr, c, {float(r * 2.2), float(r * 1.2)}, j.fill, j.deep); break;
+    case 9: bow(cr, c, r * 1.1, j.fill); break;
     case 10: heart(cr, c, r * 1.5); fillOutline(cr, j.fill, j.deep, 1.2); break;
     default: break;
     }
@@ -262,7 +259,7 @@ void drawEarrings(cairo_t* cr, int item) {
         circle(cr, lobe, 2);
         fillOnly(cr, pal::kGold);
         if (j.shape == 4) candyCane(cr, {drop.x, drop.y - 6}, 14, 0);
-        else jewel(cr, j, drop, 6);
+        else jewel(cr, j, drop, 7);
     }
 }
 

@@ -219,14 +219,84 @@ constexpr Pt kEyeLiner = {312, 745};
 constexpr Pt kFaceLayer[12] = {{},         {313, 742}, {308, 632}, {320, 798}, {314, 766}, {312, 764},
                                {312, 580}, {},         {315, 772}, {},         {312, 580}, {312, 575}};
 constexpr Pt kPopup = {320, 683};              // "MakeupView_Zoom_Popup*.png"
-constexpr Size kPopupSize = {560, 560};
+// Every makeup image but the background, the girl, her hair and the bar stays within 512 px a side,
+// the texture cache's limit for sharing an atlas page, so the popup, its close-ups, the trays and
+// the face layers draw in a few batches.
+constexpr Size kPopupSize = {512, 400};        // the card: x 64..576, y 483..883, above the tray
+constexpr Rect kZoomWindow = {82, 500, 558, 866};  // where the close-up picture shows in the card
+constexpr float kZoomWindowRadius = 44;
+constexpr Pt kCloseButton = {527, 877};        // "BtnDone.png" on the card's corner
+constexpr Size kCloseButtonSize = {92, 92};
 constexpr Size kItemCircle = {96, 96};         // "Make_Btn_Circle.png": trays step by 96 + 50
-constexpr Size kItemTray = {640, 150};         // "makeup_side_panel.png": view width 610
+constexpr Size kItemIcon = {80, 80};           // "makup_panel_%d_%d.png", centred in the circle
+constexpr float kItemGap = 50;                 // between circles along a tray
+constexpr Pt kItemTrayPos = {320, 436};        // "makeup_side_panel.png" once slid in
+constexpr Size kItemTray = {512, 130};         // view width 482: three and a third circles show
+constexpr float kTrayViewHeight = 112;
+constexpr float kTrayViewInset = 15;           // the list's lower-left corner in the tray
+constexpr float kItemCircleY = 56;             // circle centres above the list's bottom
+constexpr int kMakeupItemsShown = 3;           // circles wholly inside the tray's view at a time
+constexpr Pt kTrayStripPos = {320, 337};       // "makeup_side_panel1.png" under the sub-buttons
+constexpr Size kTrayStrip = {512, 124};
+constexpr Placement kBar = {"Panel.png", {320, 0}, {640, 250}, {0.5f, 0}};
+constexpr Size kBarButton = {112, 112};        // "Botam_makup_item_%d.png" of the bar (2, 3, 4, 6)
+constexpr Size kSubButton = {100, 100};        // the popup's sub-category buttons
+// Category buttons by category number: the bar's four and the popup's seven.
+constexpr Pt kCategoryButton[12] = {{},         {380, 330}, {214, 177}, {522, 192}, {360, 170}, {130, 330},
+                                    {56, 201},  {245, 330}, {502, 330}, {183, 330}, {325, 330}, {490, 330}};
+constexpr bool isBarButton(int k) { return k == 2 || k == 3 || k == 4 || k == 6; }
 // Close-ups: the face region of each zoom mode magnified into the popup's window.
 constexpr FaceMap kZoomLips = {face::kLips, {310, 720}, 3.2f};
 constexpr FaceMap kZoomBlush = {{315, 634}, {323, 692}, 1.45f};
-constexpr FaceMap kZoomEyes = {{317.5f, 741}, {328, 700}, 1.5f};
-constexpr FaceMap kZoomBrows = {{315, 802}, {345, 750}, 1.45f};
+constexpr FaceMap kZoomEyes = {{317.5f, 741}, {322, 700}, 1.45f};
+constexpr FaceMap kZoomBrows = {{315, 802}, {338, 750}, 1.35f};
+
+// Image sizes (pixels = design units at scale 1); each image is centred on its scene position.
+constexpr Placement kGirlImage = {"macup_char_1.png", kGirl, {540, 880}};
+constexpr Placement kEyeWhiteImage = {"Makeup_WhiteEyePart.png", kEyeWhite, {320, 100}};
+constexpr Placement kHairImage = {"mack_Hair.png", kHair, {512, 724}};
+constexpr Placement kEyeLinerImage = {"makeup_EyeLineer.png", kEyeLiner, {352, 112}};
+constexpr Placement kEyeWhiteCloseUp = {"eyes_popup_white_part.png", {325, 662}, {472, 212}};
+// Face layer "makeup_use_item_%d_%d.png" (category, item) sizes by category number.
+constexpr const char* kFaceLayerFile = "makeup_use_item_%d_%d.png";
+constexpr Size kFaceLayerSize[12] = {{},         {320, 100}, {360, 124}, {368, 96},  {368, 144}, {352, 104},
+                                     {144, 88},  {},         {352, 112}, {},         {144, 88},  {144, 100}};
+// What the item drawings of a category may cover, in face space, so that the face layer and the
+// close-up (its region magnified by the zoom) both hold them inside the popup's window.
+constexpr Rect kItemReach[12] = {{},
+                                 {165, 695, 470, 790},   // eyeball: the eye openings
+                                 {153, 580, 477, 684},   // blush: both cheeks
+                                 {153, 781, 477, 823},   // eyebrow
+                                 {155, 698, 480, 816},   // eyelash, upper and lower
+                                 {156, 712, 480, 804},   // eyeshadow: the lids
+                                 {242, 536, 382, 624},   // lipstick
+                                 {},
+                                 {156, 720, 480, 818},   // candy eyeshadow
+                                 {},
+                                 {242, 536, 382, 624},   // fruit lips
+                                 {242, 536, 382, 624}};  // candy lips
+// Close-up layers by category number: position in the popup, size, and the zoom that draws them.
+struct CloseUp {
+    const char* file;  // with the item number
+    Pt pos;
+    Size size;
+    const FaceMap* zoom;
+};
+constexpr CloseUp kCloseUp[12] = {{},
+                                  {"MakeupView_Zoom_UseItem_3_1_%d.png", {328, 673}, {480, 196}, &kZoomEyes},  // eyeball
+                                  {"MakeupView_Zoom_UseItem_2_%d.png", {323, 692}, {480, 184}, &kZoomBlush},  // blush
+                                  {"MakeupView_Zoom_UseItem_4_%d.png", {345, 750}, {476, 140}, &kZoomBrows},  // eyebrow
+                                  {"MakeupView_Zoom_UseItem_3_2_%d.png", {321, 720}, {500, 212}, &kZoomEyes},  // eyelash
+                                  {"MakeupView_Zoom_UseItem_3_3_%d.png", {310, 717}, {496, 150}, &kZoomEyes},  // eyeshadow
+                                  {"MakeupView_Zoom_UseItem_1_%d.png", {310, 720}, {464, 288}, &kZoomLips},  // lipstick
+                                  {},
+                                  {"MakeupView_Zoom_UseItem_3_4_%d.png", {332, 755}, {500, 176}, &kZoomEyes},  // candy eyeshadow
+                                  {},
+                                  {"MakeupView_Zoom_UseItem_9_%d.png", {309, 720}, {464, 288}, &kZoomLips},  // fruit lips
+                                  {"MakeupView_Zoom_UseItem_10_%d.png", {309, 720}, {464, 288}, &kZoomLips}};  // candy lips
+constexpr bool isRealCategory(int k) { return k >= 1 && k <= 11 && k != 7 && k != 9; }
+// The tray a category button opens: 7 and 9 are the eyelash and lipstick trays under other buttons.
+constexpr int trayCategory(int k) { return k == 7 ? 4 : (k == 9 ? 6 : k); }
 }  // namespace makeup
 
 // A whole figure of the girl: where her face goes and the heights and half widths of her body.
@@ -246,12 +316,12 @@ struct Figure {
 // canvas coordinates at its position, so it lands on the body drawn in "Dressup_character.png".
 namespace dressup {
 constexpr FaceMap kFace = {{317.5f, 741}, {295, 950}, 0.23f};
-constexpr Figure kFigure = {kFace, 300, 872, 46, 640, 26, 470, 92, 236, 200, 17, 22, 14, 3};
+constexpr Figure kFigure = {kFace, 300, 872, 46, 640, 26, 470, 92, 236, 200, 17, 26, 16, 3};
 constexpr Placement kBody = {"Dressup_character.png", {300, 575}, {200, 850}};
 constexpr Placement kEyeWhite = {"dressup_EyeWhite.png", {295, 949}, {80, 28}};
 constexpr Placement kEyeLiner = {"Dressp_EyeLineer.png", {295, 950}, {90, 34}};
-constexpr Pt kHandLeft = {232, 604};          // hands hang clear of the skirt
-constexpr Pt kHandRight = {368, 604};
+constexpr Pt kHandLeft = {230, 610};          // hands hang clear of the skirt
+constexpr Pt kHandRight = {370, 610};
 constexpr float kHandRadius = 10;
 
 // Layers 7 to 15 repeat a makeup category (makeup numbers, items 0..10) at the figure's scale.
@@ -270,7 +340,7 @@ constexpr MakeupLayer kMakeup[9] = {
     {12, 6, {294, 913}, {40, 24}},   // lipstick
     {13, 10, {294, 913}, {40, 24}},  // fruit lips
     {14, 11, {294, 913}, {40, 24}},  // candy lips
-    {15, 2, {293, 923}, {76, 30}},   // blush
+    {15, 2, {293, 923}, {80, 30}},   // blush
 };
 constexpr int kMakeupItems = 10;  // items 1..10; 0 is the face before any makeup
 
@@ -329,7 +399,8 @@ struct Panel {
 };
 constexpr Panel kDressUp = {"dressup_side_panel.png", {560, 560}, {160, 600}, {110, 110}, 10, true, {160, 530}, {40, 20}};
 constexpr Panel kRoom = {"Room_Decoration_Penal.png", {578, 573}, {124, 620}, {100, 100}, 25, true, {124, 530}, {5, 30}};
-constexpr Panel kTree = {"Tree_Decoration_Penal.png", {320, 950}, {640, 140}, {90, 90}, 25, false, {595, 100}, {20, 20}};
+// The tree's list centres its buttons on y = 40 of a 100 high window: at most 80 high, or clipped.
+constexpr Panel kTree = {"Tree_Decoration_Penal.png", {320, 950}, {640, 140}, {92, 80}, 25, false, {595, 100}, {20, 20}};
 constexpr float kListCross = 60;               // buttons centred on x = 60 (vertical) or y = 40 (horizontal)
 constexpr float kTreeListCross = 40;
 

@@ -189,7 +189,7 @@ void drawBushyBrow(cairo_t* cr, Pt c, bool left) {
     fillOnly(cr, pal::kHair.withAlpha(0.6));
 }
 
-void drawHead(cairo_t* cr, const FaceLook& look) {
+void drawBareHead(cairo_t* cr) {
     drawEar(cr, f::kEarLeft, true);
     drawEar(cr, f::kEarRight, false);
     faceOutlinePath(cr);
@@ -204,19 +204,14 @@ void drawHead(cairo_t* cr, const FaceLook& look) {
     fillOnly(cr, pal::kSkinShade.withAlpha(0.35));
     cairo_restore(cr);
     drawCheeks(cr);
-    if (look.eyes) {
-        drawEye(cr, f::kEyeLeft, true);
-        drawEye(cr, f::kEyeRight, false);
-    } else {
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        eyePath(cr, f::kEyeLeft);
-        eyePath(cr, f::kEyeRight);
-        cairo_fill(cr);
-        cairo_restore(cr);
-    }
-    if (look.brows) drawNeatBrows(cr, pal::kHairDeep);
     drawNose(cr);
+}
+
+void drawHead(cairo_t* cr, const FaceLook& look) {
+    drawBareHead(cr);
+    drawEye(cr, f::kEyeLeft, true);
+    drawEye(cr, f::kEyeRight, false);
+    drawNeatBrows(cr, pal::kHairDeep);
     if (look.lips) drawLips(cr, pal::kLips, pal::kLipsDeep);
 }
 

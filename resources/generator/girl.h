@@ -21,8 +21,6 @@ namespace sp::art {
 
 struct FaceLook {
     bool lips = true;         // false: a lipstick layer draws them
-    bool brows = true;        // false: an eyebrow layer draws them
-    bool eyes = true;         // false: the eyes are holes that layers under the face fill
 };
 
 enum class Outfit { SpaRobe, ChristmasDress };
@@ -36,6 +34,8 @@ constexpr HairColours kOwnHair = {pal::kHair, pal::kHairDeep, pal::kHairShine};
 void faceOutlinePath(cairo_t* cr, double inset = 0);
 void eyePath(cairo_t* cr, geo::Pt centre, double grow = 0);
 void drawHead(cairo_t* cr, const FaceLook& look);
+// Ears, skin, cheeks and nose only: the makeup scene draws eyes, brows and lips as layers.
+void drawBareHead(cairo_t* cr);
 void drawNeatBrows(cairo_t* cr, Rgba colour);
 void drawBushyBrow(cairo_t* cr, geo::Pt centre, bool left);
 void drawLips(cairo_t* cr, Rgba fill, Rgba line);

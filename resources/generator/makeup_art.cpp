@@ -1,8 +1,235 @@
-// The makeup scene's images, drawn from the geometry model.
+// The makeup scene's images: the vanity room, the girl with open eyes, her eye whites, liner and
+// hair, the fourteen face-layer families, the zoom popup with its four close-up frames and every
+// close-up family. The bar, the buttons and the trays are in makeup_buttons.cpp.
+#include <cstdio>
+#include <string>
+
 #include "resources/generator/art.h"
+#include "resources/generator/girl.h"
+#include "resources/generator/makeup_buttons.h"
+#include "resources/generator/makeup_looks.h"
+#include "resources/generator/ornaments.h"
 
 namespace sp::art {
 
-void drawMakeupArt(Catalog&) {}
+using namespace geo;
+using namespace geo::makeup;
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+// The start state of a variant that is off shows nothing: a tiny clear image costs no atlas room.
+constexpr Size kBlankSize = {8, 8};
+constexpr Rgba kWall = hex(0xf6d6ee);
+constexpr Rgba kWallStripe = hex(0xfbe6f4);
+constexpr Rgba kWindowBackdrop = hex(0xfde8f1);
+
+std::string numbered(const char* pattern, int a, int b = -1) {
+    char buf[96];
+    if (b < 0)
+        std::snprintf(buf, sizeof buf, pattern, a);
+    else
+        std::snprintf(buf, sizeof buf, pattern, a, b);
+    return buf;
+}
+
+void saveBlank(Catalog& out, const std::string& name) {
+    Image im = Image::local(kBlankSize);
+    im.save(out, name);
+}
+
+// --- the room ----------------------------------------------------------------------------------------
+
+void vanityLights(cairo_t* cr, Pt c, double rx, double ry) {
+    const Rgba bulbs[] = {pal::kGold, pal::kWhite, pal::kPink, pal::kWhite};
+    for (int i = 0; i < 22; ++i) {
+        const double a = kPi * (-0.15 + 1.3 * i / 21.0);
+        const Pt p = {float(c.x + rx * std::cos(a)), float(c.y + ry * std::sin(a))};
+        circle(cr, p, 20);
+        fillRadial(cr, p, 20, pal::kGold.withAlpha(0.45), pal::kGold.withAlpha(0));
+        circle(cr, p, 10);
+        fillOutline(cr, bulbs[i % 4], pal::kGoldDeep, 2.5);
+    }
+}
+
+void background(Catalog& out) {
+    Image im = Image::placed({"makeup_bg.png", kCanvasCentre, kCanvas});
+    cairo_t* cr = im.cr;
+    for (int i = 0; i < 16; ++i) {
+        cairo_rectangle(cr, i * 40, 0, 40, kCanvas.h);
+        fillOnly(cr, i % 2 ? kWall : kWallStripe);
+    }
+    // Little hearts on the wallpaper.
+    for (int row = 0; row < 14; ++row)
+        for (int col = 0; col < 8; ++col) {
+            heart(cr, {float(40 + col * 80 + (row % 2) * 40), float(260 + row * 64)}, 12);
+            fillOnly(cr, pal::kPink.withAlpha(0.25));
+        }
+    // The vanity mirror behind the girl, ringed with light bulbs.
+    const Pt mirror = {320, 700};
+    ellipse(cr, mirror, 300, 400);
+    fillOutline(cr, pal::kGold, pal::kGoldDeep, 6);
+    ellipse(cr, mirror, 276, 376);
+    fillRadial(cr, {mirror.x - 60, mirror.y + 120}, 420, hex(0xeaf6ff), hex(0xb9d8f0));
+    ellipse(cr, {mirror.x - 150, mirror.y + 190}, 30, 110);
+    fillOnly(cr, pal::kWhite.withAlpha(0.35));
+    vanityLights(cr, mirror, 288, 388);
+    // A garland along the top with candy canes at its ends.
+    smoothOpen(cr, {{0, 1100}, {160, 1060}, {320, 1085}, {480, 1060}, {640, 1100}});
+    strokeOnly(cr, pal::kGreenDeep, 16);
+    smoothOpen(cr, {{0, 1100}, {160, 1060}, {320, 1085}, {480, 1060}, {640, 1100}});
+    strokeOnly(cr, pal::kGreen, 9);
+    for (int i = 0; i < 9; ++i) {
+        circle(cr, {float(30 + i * 73), float(i % 2 ? 1066 : 1080)}, 9);
+        fillOutline(cr, i % 3 ? pal::kRed : pal::kGold, pal::kLine, 2);
+    }
+    candyCane(cr, {40, 860}, 150, -8);
+    candyCane(cr, {600, 860}, 150, 8);
+    for (int i = 0; i < 6; ++i) snowflake(cr, {float(i % 2 ? 600 : 40), float(380 + i * 70)}, 14, pal::kWhite);
+    im.save(out, "makeup_bg.png");
+}
+
+// --- the girl and her fixed layers -----------------------------------------------------------------
+
+void girl(Catalog& out) {
+    Image im = Image::placed(kGirlImage);
+    drawGirlWithOpenEyes(im.cr);
+    im.save(out, kGirlImage.file);
+}
+
+void eyeParts(Catalog& out) {
+    {
+        Image im = Image::placed(kEyeWhiteImage);
+        drawEyeWhites(im.cr);
+        im.save(out, kEyeWhiteImage.file);
+    }
+    {
+        Image im = Image::placed(kEyeLinerImage);
+        drawEyeLiner(im.cr);
+        im.save(out, kEyeLinerImage.file);
+    }
+    {
+        Image im = Image::placed(kHairImage);
+        drawMakeupHair(im.cr);
+        im.save(out, kHairImage.file);
+    }
+}
+
+void faceLayers(Catalog& out) {
+    for (int k = 1; k <= 11; ++k) {
+        if (!isRealCategory(k)) continue;
+        for (int n = 0; n <= kMakeupItems; ++n) {
+            const std::string name = numbered(kFaceLayerFile, k, n);
+            if (n == 0 && !hasStartLook(k)) {
+                saveBlank(out, name);
+                continue;
+            }
+            Image im = Image::placed({"", kFaceLayer[k], kFaceLayerSize[k]});
+            drawMakeupItem(im.cr, k, n);
+            im.save(out, name);
+        }
+    }
+}
+
+// --- the zoom popup -------------------------------------------------------------------------------
+
+void windowPath(cairo_t* cr, double grow = 0) {
+    roundedRect(cr, kZoomWindow.x0 - grow, kZoomWindow.y0 - grow, kZoomWindow.x1 - kZoomWindow.x0 + 2 * grow,
+                kZoomWindow.y1 - kZoomWindow.y0 + 2 * grow, kZoomWindowRadius + grow);
+}
+
+void popupCard(Catalog& out) {
+    Image im = Image::placed({"", kPopup, kPopupSize});
+    cairo_t* cr = im.cr;
+    const Rect card = Placement{"", kPopup, kPopupSize}.box();
+    const double r = 56, inset = 4;
+    roundedRect(cr, card.x0 + inset, card.y0 + inset - 4, card.x1 - card.x0 - 2 * inset, card.y1 - card.y0 - 2 * inset, r);
+    fillOnly(cr, pal::kShadow);
+    roundedRect(cr, card.x0 + inset, card.y0 + inset, card.x1 - card.x0 - 2 * inset, card.y1 - card.y0 - 2 * inset, r);
+    cairo_path_t* edge = cairo_copy_path(cr);
+    fillStripes(cr, pal::kWhite, pal::kPink, 14, 45);
+    cairo_append_path(cr, edge);
+    strokeOnly(cr, pal::kPinkDeep, 5);
+    cairo_path_destroy(edge);
+    windowPath(cr, 6);
+    fillOutline(cr, pal::kCream, pal::kPinkDeep.withAlpha(0.5), 3);
+    im.save(out, "MakeupView_Zoom_Popup.png");
+}
+
+struct ZoomFrame {
+    const char* file;
+    const FaceMap* zoom;
+    FacePicture parts;
+};
+const ZoomFrame kFrames[] = {
+    {"MakeupView_Zoom_Popup_1.png", &kZoomLips, {true, true, false}},
+    {"MakeupView_Zoom_Popup_2.png", &kZoomBlush, {true, true, true}},
+    {"MakeupView_Zoom_Popup_3.png", &kZoomEyes, {false, true, true}},
+    {"MakeupView_Zoom_Popup_4.png", &kZoomBrows, {true, false, true}},
+};
+
+void zoomFrames(Catalog& out) {
+    for (const ZoomFrame& z : kFrames) {
+        Image im = Image::placed({"", kPopup, kPopupSize});
+        cairo_t* cr = im.cr;
+        cairo_save(cr);
+        windowPath(cr);
+        cairo_clip(cr);
+        withFaceMap(cr, *z.zoom, [&] { drawFacePicture(cr, z.parts); });
+        // The mirror's glow behind her, kept out of the eye openings the layers below show through.
+        if (!z.parts.eyes) {
+            withFaceMap(cr, *z.zoom, [&] {
+                cairo_rectangle(cr, 0, 0, kCanvas.w, kCanvas.h);
+                eyeOpeningsPath(cr);
+            });
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_clip(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        }
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+        setColour(cr, kWindowBackdrop);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        // A frosting rim around the window.
+        windowPath(cr, 2);
+        strokeOnly(cr, pal::kWhite, 9);
+        windowPath(cr, 2);
+        strokeOnly(cr, pal::kPinkDeep.withAlpha(0.6), 2.5);
+        im.save(out, z.file);
+    }
+}
+
+void closeUps(Catalog& out) {
+    {
+        Image im = Image::placed(kEyeWhiteCloseUp);
+        withFaceMap(im.cr, kZoomEyes, [&] { drawEyeWhites(im.cr); });
+        im.save(out, kEyeWhiteCloseUp.file);
+    }
+    for (int k = 1; k <= 11; ++k) {
+        if (!isRealCategory(k)) continue;
+        const CloseUp& c = kCloseUp[k];
+        for (int n = 0; n <= kMakeupItems; ++n) {
+            const std::string name = numbered(c.file, n);
+            if (n == 0 && !hasStartLook(k)) {
+                saveBlank(out, name);
+                continue;
+            }
+            Image im = Image::placed({"", c.pos, c.size});
+            withFaceMap(im.cr, *c.zoom, [&] { drawMakeupItem(im.cr, k, n); });
+            im.save(out, name);
+        }
+    }
+}
+}  // namespace
+
+void drawMakeupArt(Catalog& out) {
+    background(out);
+    girl(out);
+    eyeParts(out);
+    faceLayers(out);
+    popupCard(out);
+    zoomFrames(out);
+    closeUps(out);
+    drawMakeupBarAndTrays(out);
+}
 
 }  // namespace sp::art

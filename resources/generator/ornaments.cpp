@@ -9,24 +9,36 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 }
 
-void snowflake(cairo_t* cr, Pt c, double r, Rgba colour) {
+namespace {
+void snowflakePath(cairo_t* cr, Pt c, double r) {
     for (int i = 0; i < 6; ++i) {
         const double a = i * kPi / 3 + kPi / 2;
         const double ca = std::cos(a), sa = std::sin(a);
         cairo_move_to(cr, c.x, c.y);
         cairo_line_to(cr, c.x + r * ca, c.y + r * sa);
-        for (double t : {0.55}) {
-            const Pt m = {float(c.x + r * t * ca), float(c.y + r * t * sa)};
-            for (int s = -1; s <= 1; s += 2) {
-                const double b = a + s * 0.7;
-                cairo_move_to(cr, m.x, m.y);
-                cairo_line_to(cr, m.x + r * 0.35 * std::cos(b), m.y + r * 0.35 * std::sin(b));
-            }
+        const Pt m = {float(c.x + r * 0.55 * ca), float(c.y + r * 0.55 * sa)};
+        for (int s = -1; s <= 1; s += 2) {
+            const double b = a + s * 0.7;
+            cairo_move_to(cr, m.x, m.y);
+            cairo_line_to(cr, m.x + r * 0.35 * std::cos(b), m.y + r * 0.35 * std::sin(b));
         }
     }
+}
+}  // namespace
+
+void snowflake(cairo_t* cr, Pt c, double r, Rgba colour) {
+    snowflakePath(cr, c, r);
     strokeOnly(cr, colour, std::fmax(1.5, r * 0.16));
     circle(cr, c, r * 0.16);
     fillOnly(cr, colour);
+}
+
+void outlinedSnowflake(cairo_t* cr, Pt c, double r, Rgba fill, Rgba line) {
+    snowflakePath(cr, c, r);
+    strokeOnly(cr, line, std::fmax(3, r * 0.3));
+    circle(cr, c, r * 0.24);
+    fillOnly(cr, line);
+    snowflake(cr, c, r, fill);
 }
 
 void sparkle(cairo_t* cr, Pt c, double r, Rgba colour) {
@@ -161,6 +173,17 @@ void stripedCard(cairo_t* cr, Pt shadowOffset, Size s, double radius, Rgba base,
     strokeOnly(cr, border, borderWidth);
 }
 
+void scallopedValance(cairo_t* cr, double width, double bottom, double radius, Rgba colour) {
+    cairo_rectangle(cr, 0, bottom, width, 2 * radius);
+    fillOnly(cr, colour);
+    for (int i = 0; i * 2 * radius <= width; ++i) {
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, i * 2 * radius, bottom, radius, 0, kPi);
+        cairo_close_path(cr);
+    }
+    fillOnly(cr, colour);
+}
+
 void snowHills(cairo_t* cr, double width, double top, uint32_t seed) {
     Rng rng(seed);
     cairo_new_sub_path(cr);
@@ -227,6 +250,18 @@ void scatterSnow(cairo_t* cr, Size area, int count, uint32_t seed, double alpha)
             fillOnly(cr, pal::kWhite.withAlpha(alpha * 0.9));
         }
     }
+}
+
+void bow(cairo_t* cr, Pt c, double size, Rgba colour) {
+    // Two rounded loops and a knot; outlines in the colour's own deeper shade.
+    const Rgba deep = colour.mix(pal::kLine, 0.45);
+    for (int s = -1; s <= 1; s += 2) {
+        smoothClosed(cr, {c, {float(c.x + s * size * 0.8), float(c.y + size * 0.55)}, {float(c.x + s * size), c.y},
+                          {float(c.x + s * size * 0.8), float(c.y - size * 0.55)}});
+        fillOutline(cr, colour, deep, size * 0.08);
+    }
+    circle(cr, c, size * 0.24);
+    fillOutline(cr, deep, deep.mix(pal::kLine, 0.4), size * 0.06);
 }
 
 }  // namespace sp::art

@@ -32,6 +32,8 @@ private:
 };
 
 void snowflake(cairo_t* cr, Pt c, double r, Rgba colour);
+// A snowflake with a darker rim, for light backgrounds.
+void outlinedSnowflake(cairo_t* cr, Pt c, double r, Rgba fill, Rgba line);
 void sparkle(cairo_t* cr, Pt c, double r, Rgba colour);
 void candyCane(cairo_t* cr, Pt base, double height, double angleDeg);
 void peppermint(cairo_t* cr, Pt c, double r);
@@ -41,10 +43,14 @@ void gumdrop(cairo_t* cr, Pt c, double r, Rgba colour);
 void roundButton(cairo_t* cr, Pt c, double r, Rgba fill, Rgba deep);
 void pillButton(cairo_t* cr, Pt c, Size s, Rgba fill, Rgba deep);
 void ribbon(cairo_t* cr, Pt c, Size s, Rgba fill, Rgba deep);
+// A bow of two loops, `size` from the knot to a loop's tip.
+void bow(cairo_t* cr, Pt c, double size, Rgba colour);
 // A candy-striped card centred on the origin, with a border and a shadow dropped by `shadowOffset`.
 void stripedCard(cairo_t* cr, Pt shadowOffset, Size s, double radius, Rgba base, Rgba stripe, Rgba border,
                  double borderWidth);
 void glossyHighlight(cairo_t* cr, Pt c, Size s);
+// A band along the canvas top down to `bottom`, with scallops of `radius` hanging under it.
+void scallopedValance(cairo_t* cr, double width, double bottom, double radius, Rgba colour);
 // Snowy ground: a white wavy band up to `top` with mint shade.
 void snowHills(cairo_t* cr, double width, double top, uint32_t seed);
 void pineTree(cairo_t* cr, Pt base, double height, Rgba fill, Rgba deep, bool lights);

@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "resources/generator/art.h"
-#include "resources/generator/previews.h"
+#include "resources/generator/preview_layers.h"
 
 namespace sp::art {
 
 using namespace geo;
 
 namespace {
+using Layer = PreviewLayer;
+
 void paint(cairo_t* cr, const Catalog& out, const Layer& l) {
     cairo_surface_t* img = cairo_image_surface_create_from_png(out.path(l.file).c_str());
     if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
@@ -38,9 +40,6 @@ void marker(cairo_t* cr, Pt p, double r, double red, double green, double blue) 
     cairo_stroke(cr);
 }
 
-
-}  // namespace
-
 void compose(const Catalog& out, const std::string& name, const std::vector<Layer>& layers, bool markers) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(kCanvas.w), int(kCanvas.h));
     cairo_t* cr = cairo_create(s);
@@ -59,7 +58,6 @@ void compose(const Catalog& out, const std::string& name, const std::vector<Laye
     cairo_surface_destroy(s);
 }
 
-namespace {
 std::vector<Layer> spaBase() {
     std::vector<Layer> l = {{"spa_bg.png", kCanvasCentre},
                             {spa::kCharacter.file, spa::kCharacter.pos},
@@ -146,7 +144,12 @@ void drawScenePreviews(const Catalog& out) {
         spaTray(l, 3);
         compose(out, "preview-spa-mask.png", l, false);
     }
+    drawMakeupPreviews(out);
     drawDecorationPreviews(out);
+}
+
+void composePreview(const Catalog& out, const std::string& name, const std::vector<PreviewLayer>& layers) {
+    compose(out, name, layers, false);
 }
 
 }  // namespace sp::art

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "resources/generator/decor_ui.h"
-#include "resources/generator/previews.h"
+#include "resources/generator/preview_layers.h"
 
 namespace sp::art {
 
@@ -16,17 +16,17 @@ namespace {
 constexpr int kDressedWorn[7] = {0, 1, 7, 2, 3, 1, 2};
 constexpr int kDressedMakeup[9] = {3, 2, 4, -1, 5, 2, -1, -1, 1};
 
-std::vector<Layer> dressUpSubject(const int worn[7], const int makeupItems[9], Pt shift) {
+std::vector<PreviewLayer> dressUpSubject(const int worn[7], const int makeupItems[9], Pt shift) {
     const auto at = [&](Pt p) { return p + shift; };
     const auto makeup = [&](int index) {
         const dressup::MakeupLayer& m = dressup::kMakeup[index];
-        return Layer{numberedName("dressup_use_item_%d_%d.png", m.layer, makeupItems[index]), at(m.pos), {0.5f, 0.5f},
+        return PreviewLayer{numberedName("dressup_use_item_%d_%d.png", m.layer, makeupItems[index]), at(m.pos), {0.5f, 0.5f},
                      1, makeupItems[index] < 0 ? 0.f : 1.f};
     };
     const auto wear = [&](int family) {
-        return Layer{numberedName("dressup_use_item_%d_%d.png", family, worn[family]), at(dressup::kWorn[family])};
+        return PreviewLayer{numberedName("dressup_use_item_%d_%d.png", family, worn[family]), at(dressup::kWorn[family])};
     };
-    std::vector<Layer> l = {{dressup::kEyeWhite.file, at(dressup::kEyeWhite.pos)}, makeup(0),
+    std::vector<PreviewLayer> l = {{dressup::kEyeWhite.file, at(dressup::kEyeWhite.pos)}, makeup(0),
                             {dressup::kBody.file, at(dressup::kBody.pos)}};
     for (int i = 1; i <= 3; ++i) l.push_back(makeup(i));
     l.push_back({dressup::kEyeLiner.file, at(dressup::kEyeLiner.pos)});
@@ -35,26 +35,26 @@ std::vector<Layer> dressUpSubject(const int worn[7], const int makeupItems[9], P
     return l;
 }
 
-std::vector<Layer> roomSubject(const int items[7], Pt shift) {
-    std::vector<Layer> l;
+std::vector<PreviewLayer> roomSubject(const int items[7], Pt shift) {
+    std::vector<PreviewLayer> l;
     for (int family : {1, 6, 3, 2, 4, 5})
         l.push_back({numberedName("Room_use_item_%d_%d.png", family, items[family]), room::kWorn[family] + shift});
     return l;
 }
 
-std::vector<Layer> treeSubject(const int items[6], Pt shift) {
-    std::vector<Layer> l = {{tree::kTreeImage.file, tree::kTree + shift}};
+std::vector<PreviewLayer> treeSubject(const int items[6], Pt shift) {
+    std::vector<PreviewLayer> l = {{tree::kTreeImage.file, tree::kTree + shift}};
     for (int family = 1; family <= tree::kFamilies; ++family)
         l.push_back({numberedName("Tree_use_item_%d_%d.png", family, items[family]), tree::kWorn[family] + shift});
     return l;
 }
 
-void tools(std::vector<Layer>& l, const decor::Tools& t) {
+void tools(std::vector<PreviewLayer>& l, const decor::Tools& t) {
     for (int n = 1; n <= t.count; ++n) l.push_back({numberedName(t.format, n), decor::toolPos(t, n)});
 }
 
 // The open panel and the first buttons of its list, as the list rests after its glide.
-void openList(std::vector<Layer>& l, const decor::Panel& p, const std::vector<std::string>& buttons,
+void openList(std::vector<PreviewLayer>& l, const decor::Panel& p, const std::vector<std::string>& buttons,
               const std::string& icon = "") {
     l.push_back({p.file, p.open});
     const Rect box = Placement{p.file, p.open, p.size}.box();
@@ -72,59 +72,59 @@ void openList(std::vector<Layer>& l, const decor::Panel& p, const std::vector<st
 
 void dressUpPreviews(const Catalog& out) {
     const int plainWorn[7] = {}, plainMakeup[9] = {0, 0, -1, -1, 0, 0, -1, -1, -1};
-    std::vector<Layer> plain = {{"Dressup_Bg.png", kCanvasCentre}};
-    for (const Layer& layer : dressUpSubject(plainWorn, plainMakeup, {})) plain.push_back(layer);
+    std::vector<PreviewLayer> plain = {{"Dressup_Bg.png", kCanvasCentre}};
+    for (const PreviewLayer& layer : dressUpSubject(plainWorn, plainMakeup, {})) plain.push_back(layer);
     tools(plain, decor::kDressUpTools);
-    compose(out, "preview-dressup-plain.png", plain, false);
+    composePreview(out, "preview-dressup-plain.png", plain);
 
-    std::vector<Layer> l = {{"Dressup_Bg.png", kCanvasCentre}};
-    for (const Layer& layer : dressUpSubject(kDressedWorn, kDressedMakeup, {})) l.push_back(layer);
+    std::vector<PreviewLayer> l = {{"Dressup_Bg.png", kCanvasCentre}};
+    for (const PreviewLayer& layer : dressUpSubject(kDressedWorn, kDressedMakeup, {})) l.push_back(layer);
     tools(l, decor::kDressUpTools);
     std::vector<std::string> buttons = {"btn_Colse.png"};
     for (int i = 1; i <= dressup::kItems; ++i) buttons.push_back("Penal_Btn.png");
     openList(l, decor::kDressUp, buttons, "Dressup_panel_1_%d.png");
     l.push_back({"Done_btn.png", decor::kDressUpDone});
     l.push_back({"Ad_Size.png", {320, 0}, {0.5f, 1}});
-    compose(out, "preview-dressup.png", l, false);
+    composePreview(out, "preview-dressup.png", l);
 }
 
 void roomPreview(const Catalog& out) {
-    std::vector<Layer> l = {{room::kBackground.file, kCanvasCentre}};
-    for (const Layer& layer : roomSubject(room::kStartItem, {})) l.push_back(layer);
+    std::vector<PreviewLayer> l = {{room::kBackground.file, kCanvasCentre}};
+    for (const PreviewLayer& layer : roomSubject(room::kStartItem, {})) l.push_back(layer);
     l.push_back({decor::kRoom.file, decor::kRoomBackdrop});
     tools(l, decor::kRoomTools);
     std::vector<std::string> buttons;
     for (int k = 1; k <= room::kItems; ++k) buttons.push_back(numberedName("Room_panel_1_%d.png", k));
     openList(l, decor::kRoom, buttons);
     l.push_back({"Done_btn.png", decor::kRoomDone});
-    compose(out, "preview-room.png", l, false);
+    composePreview(out, "preview-room.png", l);
 }
 
 void treePreview(const Catalog& out) {
     const int first[6] = {0, 1, 1, 1, 1, 1};
-    std::vector<Layer> l = {{tree::kBackground.file, kCanvasCentre}};
-    for (const Layer& layer : treeSubject(first, {})) l.push_back(layer);
+    std::vector<PreviewLayer> l = {{tree::kBackground.file, kCanvasCentre}};
+    for (const PreviewLayer& layer : treeSubject(first, {})) l.push_back(layer);
     std::vector<std::string> buttons;
     for (int k = 1; k <= tree::kItems[3]; ++k) buttons.push_back(numberedName("Tree_panel_3_%d.png", k));
     openList(l, decor::kTree, buttons);
     l.push_back({decor::kTree.file, decor::kTreeBackdrop});
     tools(l, decor::kTreeTools);
     l.push_back({"Done_btn.png", decor::kTreeDone});
-    compose(out, "preview-tree.png", l, false);
+    composePreview(out, "preview-tree.png", l);
 }
 
 // The final view: the room's background, then the room, tree and dress photos at scale 1.
 void finalPreview(const Catalog& out) {
     const int roomItems[7] = {0, 1, 1, 1, 1, 1, 1}, treeItems[6] = {0, 2, 1, 3, 1, 2};
-    std::vector<Layer> l = {{room::kBackground.file, kCanvasCentre}};
-    const auto add = [&](const std::vector<Layer>& subject) { l.insert(l.end(), subject.begin(), subject.end()); };
+    std::vector<PreviewLayer> l = {{room::kBackground.file, kCanvasCentre}};
+    const auto add = [&](const std::vector<PreviewLayer>& subject) { l.insert(l.end(), subject.begin(), subject.end()); };
     add(roomSubject(roomItems, finale::kRoomPhoto - kCanvasCentre));
     add(treeSubject(treeItems, finale::kTreePhoto - kCanvasCentre));
     add(dressUpSubject(kDressedWorn, kDressedMakeup, finale::kDressPhoto - kCanvasCentre));
     l.push_back({"Home.png", finale::kHome});
     l.push_back({"mainscreen_More.png", finale::kMore});
     l.push_back({"Ad_Size.png", {320, 0}, {0.5f, 1}});
-    compose(out, "preview-final.png", l, false);
+    composePreview(out, "preview-final.png", l);
 }
 }  // namespace
 

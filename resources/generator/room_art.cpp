@@ -142,9 +142,11 @@ void curtains(cairo_t* cr, int k) {
             strokeOnly(cr, pal::kRed, 12);
             cairo_path_destroy(trim);
         }
-        // Tie-back.
-        ellipse(cr, {cx + side * (room::kWindowHalfWidth + 26), 805}, 34, 10);
-        fillOutline(cr, k == 1 ? pal::kGold : pal::kWhite, k == 1 ? pal::kGoldDeep : s.deep, 3);
+        // A tie-back band round the drape's waist, with a bow on the window side.
+        const float x0 = cx + side * (room::kWindowHalfWidth + 10), x1 = o - side * 4;
+        roundedRect(cr, std::fmin(x0, x1), 799, std::fabs(x1 - x0), 12, 5);
+        fillOutline(cr, k == 1 ? pal::kGold : pal::kWhite, k == 1 ? pal::kGoldDeep : s.deep, 2.5);
+        bow(cr, {x0, 805}, 16, k == 1 ? pal::kGold : s.deep.mix(pal::kWhite, 0.3));
     }
     // Rod with knobs.
     roundedRect(cr, cx - outer - 8, top - 4, 2 * outer + 16, 12, 6);
@@ -199,7 +201,7 @@ void garland(cairo_t* cr, int k) {
         const Pt p = swagPoint(i / 24.0, dip);
         switch (k) {
         case 1:
-            if (i % 4 == 0) ribbon(cr, {p.x, p.y - 4}, {30, 16}, pal::kRed, pal::kRedDeep);
+            if (i % 4 == 0) bow(cr, {p.x, p.y - 4}, 16, pal::kRed);
             else if (i % 2 == 0) {
                 circle(cr, p, 5);
                 fillOutline(cr, pal::kRed, pal::kRedDeep, 1.5);
@@ -265,7 +267,7 @@ void wreath(cairo_t* cr, int k) {
         default: break;
         }
     }
-    ribbon(cr, {c.x, float(c.y - r * 0.8)}, {64, 30}, pal::kRed, pal::kRedDeep);
+    bow(cr, {c.x, float(c.y + r * 0.9)}, 30, k == 1 || k == 5 ? pal::kRed : pal::kGold);
 }
 
 void lights(cairo_t* cr, int k) {
@@ -292,7 +294,7 @@ void lights(cairo_t* cr, int k) {
             break;
         }
         case 2: star(cr, b, 11, 5, 5); fillOutline(cr, pal::kGold, pal::kGoldDeep, 1.5); break;
-        case 3: snowflake(cr, b, 10, i % 2 ? pal::kWhite : pal::kSky); break;
+        case 3: outlinedSnowflake(cr, b, 11, i % 2 ? pal::kWhite : pal::kSky, pal::kSkyDeep); break;
         case 4: heart(cr, b, 18); fillOutline(cr, pal::kPink, pal::kPinkDeep, 1.5); break;
         case 5:
             ellipse(cr, b, 7, 10);
@@ -411,8 +413,8 @@ void decoration(cairo_t* cr, int family, int k) {
 // The part of the canvas each family's icon shows.
 Rect iconBox(int family) {
     switch (family) {
-    case 2: return {70, 1060, 320, 1136};
-    case 4: return {52, 1050, 300, 1136};
+    case 2: return {80, 1040, 240, 1136};
+    case 4: return {60, 1030, 220, 1136};
     default: return boxOf(room::kWorn[family], room::kWornSize[family]);
     }
 }
@@ -437,12 +439,9 @@ void buttons(Catalog& out) {
 void drawRoomArt(Catalog& out) {
     background(out);
     for (int family = 1; family <= room::kFamilies; ++family)
-        for (int k = 1; k <= room::kItems; ++k) {
-            const std::string name = numberedName("Room_use_item_%d_%d.png", family, k);
-            Image im = Image::placed(room::worn(family, name.c_str()));
-            decoration(im.cr, family, k);
-            im.save(out, name);
-        }
+        drawItems(out, "Room_use_item_%d_%d.png", family, 1, room::kItems,
+                  [&](const char* file, int) { return room::worn(family, file); },
+                  [&](cairo_t* cr, int k) { decoration(cr, family, k); });
     buttons(out);
 }
 

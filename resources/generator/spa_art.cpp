@@ -31,14 +31,7 @@ void background(Catalog& out) {
     cairo_rectangle(cr, 0, 0, kCanvas.w, kCanvas.h);
     fillVertical(cr, kCanvas.h, pal::kWhite.withAlpha(0), 0, pal::kPinkPale.withAlpha(0.7));
     // Scalloped valance and a garland of lights along the top.
-    cairo_rectangle(cr, 0, 1090, kCanvas.w, 50);
-    fillOnly(cr, pal::kPink);
-    for (int i = 0; i <= 8; ++i) {
-        cairo_new_sub_path(cr);
-        cairo_arc_negative(cr, i * 80, 1090, 40, 0, kPi);
-        cairo_close_path(cr);
-    }
-    fillOnly(cr, pal::kPink);
+    scallopedValance(cr, kCanvas.w, 1090, 40, pal::kPink);
     smoothOpen(cr, {{0, 1060}, {160, 1020}, {320, 1050}, {480, 1020}, {640, 1060}});
     strokeOnly(cr, pal::kGreenDeep, 6);
     const Rgba bulbs[] = {pal::kRed, pal::kGold, pal::kPinkDeep, pal::kMintDeep};

@@ -1,5 +1,6 @@
 // The tree scene: the room corner, the bare tree, five ornament families (garlands, toppers,
 // baubles, presents, hanging sweets) placed on the tree's outline, their buttons, icons and panel.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -141,7 +142,7 @@ void garlandPiece(cairo_t* cr, int k, Pt a, Pt b, double sag) {
             break;
         }
         case 7:
-            if (i % 3 == 0) ribbon(cr, p, {24, 12}, pal::kPink, pal::kPinkDeep);
+            if (i % 3 == 0) bow(cr, p, 12, pal::kPink);
             break;
         default: break;
         }
@@ -153,7 +154,7 @@ void garlands(cairo_t* cr, int k) {
     const float tier = (tree::kTopY - tree::kFoliageBottomY) / 3;
     for (int t = 0; t < 3; ++t) {
         const float base = tree::kFoliageBottomY + t * tier;
-        const float yl = base + tier * 0.72f, yr = base + tier * 0.25f;
+        const float yl = base + tier * (0.7f - 0.12f * t), yr = base + tier * 0.22f;
         garlandPiece(cr, k, onTree(-0.9f, yl), onTree(0.9f, yr), 26 - t * 6);
     }
 }
@@ -187,14 +188,14 @@ void bauble(cairo_t* cr, int k, Pt c, double r, int index) {
 }
 
 // Where the baubles hang (across, height), upper and middle tiers.
-constexpr Pt kBaubleSpots[10] = {{-0.55f, 420}, {0.1f, 395}, {0.62f, 450}, {-0.2f, 500}, {-0.6f, 610},
-                                 {0.45f, 560}, {0.05f, 640}, {-0.35f, 700}, {0.4f, 690}, {0.0f, 755}};
+constexpr Pt kBaubleSpots[10] = {{0.0f, 700},  {-0.5f, 625}, {0.45f, 612}, {-0.1f, 560}, {0.3f, 540},
+                                 {-0.15f, 500}, {0.55f, 450}, {-0.45f, 425}, {0.15f, 400}, {-0.75f, 410}};
 // Where the sweets hang: lower and middle tiers, between the baubles.
 constexpr Pt kSweetSpots[8] = {{-0.7f, 220}, {-0.2f, 260}, {0.35f, 230}, {0.75f, 290},
                                {-0.45f, 330}, {0.3f, 330}, {-0.75f, 480}, {0.72f, 520}};
 
 void baubles(cairo_t* cr, int k) {
-    for (int i = 0; i < 10; ++i) bauble(cr, k, onTree(kBaubleSpots[i].x, kBaubleSpots[i].y), i == 9 ? 14 : 19, i);
+    for (int i = 0; i < 10; ++i) bauble(cr, k, onTree(kBaubleSpots[i].x, kBaubleSpots[i].y), i == 0 ? 16 : 19, i);
 }
 
 void gingerbread(cairo_t* cr, Pt c, double r) {
@@ -222,8 +223,8 @@ void sweet(cairo_t* cr, int k, Pt c, double r, int index) {
     case 1: candyCane(cr, {c.x, float(c.y - r)}, r * 2.2, index % 2 ? 10 : -10); break;
     case 2: gingerbread(cr, c, r); break;
     case 3: lollipop(cr, c, r * 0.8, kColours[index % 6].fill, pal::kWhite); break;
-    case 4: ribbon(cr, c, {float(r * 2.2), float(r * 1.1)}, pal::kRed, pal::kRedDeep); break;
-    case 5: snowflake(cr, c, r, pal::kWhite); break;
+    case 4: bow(cr, c, r * 1.1, pal::kRed); break;
+    case 5: outlinedSnowflake(cr, c, r, pal::kWhite, pal::kSkyDeep); break;
     default: break;
     }
 }
@@ -235,10 +236,13 @@ void sweets(cairo_t* cr, int k) {
 void topper(cairo_t* cr, int k, Pt c, double r) {
     ellipse(cr, c, r * 1.3, r * 1.3);
     fillRadial(cr, c, r * 1.3, pal::kGold.withAlpha(0.45), pal::kGold.withAlpha(0));
+    // A gold stem that slips over the tip.
+    roundedBox(cr, {c.x, float(c.y - r * 0.75)}, {float(r * 0.3), float(r * 0.7)}, r * 0.1);
+    fillOutline(cr, pal::kGold, pal::kGoldDeep, std::fmax(1.5, r * 0.05));
     switch (k) {
     case 1: star(cr, c, r, r * 0.45, 5); fillOutline(cr, pal::kGold, pal::kGoldDeep, 4); break;
-    case 2: snowflake(cr, c, r, pal::kWhite); break;
-    case 3: ribbon(cr, c, {float(r * 2), float(r)}, pal::kRed, pal::kRedDeep); break;
+    case 2: outlinedSnowflake(cr, c, r, pal::kWhite, pal::kSkyDeep); break;
+    case 3: bow(cr, c, r * 1.1, pal::kRed); break;
     case 4: heart(cr, c, r * 1.9); fillOutline(cr, pal::kPink, pal::kPinkDeep, 4); break;
     case 5:
         star(cr, c, r, r * 0.5, 8);
@@ -267,7 +271,7 @@ void present(cairo_t* cr, int k, Pt c, Size s, int index) {
     cairo_rectangle(cr, c.x - 6, c.y - s.h / 2, 12, s.h);
     cairo_rectangle(cr, c.x - s.w / 2, c.y - 6, s.w, 12);
     fillOutline(cr, band.fill, band.deep, 1.5);
-    ribbon(cr, {c.x, c.y + s.h / 2 + 6}, {s.w * 0.5f, 18}, band.fill, band.deep);
+    bow(cr, {c.x, c.y + s.h / 2 + 4}, std::fmin(s.w * 0.3f, 24), band.fill);
 }
 
 void presents(cairo_t* cr, int k) {
@@ -292,7 +296,7 @@ void ornament(cairo_t* cr, int family, int k) {
 // One piece of the family around (0, 0) within radius r: what the item button and the category show.
 void ornamentIcon(cairo_t* cr, int family, int k, double r) {
     switch (family) {
-    case 1: garlandPiece(cr, k, {float(-r), float(r * 0.3)}, {float(r), float(r * 0.3)}, r * 0.6); break;
+    case 1: garlandPiece(cr, k, {float(-r * 0.8), float(r * 0.3)}, {float(r * 0.8), float(r * 0.3)}, r * 0.55); break;
     case 2: topper(cr, k, {0, 0}, r * 0.8); break;
     case 3: bauble(cr, k, {0, float(-r * 0.15)}, r * 0.6, 2); break;
     case 4: present(cr, k, {0, float(-r * 0.2)}, {float(r * 1.4), float(r * 1.1)}, 0); break;
@@ -309,7 +313,7 @@ void buttons(Catalog& out) {
                        [&](cairo_t* cr, double r) { ornamentIcon(cr, family, 1, r); });
         for (int k = 1; k <= tree::kItems[family]; ++k) {
             Image tile = itemTile(decor::kTree.button, pal::kMintPale, pal::kGreenDeep);
-            ornamentIcon(tile.cr, family, k, decor::kTree.button.w * 0.34);
+            ornamentIcon(tile.cr, family, k, std::min(decor::kTree.button.w, decor::kTree.button.h) * 0.4);
             tile.save(out, numberedName("Tree_panel_%d_%d.png", family, k));
         }
     }
@@ -321,12 +325,9 @@ void drawTreeArt(Catalog& out) {
     background(out);
     bareTree(out);
     for (int family = 1; family <= tree::kFamilies; ++family)
-        for (int k = 1; k <= tree::kItems[family]; ++k) {
-            const std::string name = numberedName("Tree_use_item_%d_%d.png", family, k);
-            Image im = Image::placed(tree::worn(family, name.c_str()));
-            ornament(im.cr, family, k);
-            im.save(out, name);
-        }
+        drawItems(out, "Tree_use_item_%d_%d.png", family, 1, tree::kItems[family],
+                  [&](const char* file, int) { return tree::worn(family, file); },
+                  [&](cairo_t* cr, int k) { ornament(cr, family, k); });
     buttons(out);
 }
 

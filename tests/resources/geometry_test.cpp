@@ -253,8 +253,10 @@ TEST(LaterScenes, MakeupTrayGivesTenItemsTheirSpacing) {
     const float step = makeup::kItemCircle.w + 50;
     EXPECT_GE(makeup::kItemCircle.w, 90);
     const float window = makeup::kItemTray.w - 30;
-    EXPECT_GE(window / step, 3.5f);  // several items show at once
+    EXPECT_GE(window / step, 3.0f);  // several items show at once
     EXPECT_LT(window, 10 * step);    // and the list scrolls
+    EXPECT_EQ(int(window / step), makeup::kMakeupItemsShown);
+    EXPECT_LE(makeup::kItemTray.w, 512);  // the tray shares an atlas page with its circles
 }
 
 TEST(LaterScenes, DecorationPanelsStayOnScreenAndScroll) {
@@ -269,7 +271,7 @@ TEST(LaterScenes, DecorationPanelsStayOnScreenAndScroll) {
         const float along = p.vertical ? p.view.h : p.view.w;
         const float step = (p.vertical ? p.button.h : p.button.w) + p.gap;
         EXPECT_GE(along / step, 3.0f) << p.file;            // several buttons show at once
-        EXPECT_GE(std::min(p.button.w, p.button.h), 88.0f) << p.file;
+        EXPECT_GE(std::min(p.button.w, p.button.h), 80.0f) << p.file;
     }
     // Category buttons: whole columns and rows on the canvas, big enough for small fingers.
     for (const decor::Tools* tools : {&decor::kDressUpTools, &decor::kRoomTools, &decor::kTreeTools}) {

@@ -62,6 +62,14 @@ int PngImage::alphaAtPixel(int x, int y) const {
     return int(px >> 24);
 }
 
+uint32_t PngImage::pixelAt(int x, int y) const {
+    if (!ok() || x < 0 || y < 0 || x >= width() || y >= height()) return 0;
+    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
+    uint32_t px;
+    std::memcpy(&px, row + 4 * x, 4);
+    return hasAlphaChannel() ? px : px | 0xff000000u;
+}
+
 int PngImage::alphaAt(const geo::Placement& p, geo::Pt canvas) const {
     const geo::Pt px = p.toPixel(canvas);
     return alphaAtPixel(int(std::floor(px.x)), int(std::floor(px.y)));

@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
     int height() const;
     bool hasAlphaChannel() const;
     int alphaAtPixel(int x, int y) const;                    // -1 outside
+    uint32_t pixelAt(int x, int y) const;                    // premultiplied ARGB, 0 outside
     int alphaAt(const geo::Placement& p, geo::Pt canvas) const;  // sprite placed per p
     bool anyTransparent() const;
 

@@ -53,6 +53,20 @@ std::vector<std::string> requiredNames() {
                               expand("Spa_penal_tool_1_", 1, 9, ".png"), expand("use_tool_", 1, 9, ".png"),
                               expand("Dirt_", 1, 2, ".png"), expand("appritation_", 1, 10, ".mp3")})
         names.insert(names.end(), group.begin(), group.end());
+    // The makeup scene: its fixed sprites, then every numbered family with item 0 included.
+    for (const char* name : {"makeup_bg.png", "Makeup_WhiteEyePart.png", "macup_char_1.png", "makeup_EyeLineer.png",
+                             "mack_Hair.png", "makeup_side_panel1.png", "makeup_side_panel.png",
+                             "MakeupView_Zoom_Popup.png", "eyes_popup_white_part.png", "BtnDone.png", "Panel.png",
+                             "Make_Btn_Circle.png"})
+        names.push_back(name);
+    std::vector<std::vector<std::string>> makeup = {expand("MakeupView_Zoom_Popup_", 1, 4, ".png"),
+                                                    expand("Botam_makup_item_", 1, 11, ".png")};
+    for (int k : {1, 2, 3, 4, 5, 6, 8, 10, 11})
+        makeup.push_back(expand("makeup_use_item_" + std::to_string(k) + "_", 0, 10, ".png"));
+    for (const char* zoom : {"3_1", "2", "4", "3_2", "3_3", "1", "9", "10", "3_4"})
+        makeup.push_back(expand(std::string("MakeupView_Zoom_UseItem_") + zoom + "_", 0, 10, ".png"));
+    for (int k = 1; k <= 11; ++k) makeup.push_back(expand("makup_panel_" + std::to_string(k) + "_", 1, 10, ".png"));
+    for (const auto& group : makeup) names.insert(names.end(), group.begin(), group.end());
     // The dress-up, room and tree scenes: worn and makeup layers by family, buttons, panels and icons.
     names.insert(names.end(), {"Dressup_Bg.png", "dressup_EyeWhite.png", "Dressup_character.png", "Dressp_EyeLineer.png",
                                "dressup_side_panel.png", "btn_Colse.png", "Penal_Btn.png", "Room_Decoration_Bg.png",
@@ -77,9 +91,10 @@ std::vector<std::string> requiredNames() {
 
 // Full-canvas pictures and the banner filler may be opaque everywhere (and are then stored without
 // an alpha channel); every other image is an overlay, item or button on a transparent background.
-const std::set<std::string> kOpaqueAllowed = {"SP_Bg.png",  "mainscreen_Background.png", "Level_Bg.png",
-                                              "spa_bg.png", "RP_BG.png",                 "Ad_Size.png",
-                                              "Dressup_Bg.png", "Room_Decoration_Bg.png", "Tree_Decoration_Bg.png"};
+const std::set<std::string> kOpaqueAllowed = {"SP_Bg.png",      "mainscreen_Background.png", "Level_Bg.png",
+                                              "spa_bg.png",     "RP_BG.png",                 "Ad_Size.png",
+                                              "makeup_bg.png",  "Dressup_Bg.png",            "Room_Decoration_Bg.png",
+                                              "Tree_Decoration_Bg.png"};
 
 TEST(ResourceFiles, ManifestListsEveryFileTheScreensName) {
     const auto all = readManifest();

@@ -17,6 +17,12 @@ if(TARGET sp_resources)
   target_compile_definitions(resources_geometry_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
   add_dependencies(resources_geometry_test sp_resources)
 
+  sp_add_test(resources_decoration_art_test ${CMAKE_CURRENT_LIST_DIR}/decoration_art_test.cpp
+              ${CMAKE_CURRENT_LIST_DIR}/manifest_reader.cpp)
+  target_link_libraries(resources_decoration_art_test PRIVATE sp_art)
+  target_compile_definitions(resources_decoration_art_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
+  add_dependencies(resources_decoration_art_test sp_resources)
+
   add_test(NAME resources_deterministic
            COMMAND ${CMAKE_COMMAND} -DARTGEN=$<TARGET_FILE:artgen> -DWORK=${CMAKE_BINARY_DIR}/resources-determinism
                    -P ${CMAKE_CURRENT_LIST_DIR}/deterministic.cmake)

@@ -1,0 +1,116 @@
+// Previews of the makeup scene for review: the face as the level opens, the made-up face with the
+// Done button, and each of the four zoom modes open with its tray, composed from the generated
+// files at the scene's positions and in the scene's drawing order.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "resources/generator/makeup_looks.h"
+#include "resources/generator/preview_layers.h"
+
+namespace sp::art {
+
+using namespace geo;
+using namespace geo::makeup;
+
+namespace {
+using Look = MakeupChoice;
+
+std::string numbered(const char* pattern, int a, int b = -1) {
+    char buf[96];
+    if (b < 0)
+        std::snprintf(buf, sizeof buf, pattern, a);
+    else
+        std::snprintf(buf, sizeof buf, pattern, a, b);
+    return buf;
+}
+
+// The face sprites in the scene's order; variants only while shown.
+std::vector<PreviewLayer> sceneFace(const Look& m) {
+    std::vector<PreviewLayer> l = {{"makeup_bg.png", kCanvasCentre}, {kEyeWhiteImage.file, kEyeWhite}};
+    const auto layer = [&](int k) {
+        if (m.shown[k] || hasStartLook(k)) l.push_back({numbered(kFaceLayerFile, k, m.item[k]), kFaceLayer[k]});
+    };
+    layer(1);
+    l.push_back({kGirlImage.file, kGirl});
+    for (int k : {3, 5, 8}) layer(k);
+    l.push_back({kEyeLinerImage.file, kEyeLiner});
+    layer(2);
+    layer(4);
+    l.push_back({kHairImage.file, kHair});
+    for (int k : {6, 10, 11}) layer(k);
+    l.push_back({kBar.file, kBar.pos, kBar.anchor});
+    for (int k = 1; k <= 11; ++k)
+        if (isBarButton(k)) l.push_back({"Botam_makup_item_" + std::to_string(k) + ".png", kCategoryButton[k]});
+    return l;
+}
+
+struct Mode {
+    const char* name;
+    const char* frame;
+    int itemCategory;         // what the zoomed-item layer shows
+    Pt itemPos;
+    bool frameOverItem;
+    std::vector<int> closeUps;  // the close-up layers above the frame
+    std::vector<int> buttons;   // sub-category buttons
+    int tray;                   // the tray shown
+};
+
+void zoom(const Catalog& out, const Look& m, const Mode& mode) {
+    std::vector<PreviewLayer> l = sceneFace(m);
+    const bool strip = !mode.buttons.empty();
+    l.push_back({"makeup_side_panel1.png", strip ? kTrayStripPos : Pt{320, -350}});
+    l.push_back({"makeup_side_panel.png", kItemTrayPos});
+    const Rect tray = Placement{"", kItemTrayPos, kItemTray}.box();
+    for (int j = 1; j <= kMakeupItemsShown; ++j) {
+        const Pt c = {tray.x0 + kTrayViewInset + (j - 1) * (kItemCircle.w + kItemGap) + kItemCircle.w / 2,
+                      tray.y0 + kItemCircleY};
+        l.push_back({"Make_Btn_Circle.png", c});
+        l.push_back({"makup_panel_" + std::to_string(mode.tray) + "_" + std::to_string(j) + ".png", c});
+    }
+    l.push_back({"MakeupView_Zoom_Popup.png", kPopup});
+    l.push_back({kEyeWhiteCloseUp.file, kEyeWhiteCloseUp.pos});
+    const PreviewLayer item = {numbered(kCloseUp[mode.itemCategory].file, m.item[mode.itemCategory]), mode.itemPos};
+    const PreviewLayer frame = {mode.frame, kPopup};
+    if (mode.frameOverItem) {
+        l.push_back(item);
+        l.push_back(frame);
+    } else {
+        l.push_back(frame);
+        if (m.shown[mode.itemCategory] || hasStartLook(mode.itemCategory)) l.push_back(item);
+    }
+    for (int b : mode.buttons) l.push_back({"Botam_makup_item_" + std::to_string(b) + ".png", kCategoryButton[b]});
+    for (int k : mode.closeUps)
+        if (m.shown[k] || hasStartLook(k)) l.push_back({numbered(kCloseUp[k].file, m.item[k]), kCloseUp[k].pos});
+    l.push_back({"BtnDone.png", kCloseButton});
+    composePreview(out, std::string("preview-makeup-zoom-") + mode.name + ".png", l);
+}
+}  // namespace
+
+void drawMakeupPreviews(const Catalog& out) {
+    composePreview(out, "preview-makeup-before.png", sceneFace({}));
+    Look m;
+    const int items[12] = {0, 5, 6, 8, 2, 2, 2, 0, 3, 0, 1, 0};
+    for (int k = 1; k <= 11; ++k) m.item[k] = items[k];
+    m.shown[2] = m.shown[5] = m.shown[10] = true;
+    std::vector<PreviewLayer> after = sceneFace(m);
+    after.push_back({"Done_btn.png", {585, 1085}});
+    composePreview(out, "preview-makeup-after.png", after);
+    const Mode modes[] = {
+        {"lips", "MakeupView_Zoom_Popup_1.png", 6, kCloseUp[6].pos, false, {10, 11}, {9, 10, 11}, 10},
+        {"blush", "MakeupView_Zoom_Popup_2.png", 2, kCloseUp[2].pos, false, {}, {}, 2},
+        {"eyes", "MakeupView_Zoom_Popup_3.png", 1, kCloseUp[1].pos, true, {5, 8, 4}, {1, 5, 7, 8}, 1},
+        {"brows", "MakeupView_Zoom_Popup_4.png", 3, kCloseUp[3].pos, false, {}, {}, 3},
+    };
+    for (const Mode& mode : modes) zoom(out, m, mode);
+    // Candy makeup on a second look, so each candy family shows up close too.
+    Look candy = m;
+    candy.item[8] = 6;
+    candy.item[11] = 1;
+    candy.shown[8] = candy.shown[11] = true;
+    candy.shown[5] = candy.shown[10] = false;
+    zoom(out, candy, {"eyes-candy", "MakeupView_Zoom_Popup_3.png", 1, kCloseUp[1].pos, true, {5, 8, 4}, {1, 5, 7, 8}, 8});
+    zoom(out, candy, {"lips-candy", "MakeupView_Zoom_Popup_1.png", 6, kCloseUp[6].pos, false, {10, 11}, {9, 10, 11}, 11});
+}
+
+}  // namespace sp::art
