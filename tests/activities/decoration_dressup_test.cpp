@@ -66,10 +66,10 @@ TEST_F(DressupTest, KeepsTheOutfitAcrossVisitsButNotTheProgress) {
 TEST_F(DressupTest, ALevelLeftWhileInputIsOffGivesItBackToTheNextScreen) {
     enterLevel(3);
     SettingPanel* p = panel();
-    tapAt(p->convertToWorldSpace(p->settingButton[0]->getPosition()));
+    recordedTap(p->convertToWorldSpace(p->settingButton[0]->getPosition()));
     after(0.9);
-    tapAt(p->convertToWorldSpace(p->settingButton[1]->getPosition()));  // the map in 0.5 s
-    tapAt(centreOf(scene()->categoryButtons[0]));                        // input off for 1 s
+    recordedTap(p->convertToWorldSpace(p->settingButton[1]->getPosition()));  // the map in 0.5 s
+    recordedTap(centreOf(scene()->categoryButtons[0]));                        // input off for 1 s
     EXPECT_FALSE(inputOn());
     after(0.5 + 0.6);
     ASSERT_EQ(game().runningScreen(), "Level_Map");

@@ -1,10 +1,7 @@
 // The decoration test driver.
 #include "tests/activities/decoration_fixture.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 #include "app/settings_keys.h"
 
@@ -49,7 +46,7 @@ void DecorationTest::enterLevel(int level) {
 }
 
 void DecorationTest::bootUnlocked() {
-    script_.clear();
+    clearScript();
     boot();
     if (!drawForReal) {
         witness = std::make_unique<PhotoWitness>(game().engine());
@@ -61,15 +58,15 @@ void DecorationTest::bootUnlocked() {
 
 void DecorationTest::openLevel(int level) {
     if (game().runningScreen() == "Main_Scrren") {
-        tapAt(centreOf(home()->playButton));
+        recordedTap(centreOf(home()->playButton));
         after(1.0 + 0.5 + 1.6);
     }
     ASSERT_EQ(game().runningScreen(), "Level_Map");
     while (Which_Level != level) {
-        tapAt(centreOf(Which_Level < level ? levelMap()->nextArrow : levelMap()->previousArrow));
+        recordedTap(centreOf(Which_Level < level ? levelMap()->nextArrow : levelMap()->previousArrow));
         after(0.6);
     }
-    tapAt(centreOf(levelMap()->cards[level]));
+    recordedTap(centreOf(levelMap()->cards[level]));
     after(0.5 + 0.6);
     ASSERT_EQ(game().runningScreen(), levelScreen(level));
     ASSERT_TRUE(inputOn());
@@ -78,9 +75,9 @@ void DecorationTest::openLevel(int level) {
 void DecorationTest::leaveByPanel() {
     SettingPanel* p = panel();
     ASSERT_NE(p, nullptr);
-    tapAt(p->convertToWorldSpace(p->settingButton[0]->getPosition()));
+    recordedTap(p->convertToWorldSpace(p->settingButton[0]->getPosition()));
     after(0.9);
-    tapAt(p->convertToWorldSpace(p->settingButton[1]->getPosition()));
+    recordedTap(p->convertToWorldSpace(p->settingButton[1]->getPosition()));
     after(0.5 + 0.5 + 1.6);  // the panel's delay, the fade, the map's own touch block
 }
 
@@ -89,46 +86,8 @@ sp::Vec2 DecorationTest::centreOf(const sp::Node* node) {
     return node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
 }
 
-void DecorationTest::record(const char* verb, sp::Vec2 p) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%.4f %s %.2f %.2f", game().time() - sp_main::GameSession::kFrameSeconds / 2, verb,
-                  p.x, p.y);
-    script_.push_back(line);
-}
-
-void DecorationTest::tapAt(sp::Vec2 p) {
-    record("tap", p);
-    tap(p);
-}
-
-void DecorationTest::press(sp::Vec2 p) {
-    finger = p;
-    record("down", p);
-    game().down(p);
-    game().frame();
-}
-
-void DecorationTest::moveTo(sp::Vec2 p) {
-    finger = p;
-    record("move", p);
-    game().move(p);
-    game().frame();
-}
-
-void DecorationTest::lift() {
-    record("up", finger);
-    game().up(finger);
-    game().frame();
-}
-
-void DecorationTest::slide(sp::Vec2 to) {
-    const sp::Vec2 from = finger;
-    const int steps = std::max(1, static_cast<int>(std::ceil(from.distance(to) / 8)));
-    for (int i = 1; i <= steps; ++i) moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-}
-
 void DecorationTest::selectCategory(int i) {
-    tapAt(centreOf(scene()->categoryButtons[i]));
+    recordedTap(centreOf(scene()->categoryButtons[i]));
     after(2.1);
     ASSERT_EQ(scene()->selectedCategory, i);
 }
@@ -163,7 +122,7 @@ void DecorationTest::bringIntoView(int button) {
 
 void DecorationTest::pickButton(int button) {
     bringIntoView(button);
-    tapAt(buttonCentre(button));
+    recordedTap(buttonCentre(button));
     after(0.6);
 }
 
@@ -178,12 +137,9 @@ std::vector<sp::Sprite*> DecorationTest::flyingCopies() {
 void DecorationTest::writeScriptIfAsked(const std::string& name, const std::string& about, double endTime) {
     const char* dir = std::getenv("SP_WRITE_DECOR_SCRIPTS");
     if (!dir || !*dir) return;
-    std::ofstream out(std::string(dir) + "/" + name);
-    out << "# " << about << "\n"
-        << "# Written by DecorationReplay with SP_WRITE_DECOR_SCRIPTS set; replayed from a data dir whose\n"
-        << "# store has levels 3 to 5 unlocked.\n";
-    for (const std::string& line : script_) out << line << "\n";
-    char end[64];
-    std::snprintf(end, sizeof end, "%.4f quit\n", endTime);
-    out << end;
+    writeScript(std::string(dir) + "/" + name,
+                "# " + about + "\n"
+                "# Written by DecorationReplay with SP_WRITE_DECOR_SCRIPTS set; replayed from a data dir whose\n"
+                "# store has levels 3 to 5 unlocked.\n",
+                endTime);
 }

@@ -53,14 +53,6 @@ protected:
 
     // Where a node is drawn (its box's centre, in the scene).
     sp::Vec2 centreOf(const sp::Node* node);
-    // Touches through the real input path; each followed by one frame.
-    void tapAt(sp::Vec2 p);
-    void press(sp::Vec2 p);
-    void moveTo(sp::Vec2 p);
-    void lift();
-    // Moves the finger from where it is to `to` in steps of at most 8 units.
-    void slide(sp::Vec2 to);
-
     // Taps category i's button and waits out its lock and the list's glide.
     void selectCategory(int i);
     // Drags the open list until button i is wholly inside its window.
@@ -76,9 +68,4 @@ protected:
     void writeScriptIfAsked(const std::string& name, const std::string& about, double endTime);
 
     std::unique_ptr<PhotoWitness> witness;
-    sp::Vec2 finger;
-
-private:
-    void record(const char* verb, sp::Vec2 p);
-    std::vector<std::string> script_;
 };

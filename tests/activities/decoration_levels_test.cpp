@@ -82,12 +82,12 @@ TEST_P(DecorationLevels, PlayedThroughLikeAPlayer) {
 
     // --- a category: sound, input off for 1 s, the list opens and glides to its first button ---
     double t = game().time();
-    tapAt(centreOf(s->categoryButtons[0]));
+    recordedTap(centreOf(s->categoryButtons[0]));
     EXPECT_EQ(s->selectedCategory, 0);
     EXPECT_EQ(s->selectedKey, -1);
     EXPECT_EQ(soundCount(kTap, t), 1);
     EXPECT_FALSE(inputOn());
-    tapAt(centreOf(s->categoryButtons[1]));  // lost: input is off
+    recordedTap(centreOf(s->categoryButtons[1]));  // lost: input is off
     EXPECT_EQ(s->selectedCategory, 0);
     after(1.0);
     EXPECT_TRUE(inputOn());
@@ -98,7 +98,7 @@ TEST_P(DecorationLevels, PlayedThroughLikeAPlayer) {
 
     // The category already open does nothing: no sound, no lock.
     t = game().time();
-    tapAt(centreOf(s->categoryButtons[0]));
+    recordedTap(centreOf(s->categoryButtons[0]));
     EXPECT_EQ(soundCount(kTap, t), 0);
     EXPECT_TRUE(inputOn());
 
@@ -110,7 +110,7 @@ TEST_P(DecorationLevels, PlayedThroughLikeAPlayer) {
     const sp::Vec2 p = buttonCentre(1);
     const sp::Vec2 target = centreOf(worn);
     t = game().time();
-    tapAt(p);
+    recordedTap(p);
     EXPECT_EQ(soundCount(kClick, t), 1);
     EXPECT_EQ(s->selectedKey, s->itemKey(1));
     EXPECT_FALSE(inputOn());
@@ -127,7 +127,7 @@ TEST_P(DecorationLevels, PlayedThroughLikeAPlayer) {
     EXPECT_LT(copy->getPosition().distance(target), p.distance(target));
     EXPECT_TRUE(copy->getBoundingBox().intersectsRect(sp::Rect(0, 0, 640, 1136)));
     EXPECT_EQ(worn->getTextureFile(), before);
-    tapAt(buttonCentre(2));  // lost: input is off while the copy flies
+    recordedTap(buttonCentre(2));  // lost: input is off while the copy flies
     EXPECT_EQ(s->selectedKey, s->itemKey(1));
     after(0.3);
     EXPECT_EQ(worn->getTextureFile(), wornImage(0, s->itemKey(1)));
@@ -142,7 +142,7 @@ TEST_P(DecorationLevels, PlayedThroughLikeAPlayer) {
 
     // The item already worn does nothing; another applies; the first one then applies again.
     t = game().time();
-    tapAt(buttonCentre(1));
+    recordedTap(buttonCentre(1));
     after(0.6);
     EXPECT_EQ(soundCount(kClick, t), 0);
     EXPECT_EQ(flyingCopies().size(), copiesBefore + 1);
@@ -228,7 +228,7 @@ TEST_P(DecorationLevels, PlayedThroughLikeAPlayer) {
     game().store().setFloat(sp_app::key::kAdScaleRatio, 0.8f);
     game().runningScene()->setScaleY(0.8f);
     t = game().time();
-    tapAt(centreOf(s->done.sprite()));
+    recordedTap(centreOf(s->done.sprite()));
     EXPECT_EQ(soundCount(kTap, t), 1);
     EXPECT_FALSE(inputOn());
     ASSERT_EQ(witness->draws.size(), 1u);

@@ -45,7 +45,7 @@ TEST_P(DecorationPhoto, HoldsTheSubjectAloneOnTransparency) {
 
     game().store().setFloat(sp_app::key::kAdScaleRatio, 0.8f);
     game().runningScene()->setScaleY(0.8f);
-    tapAt(centreOf(s->done.sprite()));
+    recordedTap(centreOf(s->done.sprite()));
     after(0.2);
     sp::Image photo;
     std::string why;

@@ -30,7 +30,7 @@ TEST_P(DecorationReplay, EveryCategoryOnceThenDone) {
         pickButton(1);
     }
     ASSERT_TRUE(scene()->done.shown());
-    tapAt(centreOf(scene()->done.sprite()));
+    recordedTap(centreOf(scene()->done.sprite()));
     after(1.0 + 0.6);
     EXPECT_EQ(game().runningScreen(), play.next);
     writeScriptIfAsked(play.script, play.about, game().time() + 0.5);

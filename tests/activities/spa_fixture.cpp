@@ -1,15 +1,12 @@
 // The spa test driver.
 #include "tests/activities/spa_fixture.h"
 
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <fstream>
 
 using namespace sp_spa;
 
 void SpaTest::enterSpa() {
-    script_.clear();
+    clearScript();
     boot();
     reachHome();
     tapOn(home()->playButton);
@@ -24,28 +21,17 @@ void SpaTest::tapOn(const sp::Node* node) {
     ASSERT_NE(node, nullptr);
     const sp::Rect box = node->getBoundingBox();
     const sp::Vec2 centre = node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
-    record("tap", centre);
-    tap(centre);
-}
-
-void SpaTest::record(const char* verb, sp::Vec2 p) {
-    char line[96];
-    std::snprintf(line, sizeof line, "%.4f %s %.2f %.2f", game().time() - sp_main::GameSession::kFrameSeconds / 2, verb,
-                  p.x, p.y);
-    script_.push_back(line);
+    recordedTap(centre);
 }
 
 void SpaTest::writeScriptIfAsked(double endTime) {
     const char* path = std::getenv("SP_WRITE_SPA_SCRIPT");
     if (!path || !*path) return;
-    std::ofstream out(path);
-    out << "# The whole spa facial from boot: home, level map, all nine tools, Done, back on the map.\n"
-        << "# Written by SpaCompletionTest.AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap with\n"
-        << "# SP_WRITE_SPA_SCRIPT set; replayed by SpaReplayTest.\n";
-    for (const std::string& line : script_) out << line << "\n";
-    char end[64];
-    std::snprintf(end, sizeof end, "%.4f quit\n", endTime);
-    out << end;
+    writeScript(path,
+                "# The whole spa facial from boot: home, level map, all nine tools, Done, back on the map.\n"
+                "# Written by SpaCompletionTest.AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap with\n"
+                "# SP_WRITE_SPA_SCRIPT set; replayed by SpaReplayTest.\n",
+                endTime);
 }
 
 sp::RecordingCanvas* SpaTest::canvas() { return dynamic_cast<sp::RecordingCanvas*>(spa()->faceTexture.get()); }
@@ -59,32 +45,6 @@ void SpaTest::goToPage(int k) {
         after(0.6);
         ASSERT_NE(spa()->pageNo, before) << "the arrow did not turn the page";
     }
-}
-
-void SpaTest::press(sp::Vec2 p) {
-    finger = p;
-    record("down", p);
-    game().down(p);
-    game().frame();
-}
-
-void SpaTest::moveTo(sp::Vec2 p) {
-    finger = p;
-    record("move", p);
-    game().move(p);
-    game().frame();
-}
-
-void SpaTest::lift() {
-    record("up", finger);
-    game().up(finger);
-    game().frame();
-}
-
-void SpaTest::slide(sp::Vec2 to, float step) {
-    const sp::Vec2 from = finger;
-    const int steps = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
-    for (int i = 1; i <= steps; ++i) moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
 }
 
 void SpaTest::pick(int tool) { press(worldOf(spa()->toolIcon[tool])); }

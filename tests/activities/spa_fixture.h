@@ -32,12 +32,6 @@ protected:
     // Steps the tray with the arrows to page k, waiting out each slide.
     void goToPage(int k);
 
-    // One finger: down, moves and up, each followed by one frame.
-    void press(sp::Vec2 p);
-    void moveTo(sp::Vec2 p);
-    void lift();
-    // Moves from the finger's point to `to` in steps of at most `step` units.
-    void slide(sp::Vec2 to, float step = 8);
     // Touch down on the icon of tool n on the current page.
     void pick(int tool);
     // Horizontal strokes over the face for a mask brush whose dot lies `dot` from the finger.
@@ -60,9 +54,4 @@ protected:
     // one that takes it), when SP_WRITE_SPA_SCRIPT names a file.
     void writeScriptIfAsked(double endTime);
 
-    sp::Vec2 finger;
-
-private:
-    void record(const char* verb, sp::Vec2 p);
-    std::vector<std::string> script_;
 };

@@ -4,7 +4,11 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "bridge/comman_bridge.h"
 #include "engine/core/log.h"
@@ -43,6 +47,54 @@ void GameTest::tapOn(const sp::Node* node) {
     const sp::Rect box = node->getBoundingBox();
     const sp::Vec2 centre = node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
     tap(centre);
+}
+
+void GameTest::record(const char* verb, sp::Vec2 p) {
+    // Stamped in the middle of the frame before the one that takes the touch, as a script runs it.
+    char line[96];
+    std::snprintf(line, sizeof line, "%.4f %s %.2f %.2f", game_->time() - sp_main::GameSession::kFrameSeconds / 2, verb,
+                  p.x, p.y);
+    script_.push_back(line);
+}
+
+void GameTest::recordedTap(sp::Vec2 p) {
+    record("tap", p);
+    tap(p);
+}
+
+void GameTest::press(sp::Vec2 p) {
+    finger = p;
+    record("down", p);
+    game_->down(p);
+    game_->frame();
+}
+
+void GameTest::moveTo(sp::Vec2 p) {
+    finger = p;
+    record("move", p);
+    game_->move(p);
+    game_->frame();
+}
+
+void GameTest::lift() {
+    record("up", finger);
+    game_->up(finger);
+    game_->frame();
+}
+
+void GameTest::slide(sp::Vec2 to, float step) {
+    const sp::Vec2 from = finger;
+    const int steps = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
+    for (int i = 1; i <= steps; ++i) moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+}
+
+void GameTest::writeScript(const std::string& path, const std::string& header, double endTime) const {
+    std::ofstream out(path);
+    out << header;
+    for (const std::string& line : script_) out << line << "\n";
+    char end[64];
+    std::snprintf(end, sizeof end, "%.4f quit\n", endTime);
+    out << end;
 }
 
 double GameTest::waitForScreen(const std::string& name) {

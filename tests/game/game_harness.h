@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/globals.h"
 #include "engine/core/log.h"
@@ -43,6 +44,20 @@ protected:
     // Taps the centre of a node, wherever it is in the scene.
     void tapOn(const sp::Node* node);
     void back() { game_->back(); }
+    // One finger through the real input path, each touch followed by one frame and recorded as a
+    // line of a replay script (a tap is down and up one frame apart).
+    void recordedTap(sp::Vec2 p);
+    void press(sp::Vec2 p);
+    void moveTo(sp::Vec2 p);
+    void lift();
+    // Moves the finger from where it is to `to` in steps of at most `step` units.
+    void slide(sp::Vec2 to, float step = 8);
+    // The touches recorded since the last clear, as a replay script: `header` (comment lines, each
+    // ending in a newline) first and "quit" at `endTime`.
+    void writeScript(const std::string& path, const std::string& header, double endTime) const;
+    void clearScript() { script_.clear(); }
+    sp::Vec2 finger;
+
     // Runs frames until the screen starts (at most 5 s); returns the time it did.
     double waitForScreen(const std::string& name);
     void expectScreen(const std::string& name) { EXPECT_EQ(game_->runningScreen(), name); }
@@ -77,6 +92,8 @@ protected:
     double clockAtStart = 0;
 
 private:
+    void record(const char* verb, sp::Vec2 p);
+    std::vector<std::string> script_;
     std::string root_;
     std::unique_ptr<sp_main::GameSession> game_;
 };
