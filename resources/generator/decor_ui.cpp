@@ -3,22 +3,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "resources/generator/ornaments.h"
 
 namespace sp::art {
 
-std::string numberedName(const char* format, int a, int b) {
-    char name[96];
-    std::snprintf(name, sizeof name, format, a, b);
-    return name;
-}
-
 void drawItems(Catalog& out, const char* format, int family, int firstItem, int lastItem,
                const std::function<geo::Placement(const char*, int)>& place, const std::function<void(cairo_t*, int)>& draw) {
     for (int item = firstItem; item <= lastItem; ++item) {
-        const std::string name = numberedName(format, family, item);
+        const std::string name = numbered(format, family, item);
         Image im = Image::placed(place(name.c_str(), item));
         draw(im.cr, item);
         im.save(out, name);

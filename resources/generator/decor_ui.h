@@ -15,6 +15,7 @@
 
 #include "resources/generator/catalog.h"
 #include "resources/generator/draw.h"
+#include "resources/generator/numbered.h"
 
 namespace sp::art {
 
@@ -34,8 +35,6 @@ void drawShrunk(cairo_t* cr, geo::Rect box, double radius, const std::function<v
 void drawItems(Catalog& out, const char* format, int family, int firstItem, int lastItem,
                const std::function<geo::Placement(const char* file, int item)>& place,
                const std::function<void(cairo_t*, int item)>& draw);
-// A file name from a format with one or two numbers ("Room_use_item_%d_%d.png").
-std::string numberedName(const char* format, int a, int b = 0);
 // Bounds of a placement's image on the canvas.
 inline geo::Rect boxOf(Pt pos, Size s) { return geo::Placement{"", pos, s}.box(); }
 

@@ -1,6 +1,7 @@
 // The dress-up scene's images: the dressing room, the girl's body with her eye layers, the makeup of
 // the makeup level at her scale, the six worn families, and the category buttons, panel and list
 // buttons with one icon per item.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -45,9 +46,35 @@ void background(Catalog& out) {
     fillOutline(cr, pal::kPink, pal::kPinkDeep, 6);
     ellipse(cr, {300, 195}, 160, 44);
     strokeOnly(cr, pal::kWhite.withAlpha(0.8), 5);
-    // A soft spotlight behind her.
+    // A tall arched mirror behind her, with a soft spotlight.
+    const float mirrorX = dressup::kFigure.x, mirrorBottom = 300, mirrorTop = 1030, mirrorHalf = 170;
+    const auto arch = [&](float inset) {
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, mirrorX - mirrorHalf + inset, mirrorBottom + inset);
+        cairo_line_to(cr, mirrorX - mirrorHalf + inset, mirrorTop - mirrorHalf);
+        cairo_arc_negative(cr, mirrorX, mirrorTop - mirrorHalf, mirrorHalf - inset, 3.14159265, 0);
+        cairo_line_to(cr, mirrorX + mirrorHalf - inset, mirrorBottom + inset);
+        cairo_close_path(cr);
+    };
+    arch(0);
+    fillOutline(cr, pal::kGold, pal::kGoldDeep, 5);
+    arch(16);
+    fillVertical(cr, mirrorTop, pal::kSky.mix(pal::kWhite, 0.55), mirrorBottom, pal::kLilac.mix(pal::kWhite, 0.6));
+    arch(16);
+    strokeOnly(cr, pal::kGoldDeep, 3);
+    for (int i = 0; i < 3; ++i) {  // glints on the glass
+        cairo_move_to(cr, mirrorX - 120 + i * 26, 700 + i * 40);
+        cairo_line_to(cr, mirrorX - 60 + i * 26, 820 + i * 40);
+    }
+    strokeOnly(cr, pal::kWhite.withAlpha(0.7), 8);
+    for (int i = 0; i < 9; ++i) {  // pearls along the frame's arch
+        const double a = 3.14159265 * (i + 0.5) / 9;
+        circle(cr, {float(mirrorX + (mirrorHalf - 8) * std::cos(a)), float(mirrorTop - mirrorHalf + (mirrorHalf - 8) * std::sin(a))}, 5);
+        fillOutline(cr, pal::kWhite, pal::kGoldDeep, 1.5);
+    }
+    for (int side = -1; side <= 1; side += 2) bow(cr, {mirrorX + side * mirrorHalf, mirrorTop - mirrorHalf}, 30, pal::kRed);
     ellipse(cr, {300, 640}, 230, 460);
-    fillRadial(cr, {300, 640}, 460, pal::kWhite.withAlpha(0.55), pal::kWhite.withAlpha(0));
+    fillRadial(cr, {300, 640}, 460, pal::kWhite.withAlpha(0.4), pal::kWhite.withAlpha(0));
     scallopedValance(cr, kCanvas.w, 1080, 40, pal::kPinkDeep);
     scatterSnow(cr, kCanvas, 30, 23, 0.5);
     im.save(out, "Dressup_Bg.png");
@@ -110,14 +137,14 @@ void panelAndButtons(Catalog& out) {
     const Rgba deeps[7] = {{}, pal::kPinkDeep, pal::kGoldDeep, pal::kMintDeep, pal::kLilacDeep, pal::kSkyDeep, pal::kRedDeep};
     const int iconItem[7] = {0, 1, 4, 2, 3, 1, 3};
     for (int family = 1; family <= dressup::kFamilies; ++family) {
-        const std::string name = numberedName(decor::kDressUpTools.format, family, 0);
+        const std::string name = numbered(decor::kDressUpTools.format, family, 0);
         categoryButton(out, name, decor::kDressUpTools.button, fills[family], deeps[family], [&](cairo_t* cr, double r) {
             drawShrunk(cr, iconBox(family), r, [&] { drawWorn(cr, family, iconItem[family]); });
         });
         for (int item = 1; item <= dressup::kItems; ++item) {
             Image im = Image::local(decor::kDressUpIcon);
             drawShrunk(im.cr, iconBox(family), decor::kDressUpIcon.w * 0.46, [&] { drawWorn(im.cr, family, item); });
-            im.save(out, numberedName("Dressup_panel_%d_%d.png", family, item));
+            im.save(out, numbered("Dressup_panel_%d_%d.png", family, item));
         }
     }
     itemPanel(out, decor::kDressUp, pal::kPink, pal::kPinkDeep);

@@ -5,7 +5,6 @@
 
 #include "resources/generator/dressup_outfits.h"
 #include "resources/generator/girl.h"
-#include "resources/generator/makeup_looks.h"
 #include "resources/generator/ornaments.h"
 
 namespace sp::art {
@@ -72,17 +71,11 @@ void drawDressupBody(cairo_t* cr) {
     torsoPath(cr);
     fillOutline(cr, pal::kSkin, pal::kSkinLine, g.line);
     // A white vest and shorts under every dress.
-    smoothClosed(cr, {{x - 30, 842}, {x, 832}, {x + 30, 842}, {x + g.waistHalf + 2, g.waistY}, {x + 35, 598},
+    smoothClosed(cr, {{x - 30, 836}, {x, 816}, {x + 30, 836}, {x + g.waistHalf + 2, g.waistY}, {x + 35, 598},
                       {x + 30, 574}, {x, 586}, {x - 30, 574}, {x - 35, 598}, {x - g.waistHalf - 2, g.waistY}});
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.5), g.line * 0.8);
     // Her bare head: brows, lips and lashes are makeup layers; the eye layers show through openings.
-    withFaceMap(cr, dressup::kFace, [&] {
-        drawBareHead(cr);
-        eyeOpeningsPath(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        cairo_fill(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    });
+    withFaceMap(cr, dressup::kFace, [&] { drawBareHeadWithOpenEyes(cr); });
 }
 
 // --- dresses -----------------------------------------------------------------------------------------
@@ -107,7 +100,7 @@ constexpr Dress kDresses[11] = {
     {{pal::kRed, pal::kRedDeep}, pal::kWhite, kPlain, 760, 472, 98, kPuff, kFur, true},
     {{pal::kPink, pal::kPinkDeep}, pal::kWhite, kStripes, 770, 480, 92, kPuff, kScallops, false},
     {{pal::kMint, pal::kMintDeep}, pal::kWhite, kDots, 750, 490, 88, kStraps, kLace, true},
-    {{pal::kLilac, pal::kLilacDeep}, pal::kGold, kStars, 775, 456, 108, kPuff, kHemPlain, true},
+    {{pal::kLilac, pal::kLilacDeep}, pal::kGold, kStars, 775, 462, 108, kPuff, kHemPlain, true},
     {{pal::kGold, pal::kGoldDeep}, pal::kWhite, kSparkles, 745, 488, 86, kStraps, kZigzag, false},
     {{pal::kSky, pal::kSkyDeep}, pal::kWhite, kSnowflakes, 760, 470, 98, kLong, kFur, false},
     {{pal::kGreen, pal::kGreenDeep}, pal::kRed, kPlain, 755, 492, 94, kPuff, kZigzag, true},

@@ -71,7 +71,7 @@ void backShape(cairo_t* cr, Back back) {
         break;
     case kPigtails:
         for (int s = -1; s <= 1; s += 2)
-            smoothClosed(cr, {{kCx + s * 215.f, 880}, {kCx + s * 305.f, 850}, {kCx + s * 355.f, 700}, {kCx + s * 345.f, 520},
+            smoothClosed(cr, {{kCx + s * 215.f, 880}, {kCx + s * 300.f, 850}, {kCx + s * 342.f, 700}, {kCx + s * 334.f, 520},
                               {kCx + s * 300.f, 430}, {kCx + s * 255.f, 470}, {kCx + s * 240.f, 660}});
         break;
     case kCurly:
@@ -126,8 +126,13 @@ void accessory(cairo_t* cr, const Hair& h) {
         smoothClosed(cr, {{kCx - 235, 920}, {kCx - 120, 1120}, {kCx + 60, 1190}, {kCx + 250, 1130}, {kCx + 300, 1010},
                           {kCx + 235, 920}});
         fillOutline(cr, pal::kRed, pal::kRedDeep, 7);
-        roundedBox(cr, {kCx, 925}, {500, 70}, 35);
-        fillOutline(cr, pal::kWhite, pal::kSilverDeep, 6);
+        // The fur brim hugs her hairline.
+        cairo_move_to(cr, kCx - 245, 900);
+        cairo_curve_to(cr, kCx - 160, 990, kCx + 160, 990, kCx + 245, 900);
+        strokeOnly(cr, pal::kSilverDeep, 78);
+        cairo_move_to(cr, kCx - 245, 900);
+        cairo_curve_to(cr, kCx - 160, 990, kCx + 160, 990, kCx + 245, 900);
+        strokeOnly(cr, pal::kWhite, 66);
         circle(cr, {kCx + 300, 1000}, 48);
         fillOutline(cr, pal::kWhite, pal::kSilverDeep, 6);
         break;

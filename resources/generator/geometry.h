@@ -239,36 +239,36 @@ constexpr int kMakeupItemsShown = 3;           // circles wholly inside the tray
 constexpr Pt kTrayStripPos = {320, 337};       // "makeup_side_panel1.png" under the sub-buttons
 constexpr Size kTrayStrip = {512, 124};
 constexpr Placement kBar = {"Panel.png", {320, 0}, {640, 250}, {0.5f, 0}};
-constexpr Size kBarButton = {112, 112};        // "Botam_makup_item_%d.png" of the bar (2, 3, 4, 6)
+constexpr Size kBarButton = {104, 104};        // "Botam_makup_item_%d.png" of the bar (2, 3, 4, 6)
 constexpr Size kSubButton = {100, 100};        // the popup's sub-category buttons
 // Category buttons by category number: the bar's four and the popup's seven.
 constexpr Pt kCategoryButton[12] = {{},         {380, 330}, {214, 177}, {522, 192}, {360, 170}, {130, 330},
                                     {56, 201},  {245, 330}, {502, 330}, {183, 330}, {325, 330}, {490, 330}};
 constexpr bool isBarButton(int k) { return k == 2 || k == 3 || k == 4 || k == 6; }
 // Close-ups: the face region of each zoom mode magnified into the popup's window.
-constexpr FaceMap kZoomLips = {face::kLips, {310, 720}, 3.2f};
+constexpr FaceMap kZoomLips = {face::kLips, {310, 690}, 3.2f};  // the mouth in the window's middle
 constexpr FaceMap kZoomBlush = {{315, 634}, {323, 692}, 1.45f};
-constexpr FaceMap kZoomEyes = {{317.5f, 741}, {322, 700}, 1.45f};
-constexpr FaceMap kZoomBrows = {{315, 802}, {338, 750}, 1.35f};
+constexpr FaceMap kZoomEyes = {{317.5f, 741}, {322, 700}, 1.4f};
+constexpr FaceMap kZoomBrows = {{315, 802}, {338, 750}, 1.32f};
 
 // Image sizes (pixels = design units at scale 1); each image is centred on its scene position.
 constexpr Placement kGirlImage = {"macup_char_1.png", kGirl, {540, 880}};
 constexpr Placement kEyeWhiteImage = {"Makeup_WhiteEyePart.png", kEyeWhite, {320, 100}};
 constexpr Placement kHairImage = {"mack_Hair.png", kHair, {512, 724}};
 constexpr Placement kEyeLinerImage = {"makeup_EyeLineer.png", kEyeLiner, {352, 112}};
-constexpr Placement kEyeWhiteCloseUp = {"eyes_popup_white_part.png", {325, 662}, {472, 212}};
+constexpr Placement kEyeWhiteCloseUp = {"eyes_popup_white_part.png", {325, 662}, {472, 220}};
 // Face layer "makeup_use_item_%d_%d.png" (category, item) sizes by category number.
 constexpr const char* kFaceLayerFile = "makeup_use_item_%d_%d.png";
-constexpr Size kFaceLayerSize[12] = {{},         {320, 100}, {360, 124}, {368, 96},  {368, 144}, {352, 104},
+constexpr Size kFaceLayerSize[12] = {{},         {320, 100}, {360, 124}, {368, 96},  {368, 144}, {352, 140},
                                      {144, 88},  {},         {352, 112}, {},         {144, 88},  {144, 100}};
 // What the item drawings of a category may cover, in face space, so that the face layer and the
 // close-up (its region magnified by the zoom) both hold them inside the popup's window.
 constexpr Rect kItemReach[12] = {{},
                                  {165, 695, 470, 790},   // eyeball: the eye openings
                                  {153, 580, 477, 684},   // blush: both cheeks
-                                 {153, 781, 477, 823},   // eyebrow
-                                 {155, 698, 480, 816},   // eyelash, upper and lower
-                                 {156, 712, 480, 804},   // eyeshadow: the lids
+                                 {150, 781, 480, 823},   // eyebrow
+                                 {150, 698, 485, 816},   // eyelash, upper and lower
+                                 {156, 694, 480, 804},   // eyeshadow: the lids and under the eyes
                                  {242, 536, 382, 624},   // lipstick
                                  {},
                                  {156, 720, 480, 818},   // candy eyeshadow
@@ -283,17 +283,17 @@ struct CloseUp {
     const FaceMap* zoom;
 };
 constexpr CloseUp kCloseUp[12] = {{},
-                                  {"MakeupView_Zoom_UseItem_3_1_%d.png", {328, 673}, {480, 196}, &kZoomEyes},  // eyeball
+                                  {"MakeupView_Zoom_UseItem_3_1_%d.png", {328, 673}, {480, 200}, &kZoomEyes},  // eyeball
                                   {"MakeupView_Zoom_UseItem_2_%d.png", {323, 692}, {480, 184}, &kZoomBlush},  // blush
                                   {"MakeupView_Zoom_UseItem_4_%d.png", {345, 750}, {476, 140}, &kZoomBrows},  // eyebrow
                                   {"MakeupView_Zoom_UseItem_3_2_%d.png", {321, 720}, {500, 212}, &kZoomEyes},  // eyelash
-                                  {"MakeupView_Zoom_UseItem_3_3_%d.png", {310, 717}, {496, 150}, &kZoomEyes},  // eyeshadow
-                                  {"MakeupView_Zoom_UseItem_1_%d.png", {310, 720}, {464, 288}, &kZoomLips},  // lipstick
+                                  {"MakeupView_Zoom_UseItem_3_3_%d.png", {310, 717}, {496, 176}, &kZoomEyes},  // eyeshadow
+                                  {"MakeupView_Zoom_UseItem_1_%d.png", {310, 720}, {464, 348}, &kZoomLips},  // lipstick
                                   {},
                                   {"MakeupView_Zoom_UseItem_3_4_%d.png", {332, 755}, {500, 176}, &kZoomEyes},  // candy eyeshadow
                                   {},
-                                  {"MakeupView_Zoom_UseItem_9_%d.png", {309, 720}, {464, 288}, &kZoomLips},  // fruit lips
-                                  {"MakeupView_Zoom_UseItem_10_%d.png", {309, 720}, {464, 288}, &kZoomLips}};  // candy lips
+                                  {"MakeupView_Zoom_UseItem_9_%d.png", {309, 720}, {464, 348}, &kZoomLips},  // fruit lips
+                                  {"MakeupView_Zoom_UseItem_10_%d.png", {309, 720}, {464, 348}, &kZoomLips}};  // candy lips
 constexpr bool isRealCategory(int k) { return k >= 1 && k <= 11 && k != 7 && k != 9; }
 // The tray a category button opens: 7 and 9 are the eyelash and lipstick trays under other buttons.
 constexpr int trayCategory(int k) { return k == 7 ? 4 : (k == 9 ? 6 : k); }
@@ -457,7 +457,7 @@ constexpr Placement kBackground = {"Tree_Decoration_Bg.png", kCanvasCentre, kCan
 constexpr int kFamilies = 5;
 constexpr int kItems[6] = {0, 7, 5, 9, 5, 5};
 constexpr Pt kWorn[6] = {{}, {315, 470}, {305, 805}, {315, 602}, {308, 96}, {312, 404}};
-constexpr Size kWornSize[6] = {{}, {512, 512}, {150, 150}, {512, 512}, {512, 192}, {512, 480}};
+constexpr Size kWornSize[6] = {{}, {512, 512}, {150, 150}, {330, 464}, {512, 192}, {400, 424}};
 constexpr float kTopY = 790;                   // tip of the tree, under the star (category 2)
 constexpr float kFoliageBottomY = 170;
 constexpr float kFoliageHalfWidth = 265;       // at the bottom tier

@@ -207,6 +207,15 @@ void drawBareHead(cairo_t* cr) {
     drawNose(cr);
 }
 
+void drawBareHeadWithOpenEyes(cairo_t* cr) {
+    drawBareHead(cr);
+    eyePath(cr, f::kEyeLeft);
+    eyePath(cr, f::kEyeRight);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
 void drawHead(cairo_t* cr, const FaceLook& look) {
     drawBareHead(cr);
     drawEye(cr, f::kEyeLeft, true);

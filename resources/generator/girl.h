@@ -36,6 +36,8 @@ void eyePath(cairo_t* cr, geo::Pt centre, double grow = 0);
 void drawHead(cairo_t* cr, const FaceLook& look);
 // Ears, skin, cheeks and nose only: the makeup scene draws eyes, brows and lips as layers.
 void drawBareHead(cairo_t* cr);
+// The bare head with its eye openings transparent, for eye layers drawn under it.
+void drawBareHeadWithOpenEyes(cairo_t* cr);
 void drawNeatBrows(cairo_t* cr, Rgba colour);
 void drawBushyBrow(cairo_t* cr, geo::Pt centre, bool left);
 void drawLips(cairo_t* cr, Rgba fill, Rgba line);

@@ -1,13 +1,13 @@
 // The makeup scene's images: the vanity room, the girl with open eyes, her eye whites, liner and
 // hair, the fourteen face-layer families, the zoom popup with its four close-up frames and every
 // close-up family. The bar, the buttons and the trays are in makeup_buttons.cpp.
-#include <cstdio>
 #include <string>
 
 #include "resources/generator/art.h"
 #include "resources/generator/girl.h"
 #include "resources/generator/makeup_buttons.h"
 #include "resources/generator/makeup_looks.h"
+#include "resources/generator/numbered.h"
 #include "resources/generator/ornaments.h"
 
 namespace sp::art {
@@ -22,15 +22,6 @@ constexpr Size kBlankSize = {8, 8};
 constexpr Rgba kWall = hex(0xf6d6ee);
 constexpr Rgba kWallStripe = hex(0xfbe6f4);
 constexpr Rgba kWindowBackdrop = hex(0xfde8f1);
-
-std::string numbered(const char* pattern, int a, int b = -1) {
-    char buf[96];
-    if (b < 0)
-        std::snprintf(buf, sizeof buf, pattern, a);
-    else
-        std::snprintf(buf, sizeof buf, pattern, a, b);
-    return buf;
-}
 
 void saveBlank(Catalog& out, const std::string& name) {
     Image im = Image::local(kBlankSize);
@@ -161,10 +152,10 @@ struct ZoomFrame {
     FacePicture parts;
 };
 const ZoomFrame kFrames[] = {
-    {"MakeupView_Zoom_Popup_1.png", &kZoomLips, {true, true, false}},
-    {"MakeupView_Zoom_Popup_2.png", &kZoomBlush, {true, true, true}},
-    {"MakeupView_Zoom_Popup_3.png", &kZoomEyes, {false, true, true}},
-    {"MakeupView_Zoom_Popup_4.png", &kZoomBrows, {true, false, true}},
+    {"MakeupView_Zoom_Popup_1.png", &kZoomLips, {Eyes::Open, true, false}},
+    {"MakeupView_Zoom_Popup_2.png", &kZoomBlush, {Eyes::Closed, true, true}},
+    {"MakeupView_Zoom_Popup_3.png", &kZoomEyes, {Eyes::Openings, true, true}},
+    {"MakeupView_Zoom_Popup_4.png", &kZoomBrows, {Eyes::Closed, false, true}},
 };
 
 void zoomFrames(Catalog& out) {
@@ -176,7 +167,7 @@ void zoomFrames(Catalog& out) {
         cairo_clip(cr);
         withFaceMap(cr, *z.zoom, [&] { drawFacePicture(cr, z.parts); });
         // The mirror's glow behind her, kept out of the eye openings the layers below show through.
-        if (!z.parts.eyes) {
+        if (z.parts.eyes == Eyes::Openings) {
             withFaceMap(cr, *z.zoom, [&] {
                 cairo_rectangle(cr, 0, 0, kCanvas.w, kCanvas.h);
                 eyeOpeningsPath(cr);

@@ -26,28 +26,18 @@ void bar(Catalog& out) {
     Image im = Image::placed(kBar);
     cairo_t* cr = im.cr;
     const double top = kBar.size.h - 36;
-    // A pink vanity table top with white icing dripping over its edge.
+    // A pink vanity table top edged with a white lace of scallops and little holes.
     cairo_rectangle(cr, 0, 0, kCanvas.w, top);
     fillVertical(cr, top, pal::kPink, 0, pal::kPinkDeep);
-    cairo_new_sub_path(cr);
-    cairo_move_to(cr, 0, top - 26);
-    for (int i = 0; i < 10; ++i) {
-        const double x0 = i * 64, drop = (i % 3 == 1) ? 40 : 22;
-        cairo_curve_to(cr, x0 + 10, top - 26 - drop, x0 + 54, top - 26 - drop, x0 + 64, top - 26);
-    }
-    cairo_line_to(cr, kCanvas.w, kBar.size.h - 4);
-    cairo_line_to(cr, 0, kBar.size.h - 4);
-    cairo_close_path(cr);
-    fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.3), 3);
-    const Rgba sprinkles[] = {pal::kGold, pal::kMintDeep, pal::kRed, pal::kLilacDeep, pal::kWhite};
+    constexpr double kScallop = 32;
+    cairo_rectangle(cr, 0, top - 6, kCanvas.w, kBar.size.h - top);
+    for (double x = kScallop / 2; x < kCanvas.w; x += kScallop) circle(cr, {float(x), float(top - 6)}, kScallop / 2);
+    fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.25), 2);
+    for (double x = kScallop / 2; x < kCanvas.w; x += kScallop) circle(cr, {float(x), float(top - 10)}, 4);
+    fillOnly(cr, pal::kPinkPale);
     Rng rng(71);
-    for (int i = 0; i < 46; ++i) {
-        const double x = rng.uniform(8, 632), y = rng.uniform(10, top - 60);
-        const double a = rng.uniform(0, kPi);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 9 * std::cos(a), y + 9 * std::sin(a));
-        strokeOnly(cr, sprinkles[i % 5].withAlpha(0.6), 5);
-    }
+    sprinkles(cr, rng, {8, 10, 632, float(top - 60)}, 46, {pal::kGold, pal::kMintDeep, pal::kRed, pal::kLilacDeep, pal::kWhite},
+              0.6);
     im.save(out, kBar.file);
 }
 

@@ -38,6 +38,16 @@ void arc(cairo_t* cr, Pt c, double rx, double ry, double a0, double a1) {
     cairo_restore(cr);
 }
 
+// Runs `draw` about `at` turned by `radians` (counter-clockwise, y up).
+template <class Draw>
+void turnedAbout(cairo_t* cr, Pt at, double radians, Draw draw) {
+    cairo_save(cr);
+    cairo_translate(cr, at.x, at.y);
+    cairo_rotate(cr, radians);
+    draw();
+    cairo_restore(cr);
+}
+
 // Fills everything drawn by `pattern` through the alpha of `shape`.
 template <class Pattern, class Shape>
 void maskedBy(cairo_t* cr, Pattern pattern, Shape shape) {
@@ -51,6 +61,18 @@ void maskedBy(cairo_t* cr, Pattern pattern, Shape shape) {
     cairo_mask(cr, mask);
     cairo_pattern_destroy(mask);
     cairo_pattern_destroy(fill);
+}
+
+// Stripes of `width` at `angleDeg` through `centre`, fixed to the face (unlike fillStripes, which
+// centres them on the clip), so a layer and its close-up show the same stripes.
+void stripesThrough(cairo_t* cr, Pt centre, double width, double angleDeg, Rgba colour) {
+    constexpr double kSpan = 120;
+    cairo_save(cr);
+    cairo_translate(cr, centre.x, centre.y);
+    cairo_rotate(cr, angleDeg * kPi / 180);
+    for (double x = -kSpan; x < kSpan; x += 2 * width) cairo_rectangle(cr, x, -kSpan, width, 2 * kSpan);
+    cairo_restore(cr);
+    fillOnly(cr, colour);
 }
 
 void fillReach(cairo_t* cr, int category, Rgba c) {
@@ -122,7 +144,7 @@ const LashLook kLashes[11] = {
     {hex(0xe8508a), hex(0xe8508a), 7, 20, false, 0},
     {hex(0x2f7fd0), hex(0x2f7fd0), 7, 20, true, 0},
     {hex(0x6a3aa8), pal::kPinkDeep, 6, 19, false, 2},
-    {kLashBlack, pal::kGold, 6, 19, false, 1},
+    {pal::kGoldDeep, pal::kGold, 6, 19, false, 1},
     {kLashBlack, hex(0x9fe8ff), 7, 20, false, 3},
     {kLashBlack, kLashBlack, 9, 21, true, 4},  // rainbow: each lash its own colour
 };
@@ -150,7 +172,7 @@ void drawLashes(cairo_t* cr, int item) {
             dx /= d;
             dy /= d;
             const double len = l.length * (0.7 + 0.3 * u);
-            const Pt tip = {float(base.x + dx * len + out * len * 0.25), float(base.y + dy * len)};
+            const Pt tip = {float(base.x + dx * len + out * len * 0.18), float(base.y + dy * len)};
             cairo_move_to(cr, base.x, base.y);
             cairo_curve_to(cr, base.x + dx * len * 0.6, base.y + dy * len * 0.6, tip.x - out * 5, tip.y, tip.x, tip.y);
             strokeOnly(cr, l.tip == 4 ? kRainbow[i % 6] : l.colour, item == 0 ? 6 : 4.5);
@@ -203,46 +225,60 @@ const ShadowLook kShadows[11] = {
     {},
     {hex(0xff8fc0), hex(0xffc4dc), 0}, {hex(0xc3a0f2), hex(0xe4d4fb), 0}, {hex(0x7fc6f5), hex(0xc8e8fb), 0},
     {hex(0x7fe0b8), hex(0xc9f4e2), 0}, {hex(0xf5c04a), hex(0xfde6a8), 1}, {hex(0xffad8a), hex(0xffd8c4), 0},
-    {hex(0x7a3fa8), hex(0xc6a0e8), 0}, {hex(0x2fae6a), hex(0x9fe3bd), 1}, {hex(0xe8957a), hex(0xf7d0c2), 1},
+    {hex(0x7a3fa8), hex(0xc6a0e8), 0}, {hex(0x2fae6a), hex(0x9fe3bd), 1}, {hex(0x3a4fb8), hex(0xa9b6f0), 1},
     {hex(0xff7aa0), hex(0xffffff), 2},
 };
 
 void drawShadows(cairo_t* cr, int item) {
     const ShadowLook& l = kShadows[item];
+    constexpr double kTop = 54;  // the crease, kept under the brows
     for (int e = 0; e < 2; ++e) {
         const Pt c = kEyes[e];
+        const double out = outerSide(e);
         cairo_save(cr);
-        lidClip(cr, c, outerSide(e), 58);
+        lidClip(cr, c, out, kTop);
+        // A wing at the outer corner and a soft line under the eye carry the colour too.
+        smoothClosed(cr, {{float(c.x + out * 40), float(c.y + 30)}, {float(c.x + out * 50), float(c.y + 2)},
+                          {float(c.x + out * 62), float(c.y + 24)}});
         cairo_path_t* lid = cairo_copy_path(cr);
         if (l.style == 2) {
             cairo_clip(cr);
             for (int b = 0; b < 6; ++b) {
-                cairo_rectangle(cr, c.x - 70, c.y + 34 + b * 5.0, 140, 6);
+                cairo_rectangle(cr, c.x - 70, c.y + 28 + b * 4.0, 140, 5);
                 fillOnly(cr, kRainbow[b].withAlpha(0.85));
             }
         } else {
-            fillVertical(cr, c.y + 38, l.lid.withAlpha(0.95), c.y + 62, l.crease.withAlpha(0.15));
+            fillVertical(cr, c.y + 40, l.lid.withAlpha(0.95), c.y + kTop, l.crease.withAlpha(0.3));
         }
         if (l.style == 1) {
             cairo_append_path(cr, lid);
             cairo_clip(cr);
             Rng rng(uint32_t(item * 7 + e));
             for (int i = 0; i < 26; ++i) {
-                circle(cr, {float(c.x + rng.uniform(-55, 55)), float(c.y + rng.uniform(30, 56))}, rng.uniform(0.8, 1.8));
+                circle(cr, {float(c.x + rng.uniform(-55, 55)), float(c.y + rng.uniform(26, 50))}, rng.uniform(0.8, 1.8));
                 fillOnly(cr, pal::kWhite.withAlpha(0.9));
             }
         }
         cairo_path_destroy(lid);
         cairo_restore(cr);
+        cairo_save(cr);
+        cairo_rectangle(cr, c.x - 60, c.y - 60, 120, 50);
+        cairo_clip(cr);
+        eyePath(cr, c, 10);
+        eyePath(cr, c, kLinerWidth / 2);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        fillOnly(cr, (l.style == 2 ? kRainbow[4] : l.lid).withAlpha(0.6));
+        cairo_restore(cr);
     }
 }
 
 void drawCandyShadows(cairo_t* cr, int item) {
+    constexpr double kCandyTop = 56;  // higher than a plain shadow, still under the brows
     for (int e = 0; e < 2; ++e) {
         const Pt c = kEyes[e];
         const double out = outerSide(e);
         cairo_save(cr);
-        lidClip(cr, c, out, 66);
+        lidClip(cr, c, out, kCandyTop);
         cairo_clip(cr);
         const Pt mid = {c.x, c.y + 50};
         Rng rng(uint32_t(100 + item * 3 + e));
@@ -260,7 +296,8 @@ void drawCandyShadows(cairo_t* cr, int item) {
         cairo_rectangle(cr, c.x - 80, c.y - 10, 160, 90);
         switch (item) {
             case 1:  // candy cane
-                fillStripes(cr, pal::kWhite, pal::kRed, 7, out * 35);
+                fillOnly(cr, pal::kWhite);
+                stripesThrough(cr, mid, 7, out * 35, pal::kRed);
                 break;
             case 2:  // peppermint swirl
                 fillOnly(cr, pal::kWhite);
@@ -408,12 +445,12 @@ void drawBrows(cairo_t* cr, int item) {
 
 struct BlushLook {
     Rgba colour;
-    int shape;  // 0 soft round, 1 hearts, 2 stars, 3 freckles, 4 snowflakes, 5 rainbow dots
+    int shape;  // 0 soft round, 1 hearts, 2 stars, 3 freckles, 4 snowflakes, 5 rainbow dots, 6 swept up
 };
 const BlushLook kBlushes[11] = {
     {},
-    {hex(0xff7fa8), 0}, {hex(0xffa07a), 0}, {hex(0xff6f61), 0}, {hex(0xe0457b), 0}, {hex(0xc08ef0), 0},
-    {hex(0xff6f9f), 1}, {hex(0xffb347), 2}, {hex(0xff9a8a), 3}, {hex(0x9fd8f7), 4}, {hex(0xff9ac0), 5},
+    {hex(0xff7fa8), 0}, {hex(0xffa46a), 0}, {hex(0xff5a4f), 0}, {hex(0xc2185b), 6}, {hex(0xc08ef0), 0},
+    {hex(0xff6f9f), 1}, {hex(0xffb347), 2}, {hex(0xe8a070), 3}, {hex(0x9fd8f7), 4}, {hex(0xff9ac0), 5},
 };
 
 void drawBlush(cairo_t* cr, int item) {
@@ -421,8 +458,17 @@ void drawBlush(cairo_t* cr, int item) {
     constexpr double kRadius = 50;
     for (int s = 0; s < 2; ++s) {
         const Pt c = kCheeks[s];
+        if (l.shape == 6) {
+            // An oval swept up towards the temple.
+            turnedAbout(cr, c, (s == 0 ? 1 : -1) * 0.45, [&] {
+                cairo_scale(cr, 1, 0.6);
+                circle(cr, {0, 0}, kRadius);
+                fillRadial(cr, {0, 0}, kRadius, l.colour.withAlpha(0.85), l.colour.withAlpha(0));
+            });
+            continue;
+        }
         circle(cr, c, kRadius);
-        fillRadial(cr, c, kRadius, l.colour.withAlpha(l.shape == 0 ? 0.7 : 0.45), l.colour.withAlpha(0));
+        fillRadial(cr, c, kRadius, l.colour.withAlpha(l.shape == 0 ? 0.85 : 0.6), l.colour.withAlpha(0));
         const Rgba deep = l.colour.mix(pal::kLine, 0.2);
         switch (l.shape) {
             case 1:
@@ -438,9 +484,9 @@ void drawBlush(cairo_t* cr, int item) {
                 fillOutline(cr, pal::kGold, pal::kGoldDeep, 1.5);
                 break;
             case 3:
-                for (int i = 0; i < 7; ++i) {
-                    circle(cr, {float(c.x - 24 + (i % 4) * 15 + (i / 4) * 7), float(c.y + 8 - (i / 4) * 14)}, 2.6);
-                    fillOnly(cr, hex(0xb86a50, 0.85));
+                for (int i = 0; i < 10; ++i) {
+                    circle(cr, {float(c.x - 27 + (i % 4) * 16 + (i / 4) * 6), float(c.y + 14 - (i / 4) * 13)}, 3.2);
+                    fillOnly(cr, hex(0xa85a40, 0.9));
                 }
                 break;
             case 4:
@@ -469,9 +515,9 @@ struct LipLook {
 };
 const LipLook kLipsticks[11] = {
     {pal::kLips, pal::kLipsDeep, false},  // her own lips
-    {hex(0xe8313c), hex(0xa51f2b), false}, {hex(0xff5c8d), hex(0xc22a5e), false}, {hex(0xff7f5c), hex(0xc4492c), false},
-    {hex(0xa8386e), hex(0x6b1a45), false}, {hex(0xeaa08a), hex(0xb86a58), false}, {hex(0xe81fa0), hex(0xa0106a), false},
-    {hex(0xc58be8), hex(0x8650b0), false}, {hex(0xff9a2e), hex(0xc9650f), false}, {hex(0xe9b23f), hex(0xa8741c), true},
+    {hex(0xe8313c), hex(0xa51f2b), false}, {hex(0xff5c8d), hex(0xc22a5e), false}, {hex(0xff6f4f), hex(0xc23a22), false},
+    {hex(0xa8386e), hex(0x6b1a45), false}, {hex(0xc98a64), hex(0x8e5238), false}, {hex(0xe81fa0), hex(0xa0106a), false},
+    {hex(0xc58be8), hex(0x8650b0), false}, {hex(0x6ec6f0), hex(0x2f86c0), false}, {hex(0xe9b23f), hex(0xa8741c), true},
     {hex(0x9c1f3a), hex(0x5e0f22), true},
 };
 
@@ -496,22 +542,15 @@ void seeds(cairo_t* cr, int n, Rgba colour, double rx, double ry, uint32_t seed)
     Rng rng(seed);
     for (int i = 0; i < n; ++i) {
         const Pt p = {float(f::kLips.x + rng.uniform(-40, 40)), float(f::kLips.y + rng.uniform(-16, 14))};
-        const double a = rng.uniform(-0.5, 0.5);
-        cairo_save(cr);
-        cairo_translate(cr, p.x, p.y);
-        cairo_rotate(cr, a);
-        ellipse(cr, {0, 0}, rx, ry);
-        cairo_restore(cr);
+        turnedAbout(cr, p, rng.uniform(-0.5, 0.5), [&] { ellipse(cr, {0, 0}, rx, ry); });
         fillOnly(cr, colour);
     }
 }
 
 void leaf(cairo_t* cr, Pt base, double size, double angleDeg) {
-    cairo_save(cr);
-    cairo_translate(cr, base.x, base.y);
-    cairo_rotate(cr, angleDeg * kPi / 180);
-    smoothClosed(cr, {{0, 0}, {float(size * 0.5), float(size * 0.35)}, {float(size), 0}, {float(size * 0.5), float(-size * 0.35)}});
-    cairo_restore(cr);
+    turnedAbout(cr, base, angleDeg * kPi / 180, [&] {
+        smoothClosed(cr, {{0, 0}, {float(size * 0.5), float(size * 0.35)}, {float(size), 0}, {float(size * 0.5), float(-size * 0.35)}});
+    });
     fillOutline(cr, pal::kGreen, pal::kGreenDeep, 1.5);
 }
 
@@ -622,18 +661,17 @@ void drawCandyLips(cairo_t* cr, int item) {
         case 1:  // lollipop swirl
             patternedLips(cr, pal::kPinkDeep, [&] {
                 fillReach(cr, 11, pal::kWhite);
-                for (double t = 0; t < 6 * kPi; t += 0.08) {
-                    const double r = 2 + t * 3.4;
-                    cairo_line_to(cr, m.x + r * std::cos(t), m.y + r * std::sin(t) * 0.7);
+                for (double t = 0; t < 10 * kPi; t += 0.06) {
+                    const double r = 1.5 + t * 1.7;
+                    cairo_line_to(cr, m.x + r * std::cos(t), m.y + r * std::sin(t) * 0.6);
                 }
-                strokeOnly(cr, hex(0xff4f9a), 6);
+                strokeOnly(cr, hex(0xff4f9a), 4.5);
             });
             break;
         case 2:  // candy cane
             patternedLips(cr, pal::kRedDeep, [&] {
                 fillReach(cr, 11, pal::kWhite);
-                cairo_rectangle(cr, m.x - 70, m.y - 50, 140, 100);
-                fillStripes(cr, pal::kWhite, pal::kRed, 7, 45);
+                stripesThrough(cr, m, 7, 45, pal::kRed);
             });
             break;
         case 3:  // gumdrop with sugar sparkles
@@ -801,19 +839,45 @@ void drawMakeupHair(cairo_t* cr) {
 
 void drawGirlWithOpenEyes(cairo_t* cr) {
     drawBackHair(cr);
+    // Skin in the dress's V neck (its corners at the shoulder line + 12, its point 80 below it),
+    // drawn over the neck's lower edge, and the collar's edge again on top.
+    const float cx = f::kCentre.x;
+    const std::vector<Pt> collar = {{cx - 70, f::kShoulderY + 12}, {cx, f::kShoulderY - 80}, {cx + 70, f::kShoulderY + 12}};
     drawShoulders(cr, Outfit::ChristmasDress);
-    drawBareHead(cr);
-    eyeOpeningsPath(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-    cairo_fill(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    polygon(cr, collar);
+    fillOnly(cr, pal::kSkin);
+    cairo_move_to(cr, collar[0].x, collar[0].y);
+    cairo_line_to(cr, collar[1].x, collar[1].y);
+    cairo_line_to(cr, collar[2].x, collar[2].y);
+    strokeOnly(cr, pal::kRedDeep, 6);
+    drawBareHeadWithOpenEyes(cr);
 }
 
+namespace {
+void drawClosedEyes(cairo_t* cr) {
+    for (int e = 0; e < 2; ++e) {
+        const Pt c = kEyes[e];
+        const double out = outerSide(e), w = f::kEyeHalfWidth;
+        eyePath(cr, c, 1);
+        fillOnly(cr, pal::kSkin);
+        cairo_move_to(cr, c.x - w, c.y + 4);
+        cairo_curve_to(cr, c.x - w * 0.5, c.y - 16, c.x + w * 0.5, c.y - 16, c.x + w, c.y + 4);
+        strokeOnly(cr, pal::kEyeLine, kLinerWidth);
+        for (int i = 0; i < 3; ++i) {
+            const Pt base = {float(c.x + out * (w * (0.35 + 0.25 * i))), float(c.y - 9 + i * 4.5)};
+            cairo_move_to(cr, base.x, base.y);
+            cairo_line_to(cr, base.x + out * 7, base.y - 10 + i * 2);
+        }
+        strokeOnly(cr, pal::kEyeLine, 4.5);
+    }
+}
+}  // namespace
+
 void drawFacePicture(cairo_t* cr, const FacePicture& parts) {
-    // Drawn apart, so that without the eyes the openings stay transparent in the result.
+    // Drawn apart, so that the openings stay transparent in the result when the eyes are left out.
     cairo_push_group(cr);
     drawGirlWithOpenEyes(cr);
-    if (parts.eyes) {
+    if (parts.eyes == Eyes::Open) {
         cairo_push_group(cr);
         drawEyeWhites(cr);
         drawMakeupItem(cr, 1, 0);
@@ -823,8 +887,12 @@ void drawFacePicture(cairo_t* cr, const FacePicture& parts) {
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
     if (parts.brows) drawMakeupItem(cr, 3, 0);
-    drawEyeLiner(cr);
-    if (parts.eyes) drawMakeupItem(cr, 4, 0);
+    if (parts.eyes == Eyes::Closed) {
+        drawClosedEyes(cr);
+    } else {
+        drawEyeLiner(cr);
+        if (parts.eyes == Eyes::Open) drawMakeupItem(cr, 4, 0);
+    }
     if (parts.lips) drawMakeupItem(cr, 6, 0);
     drawMakeupHair(cr);
     cairo_pop_group_to_source(cr);

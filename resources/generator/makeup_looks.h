@@ -6,7 +6,7 @@
 //   withFaceMap(cr, geo::makeup::kZoomLips, [&] { drawMakeupItem(cr, 10, 1); });  // strawberry, enlarged
 //   drawEyeWhites(cr);                                           // under the eye colour
 //   drawEyeLiner(cr);                                            // the lid lines over the shadows
-//   drawFacePicture(cr, {.brows = false});                       // the girl as a close-up shows her
+//   drawFacePicture(cr, {Eyes::Closed, false, true});            // the girl as a close-up shows her
 //   MakeupChoice m; m.item[6] = 2; drawMadeUpFace(cr, m);        // every layer in the scene's order
 //
 // Categories are the scene's numbers: 1 eyeball, 2 blush, 3 eyebrow, 4 eyelash, 5 eyeshadow,
@@ -32,9 +32,15 @@ void drawGirlWithOpenEyes(cairo_t* cr);
 // Front hair with her Christmas bow.
 void drawMakeupHair(cairo_t* cr);
 
-// The girl in face space with the start look, leaving out what a layer above draws.
+// The girl in face space with the start look, leaving out what a layer above draws. A close-up of
+// the cheeks or brows shows her eyes closed, so it never shows other eyes than the ones chosen.
+enum class Eyes {
+    Open,      // whites, her own eye colour and lashes
+    Openings,  // transparent: the eye layers below the picture show through
+    Closed,
+};
 struct FacePicture {
-    bool eyes = true;          // whites, eye colour, lashes; false leaves the openings transparent
+    Eyes eyes = Eyes::Open;
     bool brows = true;
     bool lips = true;
 };

@@ -1,11 +1,11 @@
 // Previews of the makeup scene for review: the face as the level opens, the made-up face with the
 // Done button, and each of the four zoom modes open with its tray, composed from the generated
 // files at the scene's positions and in the scene's drawing order.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "resources/generator/makeup_looks.h"
+#include "resources/generator/numbered.h"
 #include "resources/generator/preview_layers.h"
 
 namespace sp::art {
@@ -15,15 +15,6 @@ using namespace geo::makeup;
 
 namespace {
 using Look = MakeupChoice;
-
-std::string numbered(const char* pattern, int a, int b = -1) {
-    char buf[96];
-    if (b < 0)
-        std::snprintf(buf, sizeof buf, pattern, a);
-    else
-        std::snprintf(buf, sizeof buf, pattern, a, b);
-    return buf;
-}
 
 // The face sprites in the scene's order; variants only while shown.
 std::vector<PreviewLayer> sceneFace(const Look& m) {
@@ -85,9 +76,27 @@ void zoom(const Catalog& out, const Look& m, const Mode& mode) {
     l.push_back({"BtnDone.png", kCloseButton});
     composePreview(out, std::string("preview-makeup-zoom-") + mode.name + ".png", l);
 }
+
+
+// Every tray icon, a row per tray, and the category buttons under them.
+void itemSheet(const Catalog& out) {
+    constexpr float kIconScale = 0.75f, kStep = 64, kRowStep = 84;
+    std::vector<PreviewLayer> l;
+    float y = kCanvas.h - 60;
+    for (int k = 1; k <= 11; ++k, y -= kRowStep)
+        for (int j = 1; j <= kMakeupItems; ++j)
+            l.push_back({"makup_panel_" + std::to_string(k) + "_" + std::to_string(j) + ".png",
+                         {32 + (j - 1) * kStep, y}, {0.5f, 0.5f}, kIconScale});
+    for (int k = 1; k <= 11; ++k)
+        l.push_back({"Botam_makup_item_" + std::to_string(k) + ".png", {30 + (k - 1) * 58.f, y - 20}, {0.5f, 0.5f}, 0.55f});
+    l.push_back({"BtnDone.png", {60, y - 110}});
+    l.push_back({"Make_Btn_Circle.png", {170, y - 110}});
+    composePreview(out, "preview-makeup-items.png", l);
+}
 }  // namespace
 
 void drawMakeupPreviews(const Catalog& out) {
+    itemSheet(out);
     composePreview(out, "preview-makeup-before.png", sceneFace({}));
     Look m;
     const int items[12] = {0, 5, 6, 8, 2, 2, 2, 0, 3, 0, 1, 0};

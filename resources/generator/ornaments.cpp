@@ -264,4 +264,15 @@ void bow(cairo_t* cr, Pt c, double size, Rgba colour) {
     fillOutline(cr, deep, deep.mix(pal::kLine, 0.4), size * 0.06);
 }
 
+void sprinkles(cairo_t* cr, Rng& rng, const geo::Rect& area, int count, const std::vector<Rgba>& colours, double alpha) {
+    constexpr double kLength = 9, kWidth = 5;
+    for (int i = 0; i < count; ++i) {
+        const double x = rng.uniform(area.x0, area.x1), y = rng.uniform(area.y0, area.y1);
+        const double a = rng.uniform(0, kPi);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + kLength * std::cos(a), y + kLength * std::sin(a));
+        strokeOnly(cr, colours[size_t(i) % colours.size()].withAlpha(alpha), kWidth);
+    }
+}
+
 }  // namespace sp::art

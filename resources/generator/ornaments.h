@@ -11,6 +11,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "resources/generator/draw.h"
 
@@ -55,5 +56,7 @@ void scallopedValance(cairo_t* cr, double width, double bottom, double radius, R
 void snowHills(cairo_t* cr, double width, double top, uint32_t seed);
 void pineTree(cairo_t* cr, Pt base, double height, Rgba fill, Rgba deep, bool lights);
 void scatterSnow(cairo_t* cr, Size area, int count, uint32_t seed, double alpha);
+// Sugar sprinkles: `count` short strokes scattered over `area`, taking the colours in turn.
+void sprinkles(cairo_t* cr, Rng& rng, const geo::Rect& area, int count, const std::vector<Rgba>& colours, double alpha);
 
 }  // namespace sp::art

@@ -20,11 +20,11 @@ std::vector<PreviewLayer> dressUpSubject(const int worn[7], const int makeupItem
     const auto at = [&](Pt p) { return p + shift; };
     const auto makeup = [&](int index) {
         const dressup::MakeupLayer& m = dressup::kMakeup[index];
-        return PreviewLayer{numberedName("dressup_use_item_%d_%d.png", m.layer, makeupItems[index]), at(m.pos), {0.5f, 0.5f},
+        return PreviewLayer{numbered("dressup_use_item_%d_%d.png", m.layer, makeupItems[index]), at(m.pos), {0.5f, 0.5f},
                      1, makeupItems[index] < 0 ? 0.f : 1.f};
     };
     const auto wear = [&](int family) {
-        return PreviewLayer{numberedName("dressup_use_item_%d_%d.png", family, worn[family]), at(dressup::kWorn[family])};
+        return PreviewLayer{numbered("dressup_use_item_%d_%d.png", family, worn[family]), at(dressup::kWorn[family])};
     };
     std::vector<PreviewLayer> l = {{dressup::kEyeWhite.file, at(dressup::kEyeWhite.pos)}, makeup(0),
                             {dressup::kBody.file, at(dressup::kBody.pos)}};
@@ -38,19 +38,19 @@ std::vector<PreviewLayer> dressUpSubject(const int worn[7], const int makeupItem
 std::vector<PreviewLayer> roomSubject(const int items[7], Pt shift) {
     std::vector<PreviewLayer> l;
     for (int family : {1, 6, 3, 2, 4, 5})
-        l.push_back({numberedName("Room_use_item_%d_%d.png", family, items[family]), room::kWorn[family] + shift});
+        l.push_back({numbered("Room_use_item_%d_%d.png", family, items[family]), room::kWorn[family] + shift});
     return l;
 }
 
 std::vector<PreviewLayer> treeSubject(const int items[6], Pt shift) {
     std::vector<PreviewLayer> l = {{tree::kTreeImage.file, tree::kTree + shift}};
     for (int family = 1; family <= tree::kFamilies; ++family)
-        l.push_back({numberedName("Tree_use_item_%d_%d.png", family, items[family]), tree::kWorn[family] + shift});
+        l.push_back({numbered("Tree_use_item_%d_%d.png", family, items[family]), tree::kWorn[family] + shift});
     return l;
 }
 
 void tools(std::vector<PreviewLayer>& l, const decor::Tools& t) {
-    for (int n = 1; n <= t.count; ++n) l.push_back({numberedName(t.format, n), decor::toolPos(t, n)});
+    for (int n = 1; n <= t.count; ++n) l.push_back({numbered(t.format, n), decor::toolPos(t, n)});
 }
 
 // The open panel and the first buttons of its list, as the list rests after its glide.
@@ -66,7 +66,7 @@ void openList(std::vector<PreviewLayer>& l, const decor::Panel& p, const std::ve
         const float reach = p.vertical ? along + p.button.h / 2 : along + p.button.w / 2;
         if (reach > (p.vertical ? p.view.h : p.view.w)) break;
         l.push_back({buttons[i], c});
-        if (!icon.empty() && i > 0) l.push_back({numberedName(icon.c_str(), int(i)), c, {0.5f, 0.5f}, decor::kDressUpIconScale});
+        if (!icon.empty() && i > 0) l.push_back({numbered(icon.c_str(), int(i)), c, {0.5f, 0.5f}, decor::kDressUpIconScale});
     }
 }
 
@@ -94,7 +94,7 @@ void roomPreview(const Catalog& out) {
     l.push_back({decor::kRoom.file, decor::kRoomBackdrop});
     tools(l, decor::kRoomTools);
     std::vector<std::string> buttons;
-    for (int k = 1; k <= room::kItems; ++k) buttons.push_back(numberedName("Room_panel_1_%d.png", k));
+    for (int k = 1; k <= room::kItems; ++k) buttons.push_back(numbered("Room_panel_1_%d.png", k));
     openList(l, decor::kRoom, buttons);
     l.push_back({"Done_btn.png", decor::kRoomDone});
     composePreview(out, "preview-room.png", l);
@@ -105,7 +105,7 @@ void treePreview(const Catalog& out) {
     std::vector<PreviewLayer> l = {{tree::kBackground.file, kCanvasCentre}};
     for (const PreviewLayer& layer : treeSubject(first, {})) l.push_back(layer);
     std::vector<std::string> buttons;
-    for (int k = 1; k <= tree::kItems[3]; ++k) buttons.push_back(numberedName("Tree_panel_3_%d.png", k));
+    for (int k = 1; k <= tree::kItems[3]; ++k) buttons.push_back(numbered("Tree_panel_3_%d.png", k));
     openList(l, decor::kTree, buttons);
     l.push_back({decor::kTree.file, decor::kTreeBackdrop});
     tools(l, decor::kTreeTools);

@@ -100,13 +100,21 @@ void background(Catalog& out) {
 
 void curtains(cairo_t* cr, int k) {
     const Shade s = kFive[k];
-    const float cx = room::kWorn[1].x, top = 1052, bottom = room::kWindowBottom - 10;
-    const float outer = room::kWindowHalfWidth + 52;
+    const float cx = room::kWorn[1].x, top = 1052, bottom = room::kWindowBottom + 4;
+    const float outer = room::kWindowHalfWidth + 40;
     for (int side = -1; side <= 1; side += 2) {
         const float o = cx + side * outer, in = cx + side * (room::kWindowHalfWidth - 24);
-        smoothClosed(cr, {{o, top}, {in, top}, {cx + side * (room::kWindowHalfWidth + 6), 850},
-                          {cx + side * (room::kWindowHalfWidth + 14), 800}, {cx + side * (room::kWindowHalfWidth - 8), bottom},
-                          {o + side * 4, bottom}, {o - side * 6, 820}});
+        // Straight along the rod, gathered at the tie-back, falling to the sill.
+        const float hw = room::kWindowHalfWidth;
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, o, top);
+        cairo_line_to(cr, in, top);
+        cairo_curve_to(cr, in, 950, cx + side * (hw + 6), 880, cx + side * (hw + 14), 805);
+        cairo_curve_to(cr, cx + side * (hw + 6), 760, cx + side * (hw - 8), 720, cx + side * (hw - 8), bottom);
+        cairo_line_to(cr, o + side * 4, bottom);
+        cairo_curve_to(cr, o - side * 2, 740, o - side * 10, 790, o - side * 6, 820);
+        cairo_curve_to(cr, o - side * 2, 900, o, 1000, o, top);
+        cairo_close_path(cr);
         cairo_path_t* drape = cairo_copy_path(cr);
         switch (k) {
         case 2: fillOnly(cr, s.fill); break;
@@ -149,34 +157,34 @@ void curtains(cairo_t* cr, int k) {
         bow(cr, {x0, 805}, 16, k == 1 ? pal::kGold : s.deep.mix(pal::kWhite, 0.3));
     }
     // Rod with knobs.
-    roundedRect(cr, cx - outer - 8, top - 4, 2 * outer + 16, 12, 6);
+    roundedRect(cr, cx - outer - 4, top - 4, 2 * outer + 8, 12, 6);
     fillOutline(cr, pal::kGold, pal::kGoldDeep, 3);
     for (int side = -1; side <= 1; side += 2) {
-        circle(cr, {cx + side * (outer + 8), top + 2}, 11);
+        circle(cr, {cx + side * (outer + 4), top + 2}, 9);
         fillOutline(cr, pal::kGold, pal::kGoldDeep, 3);
     }
     if (k == 1 || k == 4) {  // a scalloped valance
         for (int i = 0; i < 7; ++i) {
-            circle(cr, {float(cx - outer + 10 + i * (2 * outer - 20) / 6), top - 6}, 26);
+            circle(cr, {float(cx - outer + 16 + i * (2 * outer - 32) / 6), top - 6}, 22);
             fillOutline(cr, s.fill, s.deep, 3);
         }
     }
 }
 
-// Two swags under the ceiling from x 70 to 570.
+// Two swags under the ceiling, their ends inside the garland's image.
 Pt swagPoint(double t, double dip) {
-    const double x = 70 + 500 * t;
+    const double x = 86 + 468 * t;
     const double y = 1128 - dip * std::fabs(std::sin(t * 2 * kPi));
     return {float(x), float(y)};
 }
 
 void garland(cairo_t* cr, int k) {
     constexpr int kSteps = 48;
-    const double dip = 52;
+    const double dip = k == 4 ? 40 : 52;  // the flags hang lower than the garland itself
     if (k == 4) {  // bunting
         for (int i = 0; i < 20; ++i) {
             const Pt a = swagPoint(i / 20.0, dip), b = swagPoint((i + 1) / 20.0, dip);
-            polygon(cr, {a, b, {(a.x + b.x) / 2, (a.y + b.y) / 2 - 30}});
+            polygon(cr, {a, b, {(a.x + b.x) / 2, (a.y + b.y) / 2 - 26}});
             fillOutline(cr, kFive[1 + i % 5].fill, kFive[1 + i % 5].deep, 2);
         }
     }
@@ -422,14 +430,14 @@ Rect iconBox(int family) {
 void buttons(Catalog& out) {
     const decor::Tools& tools = decor::kRoomTools;
     for (int family = 1; family <= room::kFamilies; ++family) {
-        categoryButton(out, numberedName(tools.format, family, 0), tools.button, kFive[1 + (family + 1) % 5].fill,
+        categoryButton(out, numbered(tools.format, family, 0), tools.button, kFive[1 + (family + 1) % 5].fill,
                        kFive[1 + (family + 1) % 5].deep, [&](cairo_t* cr, double r) {
                            drawShrunk(cr, iconBox(family), r, [&] { decoration(cr, family, 1); });
                        });
         for (int k = 1; k <= room::kItems; ++k) {
             Image tile = itemTile(decor::kRoom.button, pal::kCream, pal::kGoldDeep);
             drawShrunk(tile.cr, iconBox(family), decor::kRoom.button.w * 0.38, [&] { decoration(tile.cr, family, k); });
-            tile.save(out, numberedName("Room_panel_%d_%d.png", family, k));
+            tile.save(out, numbered("Room_panel_%d_%d.png", family, k));
         }
     }
     itemPanel(out, decor::kRoom, pal::kGold, pal::kGoldDeep);

@@ -78,15 +78,8 @@ void panel(Catalog& out) {
     cairo_line_to(cr, 0, spa::kPanel.size.h - 6);
     cairo_close_path(cr);
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.3), 3);
-    Rgba sprinkles[] = {pal::kGold, pal::kMintDeep, pal::kRed, pal::kLilacDeep};
     Rng rng(42);
-    for (int i = 0; i < 40; ++i) {
-        const double x = rng.uniform(10, 630), y = rng.uniform(12, top - 70);
-        const double a = rng.uniform(0, kPi);
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x + 9 * std::cos(a), y + 9 * std::sin(a));
-        strokeOnly(cr, sprinkles[i % 4].withAlpha(0.55), 5);
-    }
+    sprinkles(cr, rng, {10, 12, 630, float(top - 70)}, 40, {pal::kGold, pal::kMintDeep, pal::kRed, pal::kLilacDeep}, 0.55);
     im.save(out, spa::kPanel.file);
 }
 

@@ -63,7 +63,7 @@ void foliagePath(cairo_t* cr, float grow) {
 void bareTree(Catalog& out) {
     Image im = Image::placed(tree::kTreeImage);
     cairo_t* cr = im.cr;
-    ellipse(cr, {kCx, tree::kTrunkBottomY}, tree::kFoliageHalfWidth * 0.9, 26);
+    ellipse(cr, {kCx, tree::kTrunkBottomY}, tree::kFoliageHalfWidth * 0.9, 16);
     fillOnly(cr, pal::kShadow);
     roundedRect(cr, kCx - tree::kTrunkHalfWidth, tree::kTrunkBottomY, 2 * tree::kTrunkHalfWidth, 80, 8);
     fillOutline(cr, pal::kWood, pal::kWoodDeep, 5);
@@ -154,7 +154,7 @@ void garlands(cairo_t* cr, int k) {
     const float tier = (tree::kTopY - tree::kFoliageBottomY) / 3;
     for (int t = 0; t < 3; ++t) {
         const float base = tree::kFoliageBottomY + t * tier;
-        const float yl = base + tier * (0.7f - 0.12f * t), yr = base + tier * 0.22f;
+        const float yl = base + tier * (0.7f - 0.12f * t), yr = base + tier * 0.3f;
         garlandPiece(cr, k, onTree(-0.9f, yl), onTree(0.9f, yr), 26 - t * 6);
     }
 }
@@ -191,7 +191,7 @@ void bauble(cairo_t* cr, int k, Pt c, double r, int index) {
 constexpr Pt kBaubleSpots[10] = {{0.0f, 700},  {-0.5f, 625}, {0.45f, 612}, {-0.1f, 560}, {0.3f, 540},
                                  {-0.15f, 500}, {0.55f, 450}, {-0.45f, 425}, {0.15f, 400}, {-0.75f, 410}};
 // Where the sweets hang: lower and middle tiers, between the baubles.
-constexpr Pt kSweetSpots[8] = {{-0.7f, 220}, {-0.2f, 260}, {0.35f, 230}, {0.75f, 290},
+constexpr Pt kSweetSpots[8] = {{-0.7f, 230}, {-0.2f, 260}, {0.35f, 230}, {0.75f, 290},
                                {-0.45f, 330}, {0.3f, 330}, {-0.75f, 480}, {0.72f, 520}};
 
 void baubles(cairo_t* cr, int k) {
@@ -222,7 +222,7 @@ void sweet(cairo_t* cr, int k, Pt c, double r, int index) {
     switch (k) {
     case 1: candyCane(cr, {c.x, float(c.y - r)}, r * 2.2, index % 2 ? 10 : -10); break;
     case 2: gingerbread(cr, c, r); break;
-    case 3: lollipop(cr, c, r * 0.8, kColours[index % 6].fill, pal::kWhite); break;
+    case 3: lollipop(cr, {c.x, float(c.y + r * 0.5)}, r * 0.7, kColours[index % 6].fill, pal::kWhite); break;
     case 4: bow(cr, c, r * 1.1, pal::kRed); break;
     case 5: outlinedSnowflake(cr, c, r, pal::kWhite, pal::kSkyDeep); break;
     default: break;
@@ -309,12 +309,12 @@ void buttons(Catalog& out) {
     const decor::Tools& tools = decor::kTreeTools;
     const Shade faces[6] = {{}, kColours[1], kColours[0], kColours[2], kColours[3], kColours[5]};
     for (int family = 1; family <= tree::kFamilies; ++family) {
-        categoryButton(out, numberedName(tools.format, family), tools.button, faces[family].fill, faces[family].deep,
+        categoryButton(out, numbered(tools.format, family), tools.button, faces[family].fill, faces[family].deep,
                        [&](cairo_t* cr, double r) { ornamentIcon(cr, family, 1, r); });
         for (int k = 1; k <= tree::kItems[family]; ++k) {
             Image tile = itemTile(decor::kTree.button, pal::kMintPale, pal::kGreenDeep);
             ornamentIcon(tile.cr, family, k, std::min(decor::kTree.button.w, decor::kTree.button.h) * 0.4);
-            tile.save(out, numberedName("Tree_panel_%d_%d.png", family, k));
+            tile.save(out, numbered("Tree_panel_%d_%d.png", family, k));
         }
     }
     itemPanel(out, decor::kTree, pal::kGreen, pal::kGreenDeep);

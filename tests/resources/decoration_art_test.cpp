@@ -6,28 +6,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "resources/generator/geometry.h"
+#include "resources/generator/numbered.h"
 #include "tests/resources/manifest_reader.h"
 
 namespace {
 
 using namespace sp::art::geo;
+using sp::art::numbered;
 using sp::test::findEntry;
 using sp::test::PngImage;
 using sp::test::readManifest;
 
 constexpr int kInked = 128;    // alpha from which a pixel counts as drawn
 constexpr int kSampleStep = 2; // pixels tested along each axis
-
-std::string named(const char* format, int a, int b = 0) {
-    char s[96];
-    std::snprintf(s, sizeof s, format, a, b);
-    return s;
-}
 
 // The canvas points of an image's drawn pixels (every kSampleStep-th pixel), placed as the scene does.
 std::vector<Pt> inkedPoints(const PngImage& im, const Placement& at) {
@@ -74,6 +69,25 @@ Pt onFace(Pt facePoint) { return dressup::kFace.map(facePoint); }
 Pt lobe(Pt ear) { return onFace({ear.x, ear.y - face::kEarHalf.h * 0.8f}); }
 float distance(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+// No drawn pixel on an edge of the image that lies inside the canvas: nothing is cut off by its size.
+void expectNothingCutOff(const PngImage& im, const Placement& at, const std::string& file) {
+    const Rect b = at.box();
+    const struct {
+        const char* side;
+        bool inside;
+        int x0, y0, dx, dy, count;
+    } edges[] = {{"left", b.x0 > 0, 0, 0, 0, 1, im.height()},
+                 {"right", b.x1 < kCanvas.w, im.width() - 1, 0, 0, 1, im.height()},
+                 {"top", b.y1 < kCanvas.h, 0, 0, 1, 0, im.width()},
+                 {"bottom", b.y0 > 0, 0, im.height() - 1, 1, 0, im.width()}};
+    for (const auto& e : edges) {
+        if (!e.inside) continue;
+        int drawn = 0;
+        for (int i = 0; i < e.count; ++i) drawn += im.alphaAtPixel(e.x0 + i * e.dx, e.y0 + i * e.dy) > 16;
+        EXPECT_EQ(drawn, 0) << file << " is cut off at its " << e.side << " edge";
+    }
+}
+
 // --- the dress-up girl ---------------------------------------------------------------------------------
 
 struct WornCase {
@@ -100,7 +114,7 @@ std::vector<WornCase> wornCases() {
 TEST(DressUpArt, WornItemsLandOnTheirPartOfTheBody) {
     for (const WornCase& c : wornCases())
         for (int item = 0; item <= dressup::kItems; ++item) {
-            const std::string file = named("dressup_use_item_%d_%d.png", c.family, item);
+            const std::string file = numbered("dressup_use_item_%d_%d.png", c.family, item);
             const PngImage im = PngImage::load(file);
             ASSERT_TRUE(im.ok()) << file;
             const Placement at = {file.c_str(), dressup::kWorn[c.family], {float(im.width()), float(im.height())}};
@@ -110,6 +124,7 @@ TEST(DressUpArt, WornItemsLandOnTheirPartOfTheBody) {
                 continue;
             }
             EXPECT_GT(pts.size(), 10u) << file;
+            expectNothingCutOff(im, at, file);
             int outside = 0;
             for (Pt p : pts) outside += !c.region.contains(p);
             EXPECT_EQ(outside, 0) << file << ": " << c.what << " pixels off its part of the body";
@@ -120,7 +135,7 @@ TEST(DressUpArt, WornItemsLandOnTheirPartOfTheBody) {
 TEST(DressUpArt, JewelleryHangsFromTheNeckAndTheEarLobes) {
     const Pt lobes[2] = {lobe(face::kEarLeft), lobe(face::kEarRight)};
     for (int item = 1; item <= dressup::kItems; ++item) {
-        const std::string earrings = named("dressup_use_item_4_%d.png", item);
+        const std::string earrings = numbered("dressup_use_item_4_%d.png", item);
         const PngImage im = PngImage::load(earrings);
         ASSERT_TRUE(im.ok()) << earrings;
         const Placement at = {earrings.c_str(), dressup::kWorn[4], dressup::kWornSize[4]};
@@ -133,7 +148,7 @@ TEST(DressUpArt, JewelleryHangsFromTheNeckAndTheEarLobes) {
         EXPECT_GT(nearLobe[0], 0) << earrings << " does not touch the left lobe";
         EXPECT_GT(nearLobe[1], 0) << earrings << " does not touch the right lobe";
 
-        const std::string necklace = named("dressup_use_item_3_%d.png", item);
+        const std::string necklace = numbered("dressup_use_item_3_%d.png", item);
         const PngImage n = PngImage::load(necklace);
         ASSERT_TRUE(n.ok()) << necklace;
         const Placement nat = {necklace.c_str(), dressup::kWorn[3], dressup::kWornSize[3]};
@@ -146,7 +161,7 @@ TEST(DressUpArt, JewelleryHangsFromTheNeckAndTheEarLobes) {
 TEST(DressUpArt, HairLeavesTheFaceFree) {
     const Pt features[] = {face::kEyeLeft, face::kEyeRight, face::kNose, face::kLips, face::kCheekLeft, face::kCheekRight};
     for (int item = 0; item <= dressup::kItems; ++item) {
-        const std::string file = named("dressup_use_item_2_%d.png", item);
+        const std::string file = numbered("dressup_use_item_2_%d.png", item);
         const PngImage im = PngImage::load(file);
         ASSERT_TRUE(im.ok()) << file;
         const Placement at = {file.c_str(), dressup::kWorn[2], dressup::kWornSize[2]};
@@ -161,11 +176,13 @@ TEST(DressUpArt, TheBodyOpensItsEyesOverTheEyeLayers) {
     ASSERT_TRUE(body.ok() && white.ok());
     EXPECT_EQ(body.width(), int(dressup::kBody.size.w));
     EXPECT_EQ(body.height(), int(dressup::kBody.size.h));
+    expectNothingCutOff(body, dressup::kBody, dressup::kBody.file);
+    expectNothingCutOff(white, dressup::kEyeWhite, dressup::kEyeWhite.file);
     for (Pt eye : {face::kEyeLeft, face::kEyeRight}) {
         EXPECT_EQ(body.alphaAt(dressup::kBody, onFace(eye)), 0) << "the eye is painted over";
         EXPECT_GE(white.alphaAt(dressup::kEyeWhite, onFace(eye)), 250);
         for (int item = 0; item <= dressup::kMakeupItems; ++item) {
-            const std::string iris = named("dressup_use_item_7_%d.png", item);
+            const std::string iris = numbered("dressup_use_item_7_%d.png", item);
             const PngImage im = PngImage::load(iris);
             EXPECT_GE(im.alphaAt({iris.c_str(), dressup::kMakeup[0].pos, dressup::kMakeup[0].size}, onFace(eye)), kInked) << iris;
         }
@@ -195,10 +212,12 @@ TEST(DressUpArt, MakeupLayersSitOnTheirFeatures) {
         ASSERT_EQ(layer.layer, c.layer);
         int drawnItems = 0;
         for (int item = 0; item <= dressup::kMakeupItems; ++item) {
-            const std::string file = named("dressup_use_item_%d_%d.png", c.layer, item);
+            const std::string file = numbered("dressup_use_item_%d_%d.png", c.layer, item);
             const PngImage im = PngImage::load(file);
             ASSERT_TRUE(im.ok()) << file;
-            const std::vector<Pt> pts = inkedPoints(im, {file.c_str(), layer.pos, layer.size});
+            const Placement at = {file.c_str(), layer.pos, layer.size};
+            expectNothingCutOff(im, at, file);
+            const std::vector<Pt> pts = inkedPoints(im, at);
             drawnItems += !pts.empty();
             for (Pt p : pts) {
                 float nearest = 1e9f;
@@ -215,7 +234,7 @@ TEST(DressUpArt, ItemsOfAFamilyDifferVisibly) {
         std::vector<std::string> files;
         const bool plainDrawn = family == 1 || family == 2 || family == 5;
         for (int item = plainDrawn ? 0 : 1; item <= dressup::kItems; ++item)
-            files.push_back(named("dressup_use_item_%d_%d.png", family, item));
+            files.push_back(numbered("dressup_use_item_%d_%d.png", family, item));
         expectItemsDiffer(files, 0.04);
     }
 }
@@ -243,12 +262,13 @@ TEST(RoomArt, DecorationsHangAtTheirPlaces) {
     for (const auto& c : cases) {
         std::vector<std::string> files;
         for (int k = 1; k <= room::kItems; ++k) {
-            const std::string file = named("Room_use_item_%d_%d.png", c.family, k);
+            const std::string file = numbered("Room_use_item_%d_%d.png", c.family, k);
             files.push_back(file);
             const PngImage im = PngImage::load(file);
             ASSERT_TRUE(im.ok()) << file;
             const Placement at = room::worn(c.family, file.c_str());
             EXPECT_EQ(im.width(), int(at.size.w)) << file;
+            expectNothingCutOff(im, at, file);
             const std::vector<Pt> pts = inkedPoints(im, at);
             EXPECT_GT(pts.size(), 50u) << file;
             int outside = 0;
@@ -269,13 +289,14 @@ TEST(TreeArt, OrnamentsHangOnTheTreesOutline) {
     for (int family = 1; family <= tree::kFamilies; ++family) {
         std::vector<std::string> files;
         for (int k = 1; k <= tree::kItems[family]; ++k) {
-            const std::string file = named("Tree_use_item_%d_%d.png", family, k);
+            const std::string file = numbered("Tree_use_item_%d_%d.png", family, k);
             files.push_back(file);
             const PngImage im = PngImage::load(file);
             ASSERT_TRUE(im.ok()) << file;
             const Placement at = tree::worn(family, file.c_str());
             const std::vector<Pt> pts = inkedPoints(im, at);
             ASSERT_GT(pts.size(), 50u) << file;
+            expectNothingCutOff(im, at, file);
             int off = 0;
             Pt firstOff;
             float lowest = 1e9f, highest = -1e9f;
@@ -307,6 +328,7 @@ TEST(TreeArt, TheBareTreeFollowsItsOutline) {
     const PngImage im = PngImage::load(t.file);
     ASSERT_TRUE(im.ok());
     EXPECT_EQ(im.width(), int(t.size.w));
+    expectNothingCutOff(im, t, t.file);
     for (float y = tree::kFoliageBottomY + 10; y < tree::kTopY - 10; y += 20) {
         const float hw = tree::halfWidthAt(y);
         EXPECT_GE(im.alphaAt(t, {tree::kTree.x, y}), 250) << y;
@@ -331,14 +353,14 @@ TEST(DecorationPanels, ImagesHaveTheModelsSizes) {
     expectSize("Penal_Btn.png", decor::kDressUp.button);
     expectSize("btn_Colse.png", decor::kDressUp.button);
     for (int family = 1; family <= 6; ++family) {
-        expectSize(named(decor::kDressUpTools.format, family), decor::kDressUpTools.button);
-        expectSize(named(decor::kRoomTools.format, family), decor::kRoomTools.button);
-        for (int i = 1; i <= dressup::kItems; ++i) expectSize(named("Dressup_panel_%d_%d.png", family, i), decor::kDressUpIcon);
-        for (int k = 1; k <= room::kItems; ++k) expectSize(named("Room_panel_%d_%d.png", family, k), decor::kRoom.button);
+        expectSize(numbered(decor::kDressUpTools.format, family), decor::kDressUpTools.button);
+        expectSize(numbered(decor::kRoomTools.format, family), decor::kRoomTools.button);
+        for (int i = 1; i <= dressup::kItems; ++i) expectSize(numbered("Dressup_panel_%d_%d.png", family, i), decor::kDressUpIcon);
+        for (int k = 1; k <= room::kItems; ++k) expectSize(numbered("Room_panel_%d_%d.png", family, k), decor::kRoom.button);
     }
     for (int family = 1; family <= tree::kFamilies; ++family) {
-        expectSize(named(decor::kTreeTools.format, family), decor::kTreeTools.button);
-        for (int k = 1; k <= tree::kItems[family]; ++k) expectSize(named("Tree_panel_%d_%d.png", family, k), decor::kTree.button);
+        expectSize(numbered(decor::kTreeTools.format, family), decor::kTreeTools.button);
+        for (int k = 1; k <= tree::kItems[family]; ++k) expectSize(numbered("Tree_panel_%d_%d.png", family, k), decor::kTree.button);
     }
     // An icon at its scale sits inside its button.
     EXPECT_LE(decor::kDressUpIcon.w * decor::kDressUpIconScale, decor::kDressUp.button.w - 8);

@@ -59,31 +59,16 @@ TEST(SpaGeometry, MasksCoverTheSamplePoints) {
 
 TEST(SpaGeometry, BushyBrowsCoverTheNeatBrowsDrawnOnTheFace) {
     // Draw the neat brows alone where the character image puts them, then test each inked pixel.
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(kCanvas.w), int(kCanvas.h));
-    cairo_t* cr = cairo_create(s);
-    cairo_matrix_t m;
-    cairo_matrix_init(&m, 1, 0, 0, -1, 0, kCanvas.h);
-    cairo_set_matrix(cr, &m);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    sp::art::drawNeatBrows(cr, {0, 0, 0, 1});
-    cairo_destroy(cr);
-    cairo_surface_flush(s);
+    const std::vector<Pt> inked = sp::test::inkedPoints([](cairo_t* cr) { sp::art::drawNeatBrows(cr, {0, 0, 0, 1}); }, 128);
     const PngImage left = PngImage::load(spa::kBrowLeftImage.file), right = PngImage::load(spa::kBrowRightImage.file);
     ASSERT_TRUE(left.ok() && right.ok());
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    int inked = 0, uncovered = 0;
-    for (int y = 0; y < int(kCanvas.h); ++y)
-        for (int x = 0; x < int(kCanvas.w); ++x) {
-            if (data[y * stride + 4 * x + 3] < 128) continue;  // alpha byte (little-endian ARGB)
-            ++inked;
-            const Pt p = {x + 0.5f, kCanvas.h - y - 0.5f};
-            const bool isLeft = p.x < face::kCentre.x;
-            const int a = isLeft ? left.alphaAt(spa::kBrowLeftImage, p) : right.alphaAt(spa::kBrowRightImage, p);
-            if (a < 200) ++uncovered;
-        }
-    cairo_surface_destroy(s);
-    EXPECT_GT(inked, 1000);
+    int uncovered = 0;
+    for (Pt p : inked) {
+        const bool isLeft = p.x < face::kCentre.x;
+        const int a = isLeft ? left.alphaAt(spa::kBrowLeftImage, p) : right.alphaAt(spa::kBrowRightImage, p);
+        if (a < 200) ++uncovered;
+    }
+    EXPECT_GT(inked.size(), 1000u);
     EXPECT_EQ(uncovered, 0);
 }
 

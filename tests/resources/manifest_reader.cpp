@@ -12,6 +12,31 @@ namespace sp::test {
 
 std::string resourcePath(const std::string& name) { return std::string(SP_RESOURCES_DIR) + "/" + name; }
 
+std::vector<geo::Pt> inkedPoints(const std::function<void(cairo_t*)>& draw, int minAlpha) {
+    const int w = int(geo::kCanvas.w), h = int(geo::kCanvas.h);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_matrix_t m;
+    cairo_matrix_init(&m, 1, 0, 0, -1, 0, geo::kCanvas.h);
+    cairo_set_matrix(cr, &m);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    std::vector<geo::Pt> points;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t px;
+            std::memcpy(&px, data + y * stride + 4 * x, 4);
+            if (int(px >> 24) >= minAlpha) points.push_back({x + 0.5f, geo::kCanvas.h - y - 0.5f});
+        }
+    cairo_surface_destroy(s);
+    return points;
+}
+
 std::vector<ManifestEntry> readManifest() {
     std::vector<ManifestEntry> all;
     std::ifstream f(resourcePath("manifest.txt"));
@@ -55,11 +80,7 @@ bool PngImage::hasAlphaChannel() const { return ok() && cairo_image_surface_get_
 
 int PngImage::alphaAtPixel(int x, int y) const {
     if (!ok() || x < 0 || y < 0 || x >= width() || y >= height()) return -1;
-    if (!hasAlphaChannel()) return 255;
-    const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-    uint32_t px;
-    std::memcpy(&px, row + 4 * x, 4);
-    return int(px >> 24);
+    return int(pixelAt(x, y) >> 24);
 }
 
 uint32_t PngImage::pixelAt(int x, int y) const {
@@ -67,7 +88,7 @@ uint32_t PngImage::pixelAt(int x, int y) const {
     const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
     uint32_t px;
     std::memcpy(&px, row + 4 * x, 4);
-    return hasAlphaChannel() ? px : px | 0xff000000u;
+    return hasAlphaChannel() ? px : (px | 0xff000000u);
 }
 
 int PngImage::alphaAt(const geo::Placement& p, geo::Pt canvas) const {

@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ namespace sp::test {
 namespace geo = sp::art::geo;
 
 std::string resourcePath(const std::string& name);
+
+// Pixel centres (canvas points) at which `draw`, drawing in canvas coordinates, inks at least
+// `minAlpha`: to test a face-space shape against the generated images.
+std::vector<geo::Pt> inkedPoints(const std::function<void(cairo_t*)>& draw, int minAlpha);
 
 struct ManifestEntry {
     std::string name, kind;
@@ -38,8 +43,8 @@ public:
     int height() const;
     bool hasAlphaChannel() const;
     int alphaAtPixel(int x, int y) const;                    // -1 outside
-    uint32_t pixelAt(int x, int y) const;                    // premultiplied ARGB, 0 outside
     int alphaAt(const geo::Placement& p, geo::Pt canvas) const;  // sprite placed per p
+    uint32_t pixelAt(int x, int y) const;                    // premultiplied ARGB, 0 outside
     bool anyTransparent() const;
 
 private:

@@ -23,6 +23,24 @@ if(TARGET sp_resources)
   target_compile_definitions(resources_decoration_art_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
   add_dependencies(resources_decoration_art_test sp_resources)
 
+  sp_add_test(resources_decoration_pages_test ${CMAKE_CURRENT_LIST_DIR}/decoration_pages_test.cpp
+              ${PROJECT_SOURCE_DIR}/tests/engine_render/gl_fixture.cpp)
+  target_link_libraries(resources_decoration_pages_test PRIVATE sp_art)
+  target_compile_definitions(resources_decoration_pages_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
+  add_dependencies(resources_decoration_pages_test sp_resources)
+
+  sp_add_test(resources_makeup_test ${CMAKE_CURRENT_LIST_DIR}/makeup_art_test.cpp
+              ${CMAKE_CURRENT_LIST_DIR}/manifest_reader.cpp)
+  target_link_libraries(resources_makeup_test PRIVATE sp_art)
+  target_compile_definitions(resources_makeup_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
+  add_dependencies(resources_makeup_test sp_resources)
+
+  sp_add_test(resources_makeup_pages_test ${CMAKE_CURRENT_LIST_DIR}/makeup_pages_test.cpp
+              ${PROJECT_SOURCE_DIR}/tests/engine_render/gl_fixture.cpp)
+  target_link_libraries(resources_makeup_pages_test PRIVATE sp_art)
+  target_compile_definitions(resources_makeup_pages_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
+  add_dependencies(resources_makeup_pages_test sp_resources)
+
   add_test(NAME resources_deterministic
            COMMAND ${CMAKE_COMMAND} -DARTGEN=$<TARGET_FILE:artgen> -DWORK=${CMAKE_BINARY_DIR}/resources-determinism
                    -P ${CMAKE_CURRENT_LIST_DIR}/deterministic.cmake)
