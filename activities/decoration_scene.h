@@ -32,8 +32,9 @@ namespace sp_decor {
 
 class DecorationScene : public sp::Layer {
 public:
-    // The local z-order of the flying copies in the scene layer.
-    static constexpr int kCopyZ = 10;
+    // The local z-order of the flying copies in the scene layer: over the item panels (90), whose
+    // list the finger picks from, so a copy shows from the finger on; under the settings panel.
+    static constexpr int kCopyZ = 95;
 
     explicit DecorationScene(const DecorationContent& content);
     ~DecorationScene() override;
