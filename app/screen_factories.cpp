@@ -2,6 +2,7 @@
 #include "app/screen_factories.h"
 
 #include "app/game_services.h"
+#include "app/final_view_placeholder.h"
 #include "engine/core/log.h"
 
 namespace sp_app {
@@ -26,6 +27,11 @@ sp::Scene* makeLevelScene(int level) {
     if (f.levelPlaceholder) return f.levelPlaceholder(level);
     sp::log("Screens: no scene for level %d", level);
     return nullptr;
+}
+
+sp::Scene* makeFinalView() {
+    if (SceneFactory view = screenFactories().finalView) return view();
+    return FinalViewPlaceholder::createScene();
 }
 
 }  // namespace sp_app

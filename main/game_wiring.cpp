@@ -4,8 +4,11 @@
 
 #include <memory>
 
+#include "activities/dressup_1.h"
 #include "activities/makeup_up.h"
+#include "activities/room_decoration.h"
 #include "activities/spa_view.h"
+#include "activities/tree_decoration.h"
 #include "bridge/ad_network.h"
 #include "bridge/ad_sequences.h"
 #include "bridge/banner_scale.h"
@@ -30,6 +33,9 @@ void wireGame(sp::Engine& engine, const RunWiring& run) {
     f.levelMap = &Level_Map::createScene;
     f.levels[0] = &spa_View::createScene;
     f.levels[1] = &Makup_up::createScene;
+    f.levels[2] = &Dressup_1::createScene;
+    f.levels[3] = &Room_Decoration::createScene;
+    f.levels[4] = &Tree_Decoration::createScene;
     f.levelPlaceholder = &LevelPlaceholder::createScene;
 
     // The bridge shows the screens' rate popup.

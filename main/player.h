@@ -52,6 +52,7 @@ public:
     // Every input so far as replay-script lines (times at the middle of the frame before the one
     // that takes it, so a replay feeds each to the same frame).
     const std::vector<std::string>& script() const { return script_; }
+    void clearScript() { script_.clear(); }
     bool writeScript(const std::string& path, const std::string& header, double endTime) const;
 
 private:

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/settings_keys.h"
 
@@ -23,7 +24,7 @@ void MakeupTest::launchWithLevelTwoOpen() {
 
 void MakeupTest::enterMakeup() {
     launchWithLevelTwoOpen();
-    script.clear();
+    clearScript();
     reachHome();
     tapOn(home()->playButton);
     after(1.0 + 0.5 + 1.6);
@@ -44,13 +45,14 @@ void MakeupTest::enterFromMap() {
 }
 
 void MakeupTest::writeScriptIfAsked(double endTime) {
-    script.writeIfAsked(
-        "SP_WRITE_MAKEUP_SCRIPT",
-        {"# The makeup level from a launch with level 2 unlocked: home, the level map's card 2, one item",
-         "# in each of the nine categories through the four zooms, Done, back on the map.",
-         "# Written by MakeupCompletionTest.NineCategoriesUnlockLevelThreeAndDoneLeadsBackToTheMap with",
-         "# SP_WRITE_MAKEUP_SCRIPT set; replayed by MakeupReplayTest and tests/scripts/check_makeup_replay.cmake."},
-        endTime);
+    const char* path = std::getenv("SP_WRITE_MAKEUP_SCRIPT");
+    if (!path || !*path) return;
+    writeScript(path,
+                "# The makeup level from a launch with level 2 unlocked: home, the level map's card 2, one item\n"
+                "# in each of the nine categories through the four zooms, Done, back on the map.\n"
+                "# Written by MakeupCompletionTest.NineCategoriesUnlockLevelThreeAndDoneLeadsBackToTheMap with\n"
+                "# SP_WRITE_MAKEUP_SCRIPT set; replayed by MakeupReplayTest and tests/scripts/check_makeup_replay.cmake.\n",
+                endTime);
 }
 
 void MakeupTest::openZoom(int barButton) {

@@ -1,12 +1,12 @@
 // The spa test driver.
 #include "tests/activities/spa_fixture.h"
 
-#include <cmath>
+#include <cstdlib>
 
 using namespace sp_spa;
 
 void SpaTest::enterSpa() {
-    script.clear();
+    clearScript();
     boot();
     reachHome();
     tapOn(home()->playButton);
@@ -18,11 +18,13 @@ void SpaTest::enterSpa() {
 }
 
 void SpaTest::writeScriptIfAsked(double endTime) {
-    script.writeIfAsked("SP_WRITE_SPA_SCRIPT",
-                         {"# The whole spa facial from boot: home, level map, all nine tools, Done, back on the map.",
-                          "# Written by SpaCompletionTest.AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap with",
-                          "# SP_WRITE_SPA_SCRIPT set; replayed by SpaReplayTest."},
-                         endTime);
+    const char* path = std::getenv("SP_WRITE_SPA_SCRIPT");
+    if (!path || !*path) return;
+    writeScript(path,
+                "# The whole spa facial from boot: home, level map, all nine tools, Done, back on the map.\n"
+                "# Written by SpaCompletionTest.AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap with\n"
+                "# SP_WRITE_SPA_SCRIPT set; replayed by SpaReplayTest.\n",
+                endTime);
 }
 
 sp::RecordingCanvas* SpaTest::canvas() { return dynamic_cast<sp::RecordingCanvas*>(spa()->faceTexture.get()); }
@@ -36,12 +38,6 @@ void SpaTest::goToPage(int k) {
         after(0.6);
         ASSERT_NE(spa()->pageNo, before) << "the arrow did not turn the page";
     }
-}
-
-void SpaTest::slide(sp::Vec2 to, float step) {
-    const sp::Vec2 from = finger;
-    const int steps = std::max(1, static_cast<int>(std::ceil(from.distance(to) / step)));
-    for (int i = 1; i <= steps; ++i) moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
 }
 
 void SpaTest::pick(int tool) { press(worldOf(spa()->toolIcon[tool])); }

@@ -30,8 +30,6 @@ protected:
     // Steps the tray with the arrows to page k, waiting out each slide.
     void goToPage(int k);
 
-    // Moves from the finger's point to `to` in steps of at most `step` units.
-    void slide(sp::Vec2 to, float step = 8);
     // Touch down on the icon of tool n on the current page.
     void pick(int tool);
     // Horizontal strokes over the face for a mask brush whose dot lies `dot` from the finger.

@@ -4,6 +4,9 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +23,7 @@ void GameTest::SetUp() {
 }
 
 void GameTest::TearDown() {
+    player_.reset();
     game_.reset();
     std::error_code ec;
     std::filesystem::remove_all(root_, ec);
@@ -32,7 +36,10 @@ void GameTest::boot(sp::CalendarDate date) {
     c.resourcesDir = resourcesDir;
     c.seed = 7;
     c.date = date;
+    c.offscreenGl = drawForReal;
+    player_.reset();
     game_ = std::make_unique<sp_main::GameSession>(c);
+    player_ = std::make_unique<sp_main::Player>(*game_);
     game_->onWired = rewire;
     clockAtStart = game_->clock().seconds();
     game_->start();
@@ -51,28 +58,27 @@ void GameTest::tapOn(const sp::Node* node) {
 }
 
 void GameTest::press(sp::Vec2 p) {
+    player_->press(p);
     finger = p;
-    script.add(game_->time(), "down", p);
-    game_->down(p);
-    game_->frame();
 }
 
 void GameTest::moveTo(sp::Vec2 p) {
+    player_->moveTo(p);
     finger = p;
-    script.add(game_->time(), "move", p);
-    game_->move(p);
-    game_->frame();
 }
 
-void GameTest::lift() {
-    script.add(game_->time(), "up", finger);
-    game_->up(finger);
-    game_->frame();
+void GameTest::lift() { player_->lift(); }
+
+void GameTest::recordedTap(sp::Vec2 p) { player_->tap(p); }
+
+void GameTest::slide(sp::Vec2 to, float step) {
+    player_->finger = finger;
+    player_->slide(to, step);
+    finger = to;
 }
 
-void GameTest::recordedTap(sp::Vec2 p) {
-    script.add(game_->time(), "tap", p);
-    game_->tap(p);
+void GameTest::writeScript(const std::string& path, const std::string& header, double endTime) const {
+    if (!player_->writeScript(path, header, endTime)) ADD_FAILURE() << "cannot write " << path;
 }
 
 double GameTest::waitForScreen(const std::string& name) {

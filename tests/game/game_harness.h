@@ -22,11 +22,11 @@
 #include "app/globals.h"
 #include "engine/core/log.h"
 #include "main/game_session.h"
+#include "main/player.h"
 #include "screens/level_map.h"
 #include "screens/main_scrren.h"
 #include "screens/setting_panel.h"
 #include "screens/splash_screen.h"
-#include "tests/game/script_recorder.h"
 
 class GameTest : public ::testing::Test {
 protected:
@@ -47,12 +47,24 @@ protected:
     // The scene point of the centre of a node's box.
     static sp::Vec2 centreOf(const sp::Node* node);
     void back() { game_->back(); }
-    // One finger, each touch recorded in `script`: down, moves and up, each followed by one frame.
+    // One finger through the real input path, each touch followed by one frame and recorded as a
+    // line of a replay script (a tap is down and up one frame apart).
+    void recordedTap(sp::Vec2 p);
     void press(sp::Vec2 p);
     void moveTo(sp::Vec2 p);
     void lift();
-    // A recorded tap (down, a frame, up, a frame).
-    void recordedTap(sp::Vec2 p);
+    // Moves the finger from where it is to `to` in steps of at most `step` units.
+    void slide(sp::Vec2 to, float step = 8);
+    // The touches recorded since the last clear, as a replay script: `header` (comment lines, each
+    // ending in a newline) first and "quit" at `endTime`.
+    void writeScript(const std::string& path, const std::string& header, double endTime) const;
+    void clearScript() {
+        if (player_) player_->clearScript();
+    }
+    // The hands that play and record; a new one at every boot.
+    sp_main::Player& player() { return *player_; }
+    sp::Vec2 finger;
+
     // Runs frames until the screen starts (at most 5 s); returns the time it did.
     double waitForScreen(const std::string& name);
     void expectScreen(const std::string& name) { EXPECT_EQ(game_->runningScreen(), name); }
@@ -63,10 +75,11 @@ protected:
     void reachLevelMap();
     // From the level map into the scene of the level on the map's card.
     void reachLevel();
-    // The screen a level opens: the spa for level 1, the makeup for level 2, the placeholder for
-    // levels not built yet.
+    // The screen a level opens.
     static std::string levelScreen(int level) {
-        return level == 1 ? "spa_View" : level == 2 ? "Makup_up" : "LevelPlaceholder";
+        static const char* const screens[] = {"spa_View", "Makup_up", "Dressup_1", "Room_Decoration",
+                                              "Tree_Decoration"};
+        return level >= 1 && level <= 5 ? screens[level - 1] : "";
     }
 
     // Plays a replay script on the running game through the runner of `sugarplum --script`, up to its
@@ -91,12 +104,12 @@ protected:
     std::string resourcesDir;  // a test may point it elsewhere before boot()
     // Applied to the wired services at every boot, before the start-up (stand-ins for the ad layer).
     std::function<void(sp_app::GameServices&)> rewire;
+    bool drawForReal = false;  // frames drawn by the GLES2 renderer on an offscreen surface
     std::string scratchDir() const { return root_ + "/"; }
     double clockAtStart = 0;
-    sp::Vec2 finger;
-    ScriptRecorder script;  // the recorded touches, for a fixture that writes its replay script
 
 private:
+    std::unique_ptr<sp_main::Player> player_;
     std::string root_;
     std::unique_ptr<sp_main::GameSession> game_;
 };

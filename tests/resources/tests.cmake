@@ -5,41 +5,32 @@ if(TARGET sp_resources)
   pkg_check_modules(SP_TEST_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer sdl2)
   pkg_check_modules(SP_TEST_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 
-  sp_add_test(resources_files_test ${CMAKE_CURRENT_LIST_DIR}/resource_files_test.cpp
-              ${CMAKE_CURRENT_LIST_DIR}/manifest_reader.cpp)
-  target_link_libraries(resources_files_test PRIVATE sp_art PkgConfig::SP_TEST_MIXER PkgConfig::SP_TEST_PUGIXML)
-  target_compile_definitions(resources_files_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
-  add_dependencies(resources_files_test sp_resources)
+  # sp_add_resource_test(<name> <source> <helper source>): a test of the generated files.
+  function(sp_add_resource_test name source helper)
+    sp_add_test(${name} ${CMAKE_CURRENT_LIST_DIR}/${source} ${helper})
+    target_link_libraries(${name} PRIVATE sp_art)
+    target_compile_definitions(${name} PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
+    add_dependencies(${name} sp_resources)
+  endfunction()
+  set(manifest ${CMAKE_CURRENT_LIST_DIR}/manifest_reader.cpp)
+  sp_add_resource_test(resources_files_test resource_files_test.cpp ${manifest})
+  target_link_libraries(resources_files_test PRIVATE PkgConfig::SP_TEST_MIXER PkgConfig::SP_TEST_PUGIXML)
+  sp_add_resource_test(resources_geometry_test geometry_test.cpp ${manifest})
+  sp_add_resource_test(resources_decoration_art_test decoration_art_test.cpp ${manifest})
+  sp_add_resource_test(resources_makeup_test makeup_art_test.cpp ${manifest})
 
-  sp_add_test(resources_geometry_test ${CMAKE_CURRENT_LIST_DIR}/geometry_test.cpp
-              ${CMAKE_CURRENT_LIST_DIR}/manifest_reader.cpp)
-  target_link_libraries(resources_geometry_test PRIVATE sp_art)
-  target_compile_definitions(resources_geometry_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
-  add_dependencies(resources_geometry_test sp_resources)
-
-  sp_add_test(resources_decoration_art_test ${CMAKE_CURRENT_LIST_DIR}/decoration_art_test.cpp
-              ${CMAKE_CURRENT_LIST_DIR}/manifest_reader.cpp)
-  target_link_libraries(resources_decoration_art_test PRIVATE sp_art)
-  target_compile_definitions(resources_decoration_art_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
-  add_dependencies(resources_decoration_art_test sp_resources)
-
-  sp_add_test(resources_decoration_pages_test ${CMAKE_CURRENT_LIST_DIR}/decoration_pages_test.cpp
-              ${PROJECT_SOURCE_DIR}/tests/engine_render/gl_fixture.cpp)
-  target_link_libraries(resources_decoration_pages_test PRIVATE sp_art)
-  target_compile_definitions(resources_decoration_pages_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
-  add_dependencies(resources_decoration_pages_test sp_resources)
-
-  sp_add_test(resources_makeup_test ${CMAKE_CURRENT_LIST_DIR}/makeup_art_test.cpp
-              ${CMAKE_CURRENT_LIST_DIR}/manifest_reader.cpp)
-  target_link_libraries(resources_makeup_test PRIVATE sp_art)
-  target_compile_definitions(resources_makeup_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
-  add_dependencies(resources_makeup_test sp_resources)
-
-  sp_add_test(resources_makeup_pages_test ${CMAKE_CURRENT_LIST_DIR}/makeup_pages_test.cpp
-              ${PROJECT_SOURCE_DIR}/tests/engine_render/gl_fixture.cpp)
-  target_link_libraries(resources_makeup_pages_test PRIVATE sp_art)
-  target_compile_definitions(resources_makeup_pages_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
-  add_dependencies(resources_makeup_pages_test sp_resources)
+  # The scenes' draw calls, drawn by the GL renderer. Mesa's driver leaves dynamic thread-local
+  # storage behind that the leak checker's tracer cannot walk (it stops on it), so these run without
+  # it, like the other pixel tests of whole scenes.
+  foreach(pages decoration makeup)
+    add_executable(resources_${pages}_pages_test ${CMAKE_CURRENT_LIST_DIR}/${pages}_pages_test.cpp
+                   ${PROJECT_SOURCE_DIR}/tests/engine_render/gl_fixture.cpp)
+    target_link_libraries(resources_${pages}_pages_test PRIVATE sp_art sp_engine sp_warnings GTest::gtest GTest::gtest_main)
+    target_compile_definitions(resources_${pages}_pages_test PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
+    add_dependencies(resources_${pages}_pages_test sp_resources)
+    gtest_discover_tests(resources_${pages}_pages_test DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;LP_NUM_THREADS=2")
+  endforeach()
 
   add_test(NAME resources_deterministic
            COMMAND ${CMAKE_COMMAND} -DARTGEN=$<TARGET_FILE:artgen> -DWORK=${CMAKE_BINARY_DIR}/resources-determinism

@@ -1,0 +1,97 @@
+// What one decoration level is made of, as a plain constant record: the engine in
+// decoration_scene.h reads it and nothing else. Zero fields mean the default named beside them.
+//
+//   constexpr DecorationContent kRoom = [] {
+//       DecorationContent c{};
+//       c.background = "Room_Decoration_Bg.png";
+//       c.subject[0] = {"Room_use_item_1_1.png", {318, 869}, 1};      // worn sprite of category 1
+//       c.categoryCount = 6;
+//       for (int i = 0; i < 6; ++i) c.highestIndex[i] = 4;           // buttons 0..4
+//       c.wornFormat = "Room_use_item_%d_%d.png";                    // (category number, item key)
+//       ...
+//       return c;
+//   }();
+//
+// Category numbers in file names are 1-based: the category at index i has number i + 1.
+#pragma once
+
+#include "engine/core/geometry.h"
+
+namespace sp_decor {
+
+constexpr int kMaxCategories = 6;
+constexpr int kMaxButtons = 15;
+constexpr int kMaxSubjectSprites = 18;
+
+// One sprite of the subject, drawn in list order. The image is a plain file name, or a format whose
+// last number is the value of `fill` (and whose first, when `lead` is set, is `lead`).
+struct SubjectSprite {
+    const char* image = nullptr;    // null ends the list
+    sp::Vec2 at;
+    int wornBy = 0;                 // the category number whose worn sprite this is; 0: none
+    const int* fill = nullptr;      // the global that fills the format's last number
+    int lead = 0;                   // the format's first number, for two-number formats; 0: none
+    int shownWhen = 0;              // the `selectedOutfit` entry that must be true; 0: always shown
+    bool canvasFitted = false;      // scaled with the canvas (the tree, the body)
+};
+
+// A static sprite of the scene outside the subject: the item panel and the tool backdrop.
+struct PanelSprite {
+    const char* image = nullptr;    // null: none
+    sp::Vec2 at;
+    int z = 0;
+};
+
+// How button i of a category maps to an item key: remove-first makes button 0 a remove button
+// (key 0, image 0 of the worn family) and button i item i; items-only makes button i item i + 1.
+enum class ButtonRule { ItemsOnly, RemoveFirst };
+enum class Axis { Column, Row };            // column: y falls; row: x grows
+enum class ListAxis { Vertical, Horizontal };
+enum class NextScene { LevelMap, FinalView };
+
+struct DecorationContent {
+    const char* background = nullptr;       // canvas-fitted at the centre
+    SubjectSprite subject[kMaxSubjectSprites];
+
+    int categoryCount = 0;
+    int highestIndex[kMaxCategories] = {};  // buttons 0..highestIndex[i] exist
+    ButtonRule buttonRule = ButtonRule::ItemsOnly;
+    bool flyForButtonZero = false;          // whether a pick of button 0 launches a flying copy
+    const char* wornFormat = nullptr;       // filled with (category number, item key)
+    const char* categoryButtonFormat = nullptr;  // filled with the category number
+
+    sp::Vec2 firstCategoryAt;
+    Axis categoryAxis = Axis::Column;
+    float categoryGap = 0;                  // added to each button's extent along the axis
+
+    PanelSprite toolBackdrop;               // optional
+    PanelSprite itemPanel;                  // `at` is where it rests
+    sp::Vec2 itemPanelOpenAt;
+    bool backdropFirst = false;             // the backdrop is added before the item panel
+
+    // Item buttons: the image `itemFormat` filled with (category number, item key) is the button;
+    // with `itemFrame` set, the frame is the button and carries that image at its centre, scaled
+    // by `itemIconScale`. Under remove-first, button 0 is `removeButton`.
+    const char* itemFormat = nullptr;
+    const char* itemFrame = nullptr;
+    float itemIconScale = 0;                // 0: 1
+    const char* removeButton = nullptr;
+    float listGap = 0;
+
+    ListAxis listAxis = ListAxis::Vertical;
+    float listCross = 0;                    // the buttons' centre across the list (x or y)
+    float listViewTrim = 0;                 // the view is the item panel's width less this
+    float listViewHeight = 0;
+    sp::Vec2 listOpenAt;                    // the open list's corner in panel space
+
+    sp::Vec2 settingsPanelAt;
+    sp::Vec2 doneAt;
+    const char* photoFile = nullptr;
+    int unlocksLevel = 0;                   // the level opened on completion; 0: nothing stored
+    NextScene next = NextScene::LevelMap;
+
+    // Called on every pick with the category index and the button index, before the flying copy.
+    void (*onPick)(int category, int button) = nullptr;
+};
+
+}  // namespace sp_decor
