@@ -11,6 +11,7 @@
 #include "screens/last_view.h"
 #include "screens/level_map.h"
 #include "screens/main_scrren.h"
+#include "screens/rate_popup.h"
 
 namespace sp_main {
 
@@ -21,6 +22,7 @@ constexpr double kMapSettles = 1.6;    // the map takes touches 1.5 s after it o
 constexpr double kCardStep = 0.7;
 constexpr double kFadeSettles = 0.6;
 constexpr double kFinalViewSettles = 1.6;  // the buttons have dropped in
+constexpr double kPopupCloses = 0.8;
 
 constexpr const char* kLevelScreens[] = {"", "spa_View", "Makup_up", "Dressup_1", "Room_Decoration",
                                           "Tree_Decoration"};
@@ -34,7 +36,8 @@ bool fail(const char* what) {
 bool enterLevel(Player& p, int n) {
     Level_Map* map = p.game().screen<Level_Map>();
     if (!map) return fail("not on the level map");
-    while (Which_Level != n) {
+    for (int steps = 0; Which_Level != n; ++steps) {
+        if (steps > sp_app::kLevelCount) return fail("the map's arrows do not reach the card");
         p.tapOn(Which_Level < n ? map->nextArrow : map->previousArrow);
         p.wait(kCardStep);
     }
@@ -44,9 +47,21 @@ bool enterLevel(Player& p, int n) {
     return true;
 }
 
+// The rate popup that the map offers now and then is closed, as a child who does not rate would.
+void closeRatePopup(Player& p) {
+    if (!isReviewRunning) return;
+    sp::Scene* scene = p.game().runningScene();
+    auto* popup = scene ? dynamic_cast<RatePopup*>(scene->getChildByName("RatePopup")) : nullptr;
+    if (!popup) return;
+    p.shot("rate_popup");
+    p.tapOn(popup->closeButton);
+    p.wait(kPopupCloses);
+}
+
 bool backOnTheMap(Player& p) {
     p.wait(kMapSettles);
     closeTestAd(p);
+    closeRatePopup(p);
     return p.game().screen<Level_Map>() != nullptr || fail("the level map did not come back");
 }
 
