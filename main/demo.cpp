@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/render/png_io.h"
@@ -17,6 +18,16 @@ constexpr int kSheetColumns = 6;
 constexpr int kSheetShrink = 4;
 constexpr int kSheetGap = 8;
 constexpr double kLastWait = 2.0;  // the last screen's intro, before the last shot lands
+constexpr const char* kPhotos[] = {"Dress_Photo_1.png", "Room_Photo_1.png", "Tree_Photo_1.png"};
+
+bool copyFile(const std::string& from, const std::string& to) {
+    const std::optional<std::string> bytes = sp::Files::readFile(from);
+    if (!bytes || !sp::Files::writeFileAtomic(to, *bytes)) {
+        sp::log("Demo: the photo %s was not copied", from.c_str());
+        return false;
+    }
+    return true;
+}
 
 // Every step of the playthrough that is worth a picture becomes "NN_name.png" in the demo folder.
 class Demo {
@@ -30,6 +41,11 @@ public:
         player_.wait(kLastWait);
         runner_.waitForShots();
         if (!played || runner_.failedShots() > 0) return 1;
+        // The three photos the decoration levels saved join the pictures.
+        for (const char* photo : kPhotos) {
+            const std::string from = player_.game().files().writablePath() + photo;
+            if (copyFile(from, dir_ + photo)) shots_.push_back(dir_ + photo);
+        }
         return writeContactSheet(shots_, dir_ + "contact_sheet.png") ? 0 : 1;
     }
 

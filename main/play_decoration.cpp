@@ -58,7 +58,7 @@ bool DecorationPlay::pick(int button) {
     return true;
 }
 
-bool DecorationPlay::useEveryCategory() {
+bool DecorationPlay::useEveryCategory(const std::string& name) {
     if (!scene()) return false;
     bool ok = true;
     const int n = scene()->content().categoryCount;
@@ -67,7 +67,7 @@ bool DecorationPlay::useEveryCategory() {
         // A different item in each category, the last ones reached only by dragging the list.
         const int highest = scene()->highestIndex[size_t(c)];
         ok = pick(1 + (c * 3) % highest) && ok;
-        if (c == n / 2) p_.shot("during");
+        if (c == n / 2) p_.shot(name + "_during");
     }
     return ok;
 }

@@ -28,8 +28,9 @@ public:
     // Taps button i of the open list (dragging the list until it lies inside the window) and waits
     // for the copy to land; false when the button stays out of reach.
     bool pick(int button);
-    // One item in every category, the later items of a list reached by dragging it.
-    bool useEveryCategory();
+    // One item in every category, the later items of a list reached by dragging it; a shot named
+    // `name` + "_during" half-way.
+    bool useEveryCategory(const std::string& name);
     // Taps Done and waits for `next`.
     bool leave(const std::string& next);
 

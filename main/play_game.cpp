@@ -81,7 +81,7 @@ bool playMakeup(Player& p) {
 
 bool playDecoration(Player& p, const char* name, const char* next) {
     DecorationPlay decor(p);
-    if (!decor.useEveryCategory()) return fail("a decoration item stayed out of reach");
+    if (!decor.useEveryCategory(name)) return fail("a decoration item stayed out of reach");
     p.wait(kFadeSettles);  // the completion burst
     p.shot(std::string(name) + "_done");
     return decor.leave(next);
