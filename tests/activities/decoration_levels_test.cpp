@@ -25,7 +25,7 @@ struct Level {
 const Level kLevels[] = {
     {"Dressup", 3, "Level_info_4", "Dress_Photo_1.png", "Level_Map"},
     {"Room", 4, "Level_info_5", "Room_Photo_1.png", "Level_Map"},
-    {"Tree", 5, nullptr, "Tree_Photo_1.png", "FinalViewPlaceholder"},
+    {"Tree", 5, nullptr, "Tree_Photo_1.png", "Last_View"},
 };
 
 void PrintTo(const Level& l, std::ostream* os) { *os << l.name; }
