@@ -2,7 +2,6 @@
 #include "app/screen_factories.h"
 
 #include "app/game_services.h"
-#include "app/final_view_placeholder.h"
 #include "engine/core/log.h"
 
 namespace sp_app {
@@ -30,8 +29,7 @@ sp::Scene* makeLevelScene(int level) {
 }
 
 sp::Scene* makeFinalView() {
-    if (SceneFactory view = screenFactories().finalView) return view();
-    return FinalViewPlaceholder::createScene();
+    return makeScreen(screenFactories().finalView, "the final view");
 }
 
 }  // namespace sp_app

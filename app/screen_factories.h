@@ -38,7 +38,7 @@ ScreenFactories& screenFactories();
 sp::Scene* makeScreen(SceneFactory factory, const char* what);
 // The activity of a level (1 to 5), or its placeholder.
 sp::Scene* makeLevelScene(int level);
-// The final view, or its placeholder.
+// The final view (null, logged, when none is wired).
 sp::Scene* makeFinalView();
 
 }  // namespace sp_app

@@ -2,141 +2,64 @@
 #include "main/demo.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
-#include "activities/spa_view.h"
-#include "app/globals.h"
 #include "engine/core/log.h"
 #include "engine/render/png_io.h"
 #include "engine/storage/files.h"
-#include "screens/level_map.h"
-#include "screens/main_scrren.h"
-#include "screens/setting_panel.h"
+#include "main/play_game.h"
+#include "main/player.h"
 
 namespace sp_main {
 namespace {
 
-constexpr int kSheetColumns = 4;
+constexpr int kSheetColumns = 6;
 constexpr int kSheetShrink = 4;
 constexpr int kSheetGap = 8;
-constexpr double kScreenWaitSeconds = 6.0;
+constexpr double kLastWait = 2.0;  // the last screen's intro, before the last shot lands
+constexpr const char* kPhotos[] = {"Dress_Photo_1.png", "Room_Photo_1.png", "Tree_Photo_1.png"};
 
-class Demo {
-public:
-    Demo(GameSession& game, ScriptRunner& runner, std::string dir) : game_(game), runner_(runner), dir_(std::move(dir)) {}
-
-    bool waitFor(const std::string& screen) {
-        const double limit = game_.time() + kScreenWaitSeconds;
-        while (game_.runningScreen() != screen && game_.time() < limit) game_.frame();
-        if (game_.runningScreen() == screen) return true;
-        sp::log("Demo: %s did not come (still on %s)", screen.c_str(), game_.runningScreen().c_str());
+bool copyFile(const std::string& from, const std::string& to) {
+    const std::optional<std::string> bytes = sp::Files::readFile(from);
+    if (!bytes || !sp::Files::writeFileAtomic(to, *bytes)) {
+        sp::log("Demo: the photo %s was not copied", from.c_str());
         return false;
     }
+    return true;
+}
 
-    void shot(const std::string& name) {
-        const std::string path = dir_ + name + ".png";
-        runner_.shot(path);
-        shots_.push_back(path);
-        game_.frame();
-    }
-
-    // A test ad over the screen is waited out and closed, as a player would; its picture joins the shots.
-    void closeTestAd(const std::string& shotName) {
-        const sp::AdSimulation& ads = game_.ads().simulation();
-        if (!ads.fullScreen()) return;
-        while (!ads.canClose()) game_.frame();
-        shot(shotName);
-        const sp::Rect close = game_.ads().overlay()->closeButtonBox();
-        game_.tap({close.midX(), close.midY()});
-    }
-
-    void tapOn(const sp::Node* node) {
-        if (!node || !node->getParent()) return;
-        const sp::Rect box = node->getBoundingBox();
-        game_.tap(node->getParent()->convertToWorldSpace({box.midX(), box.midY()}));
+// Every step of the playthrough that is worth a picture becomes "NN_name.png" in the demo folder.
+class Demo {
+public:
+    Demo(GameSession& game, ScriptRunner& runner, std::string dir) : player_(game), runner_(runner), dir_(std::move(dir)) {
+        player_.onShot = [this](const std::string& name) { shot(name); };
     }
 
     int play() {
-        game_.advanceTo(1.6);
-        shot("01_splash");
-        if (!waitFor("Main_Scrren")) return 1;
-        game_.advance(3.8);
-        shot("02_home");
-        tapOn(game_.screen<Main_Scrren>()->playButton);
-        if (!waitFor("Level_Map")) return 1;
-        game_.advance(1.6);
-        closeTestAd("03_test_ad");
-        shot("03_level_map");
-        for (int n = Which_Level + 1; n <= sp_app::kLevelCount; ++n) {
-            tapOn(game_.screen<Level_Map>()->nextArrow);
-            game_.advance(0.7);
-            shot("04_card_" + std::to_string(n));
-        }
-        while (Which_Level > 1) {
-            tapOn(game_.screen<Level_Map>()->previousArrow);
-            game_.advance(0.6);
-        }
-        tapOn(game_.screen<Level_Map>()->cards[1]);
-        game_.advance(1.5);
-        shot("05_level_1");
-        if (!playSpaMask()) return 1;
-        if (SettingPanel* panel = findPanel()) {
-            tapOn(panel->settingButton[0]);
-            game_.advance(1.0);
-            shot("06_settings_panel");
-        }
-        game_.back();
-        if (!waitFor("Level_Map")) return 1;
-        game_.advance(1.6);  // the map takes touches 1.5 s after it opens
-        closeTestAd("07_test_ad");
-        tapOn(game_.screen<Level_Map>()->homeButton);
-        if (!waitFor("Main_Scrren")) return 1;
-        game_.advance(4.0);
+        const bool played = playWholeGame(player_);
+        player_.wait(kLastWait);
         runner_.waitForShots();
-        if (runner_.failedShots() > 0) return 1;
+        if (!played || runner_.failedShots() > 0) return 1;
+        // The three photos the decoration levels saved join the pictures.
+        for (const char* photo : kPhotos) {
+            const std::string from = player_.game().files().writablePath() + photo;
+            if (copyFile(from, dir_ + photo)) shots_.push_back(dir_ + photo);
+        }
         return writeContactSheet(shots_, dir_ + "contact_sheet.png") ? 0 : 1;
     }
 
 private:
-    // The first page of the spa through the touch path: brush the mask on (a shot mid-stroke, the
-    // rubbed trail showing the mask), then shower it off (a shot of the clean face).
-    bool playSpaMask() {
-        spa_View* spa = game_.screen<spa_View>();
-        if (!spa) return false;
-        const sp::Vec2 brushDot = sp_spa::kBrush1Dot;
-        game_.down(spa->toolIcon[1]->getParent()->convertToWorldSpace(spa->toolIcon[1]->getPosition()));
-        game_.frame();
-        const float rows[] = {530, 605, 680, 750, 830};
-        for (int row = 0; row < 5 && spa->selectedTool == 1; ++row) {
-            for (float x = 140; x <= 490 && spa->selectedTool == 1; x += 12) {
-                const float across = row % 2 ? 630 - x : x;
-                game_.move(sp::Vec2(across, rows[row]) - brushDot);
-                game_.frame();
-            }
-            if (row == 2) shot("05a_spa_brushing");
-        }
-        game_.up({320, 300});
-        game_.frame();
-        game_.down(spa->toolIcon[2]->getParent()->convertToWorldSpace(spa->toolIcon[2]->getPosition()));
-        game_.frame();
-        for (int i = 0; i < 240 && spa->selectedTool == 2; ++i) {
-            game_.move(sp_spa::kMaskAt - sp_spa::kShowerProbe + sp::Vec2(i % 2 ? 20.0f : -20.0f, 0));
-            game_.frame();
-        }
-        game_.up({320, 300});
-        game_.advance(0.5);
-        shot("05b_spa_washed");
-        return spa->toolDone[1] == 1 && spa->toolDone[2] == 1;
+    void shot(const std::string& name) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d_", static_cast<int>(shots_.size()) + 1);
+        const std::string path = dir_ + number + name + ".png";
+        runner_.shot(path);
+        shots_.push_back(path);
+        player_.game().frame();
     }
 
-    SettingPanel* findPanel() {
-        sp::Node* layer = game_.screenLayer();
-        if (!layer) return nullptr;
-        for (sp::Node* child : layer->getChildren())
-            if (auto* p = dynamic_cast<SettingPanel*>(child)) return p;
-        return nullptr;
-    }
-
-    GameSession& game_;
+    Player player_;
     ScriptRunner& runner_;
     std::string dir_;
     std::vector<std::string> shots_;

@@ -1,5 +1,6 @@
-// Self-play for machines without a display: splash, home, the level map and its cards, the first
-// level with its settings panel, a screenshot of each into `outDir` and a contact sheet of them.
+// Self-play for machines without a display: the whole game from a first launch (splash, home, the
+// level map, the five levels played to their end, the final view, Home), a screenshot before, during
+// and after each level into `outDir`, and a contact sheet of them all.
 //
 //   int code = sp_main::runDemo(game, runner, "demo/");   // game.start() done before
 #pragma once

@@ -15,6 +15,7 @@
 #include "bridge/host_natives.h"
 #include "engine/core/engine.h"
 #include "screens/level_map.h"
+#include "screens/last_view.h"
 #include "screens/level_placeholder.h"
 #include "screens/main_scrren.h"
 #include "screens/rate_popup.h"
@@ -36,6 +37,7 @@ void wireGame(sp::Engine& engine, const RunWiring& run) {
     f.levels[2] = &Dressup_1::createScene;
     f.levels[3] = &Room_Decoration::createScene;
     f.levels[4] = &Tree_Decoration::createScene;
+    f.finalView = &Last_View::createScene;
     f.levelPlaceholder = &LevelPlaceholder::createScene;
 
     // The bridge shows the screens' rate popup.

@@ -29,27 +29,33 @@ bool pngSize(const std::string& bytes, sp::Size* size) {
     return true;
 }
 
-std::shared_ptr<const sp::TextureFrame> HeadlessTextures::frame(const std::string& file) {
-    auto it = frames_.find(file);
-    if (it != frames_.end()) return it->second;
-    std::shared_ptr<const sp::TextureFrame> result;
-    const std::string path = files_.fullPath(file);
+std::shared_ptr<const sp::TextureFrame> HeadlessTextures::load(const std::string& path, const std::string& name) {
     std::string header(kHeaderBytes, '\0');
     std::ifstream in(path, std::ios::binary);
     sp::Size s;
     if (path.empty() || !in) {
-        sp::logOnce("missing-image-" + file, "Image not found: %s", file.c_str());
-    } else if (!in.read(header.data(), kHeaderBytes) || !pngSize(header, &s)) {
-        sp::logOnce("bad-image-" + file, "Image is not a PNG: %s", file.c_str());
-    } else {
-        auto f = std::make_shared<sp::TextureFrame>();
-        f->texture = nextHandle_++;
-        f->size = s;
-        f->file = file;
-        result = f;
+        sp::logOnce("missing-image-" + name, "Image not found: %s", name.c_str());
+        return nullptr;
     }
-    frames_[file] = result;
-    return result;
+    if (!in.read(header.data(), kHeaderBytes) || !pngSize(header, &s)) {
+        sp::logOnce("bad-image-" + name, "Image is not a PNG: %s", name.c_str());
+        return nullptr;
+    }
+    auto f = std::make_shared<sp::TextureFrame>();
+    f->texture = nextHandle_++;
+    f->size = s;
+    f->file = name;
+    return f;
+}
+
+std::shared_ptr<const sp::TextureFrame> HeadlessTextures::frame(const std::string& file) {
+    auto it = frames_.find(file);
+    if (it != frames_.end()) return it->second;
+    return frames_[file] = load(files_.fullPath(file), file);
+}
+
+std::shared_ptr<const sp::TextureFrame> HeadlessTextures::fileFrame(const std::string& fullPath) {
+    return load(fullPath, fullPath);
 }
 
 size_t HeadlessTextures::textureBytes() const {

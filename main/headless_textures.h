@@ -22,10 +22,14 @@ class HeadlessTextures final : public sp::TextureProvider {
 public:
     explicit HeadlessTextures(const sp::Files& files) : files_(files) {}
     std::shared_ptr<const sp::TextureFrame> frame(const std::string& file) override;
+    // Read anew every call: a new handle and the file's current size.
+    std::shared_ptr<const sp::TextureFrame> fileFrame(const std::string& fullPath) override;
     size_t textureBytes() const;
     size_t loadedCount() const { return frames_.size(); }
 
 private:
+    std::shared_ptr<const sp::TextureFrame> load(const std::string& path, const std::string& name);
+
     const sp::Files& files_;
     std::map<std::string, std::shared_ptr<const sp::TextureFrame>> frames_;
     uint32_t nextHandle_ = 1;

@@ -101,6 +101,10 @@ public:
     // The image loaded under this file name, or null (logged once) when it is missing or corrupt.
     // Holders keep the image alive; the cache may drop images only it holds when the scene changes.
     virtual std::shared_ptr<const TextureFrame> frame(const std::string& file) = 0;
+    // A picture the game wrote itself (a photo in the writable directory), by full path: read anew on
+    // every call, never from the cache nor packed into an atlas page, so a file written since the last
+    // call shows its new pixels. Null (logged) when the file is missing or unreadable.
+    virtual std::shared_ptr<const TextureFrame> fileFrame(const std::string& fullPath) = 0;
 };
 
 }  // namespace sp

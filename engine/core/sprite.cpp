@@ -53,6 +53,16 @@ Sprite* Sprite::createWithFrame(std::shared_ptr<const TextureFrame> frame) {
     return s;
 }
 
+Sprite* Sprite::createFromWrittenFile(const std::string& fullPath) {
+    TextureProvider* textures = Engine::current().textures();
+    if (!textures) {
+        logOnce("no-texture-provider", "Sprite: no texture provider; images are not loaded (%s)", fullPath.c_str());
+        return nullptr;
+    }
+    std::shared_ptr<const TextureFrame> frame = textures->fileFrame(fullPath);
+    return frame ? createWithFrame(std::move(frame)) : nullptr;
+}
+
 Sprite* Sprite::createEmpty() {
     auto* s = new Sprite();
     s->autorelease();

@@ -20,6 +20,9 @@ class Sprite : public Node {
 public:
     static Sprite* create(const std::string& file);
     static Sprite* createWithFrame(std::shared_ptr<const TextureFrame> frame);
+    // A picture the game wrote (full path), read from the file now, never from the cache; null when
+    // the file is missing or unreadable (logged), so the caller can leave it out.
+    static Sprite* createFromWrittenFile(const std::string& fullPath);
     // An image-less sprite of a given size (a plain tinted rectangle when `solid`).
     static Sprite* createEmpty();
 

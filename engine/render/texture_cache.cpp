@@ -45,6 +45,9 @@ TextureCache::TextureCache(TextureDevice& device, PathResolver resolver, Texture
       padding_(desc.padding > 0 ? desc.padding : kDefaultPadding) {}
 
 TextureCache::~TextureCache() {
+    *alive_ = false;
+    for (auto& weak : fileFrames_)
+        if (auto f = weak.lock()) device_.destroyTexture(f->texture);
     for (auto& [name, e] : entries_)
         if (e.page < 0) device_.destroyTexture(e.frame->texture);
     for (auto& page : pages_)
@@ -90,6 +93,38 @@ std::shared_ptr<const TextureFrame> TextureCache::frame(const std::string& file)
         return nullptr;
     }
     return upload(file, std::move(img));
+}
+
+std::shared_ptr<const TextureFrame> TextureCache::fileFrame(const std::string& fullPath) {
+    Image img;
+    std::string why;
+    if (!isFile(fullPath)) {
+        log("Picture not found: %s", fullPath.c_str());
+        return nullptr;
+    }
+    if (!loadPngFile(fullPath, img, why)) {
+        log("Picture unreadable: %s (%s)", fullPath.c_str(), why.c_str());
+        return nullptr;
+    }
+    premultiplyAlpha(img);
+    const uint32_t tex = device_.createTexture(img.width, img.height, img.rgba.data());
+    if (tex == 0) {
+        log("Picture unreadable: %s (no texture for %d x %d)", fullPath.c_str(), img.width, img.height);
+        return nullptr;
+    }
+    TextureDevice* device = &device_;
+    std::shared_ptr<bool> alive = alive_;
+    std::shared_ptr<TextureFrame> frame(new TextureFrame(), [device, alive](TextureFrame* f) {
+        if (*alive) device->destroyTexture(f->texture);
+        delete f;
+    });
+    frame->texture = tex;
+    frame->size = Size(static_cast<float>(img.width), static_cast<float>(img.height));
+    frame->file = fullPath;
+    fileFrames_.erase(std::remove_if(fileFrames_.begin(), fileFrames_.end(), [](const auto& w) { return w.expired(); }),
+                      fileFrames_.end());
+    fileFrames_.push_back(frame);
+    return frame;
 }
 
 std::shared_ptr<const TextureFrame> TextureCache::generated(const std::string& name,

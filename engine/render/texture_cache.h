@@ -50,6 +50,8 @@ public:
     std::string resolvePath(const std::string& file) const;
 
     std::shared_ptr<const TextureFrame> frame(const std::string& file) override;
+    // Its own texture, freed when the last holder lets go (or with the cache, if that comes first).
+    std::shared_ptr<const TextureFrame> fileFrame(const std::string& fullPath) override;
     // An image made in code, cached under `name` like a file (straight alpha in, uploaded premultiplied).
     std::shared_ptr<const TextureFrame> generated(const std::string& name, const std::function<Image()>& make);
     bool contains(const std::string& file) const { return entries_.count(file) != 0; }
@@ -82,6 +84,9 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_set<std::string> failed_;
     std::vector<std::unique_ptr<Page>> pages_;  // null where a page was released
+    // Pictures of fileFrame(): freed by their last holder while the cache lives, by the cache after.
+    std::vector<std::weak_ptr<TextureFrame>> fileFrames_;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace sp

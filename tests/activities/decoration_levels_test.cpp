@@ -25,7 +25,7 @@ struct Level {
 const Level kLevels[] = {
     {"Dressup", 3, "Level_info_4", "Dress_Photo_1.png", "Level_Map"},
     {"Room", 4, "Level_info_5", "Room_Photo_1.png", "Level_Map"},
-    {"Tree", 5, nullptr, "Tree_Photo_1.png", "FinalViewPlaceholder"},
+    {"Tree", 5, nullptr, "Tree_Photo_1.png", "Last_View"},
 };
 
 void PrintTo(const Level& l, std::ostream* os) { *os << l.name; }
@@ -158,13 +158,13 @@ TEST_P(DecorationLevels, PlayedThroughLikeAPlayer) {
     const sp::Vec2 across = vertical ? sp::Vec2(1, 0) : sp::Vec2(0, 1);
     t = game().time();
     press(buttonCentre(2));
-    slide(finger + across * 10);
+    slide(finger() + across * 10);
     lift();
     after(0.6);
     EXPECT_EQ(soundCount(kClick, t), 0);
     EXPECT_EQ(s->selectedKey, s->itemKey(1));
     press(buttonCentre(2));
-    slide(finger + across * 9);
+    slide(finger() + across * 9);
     lift();
     after(0.6);
     EXPECT_EQ(s->selectedKey, s->itemKey(2));

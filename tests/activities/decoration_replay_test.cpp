@@ -15,7 +15,7 @@ struct Play {
 const Play kPlays[] = {
     {"dressup.txt", 3, "Level_Map", "The dress-up from the level map: six categories, Done, back on the map with level 4 open."},
     {"room_decoration.txt", 4, "Level_Map", "The room from the level map: six categories, Done, back on the map with level 5 open."},
-    {"tree_decoration.txt", 5, "FinalViewPlaceholder", "The tree from the level map: five categories, Done, on to the final view."},
+    {"tree_decoration.txt", 5, "Last_View", "The tree from the level map: five categories, Done, on to the final view."},
 };
 
 void PrintTo(const Play& p, std::ostream* os) { *os << p.script; }

@@ -1,8 +1,6 @@
 // The makeup test driver.
 #include "tests/activities/makeup_fixture.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "app/settings_keys.h"
@@ -10,10 +8,7 @@
 using namespace sp_makeup;
 
 namespace {
-constexpr double kGlide = 1.1;       // a tray's glide back to its first item, and a frame more
 constexpr double kCardOpens = 0.5 + 0.6;
-constexpr float kWindowMargin = 20;  // a tapped circle's centre lies this far inside the window
-constexpr float kLongestDrag = 300;
 }  // namespace
 
 void MakeupTest::launchWithLevelTwoOpen() {
@@ -55,50 +50,20 @@ void MakeupTest::writeScriptIfAsked(double endTime) {
                 endTime);
 }
 
-void MakeupTest::openZoom(int barButton) {
-    tapOn(makeup()->categoryButton[barButton]);
-    after(kGlide);
-}
+void MakeupTest::openZoom(int barButton) { play().openZoom(barButton); }
 
-void MakeupTest::chooseSub(int button) {
-    tapOn(makeup()->categoryButton[button]);
-    after(kGlide);
-}
+void MakeupTest::chooseSub(int button) { play().chooseSub(button); }
 
-void MakeupTest::closeZoom() {
-    tapOn(makeup()->zoom.closeButton);
-    after(0.2);
-}
+void MakeupTest::closeZoom() { play().closeZoom(); }
 
-sp::Vec2 MakeupTest::itemPoint(int j) {
-    const sp::Node* circle = makeup()->itemScroll[makeup()->current()].items()[static_cast<size_t>(j - 1)];
-    return circle->getParent()->convertToWorldSpace(circle->getPosition());
-}
+sp::Vec2 MakeupTest::itemPoint(int j) { return play().itemPoint(j); }
 
-bool MakeupTest::itemInWindow(int j) {
-    const sp::Rect window = makeup()->trayOf(makeup()->current())->viewRectInWorld();
-    const sp::Vec2 p = itemPoint(j);
-    return p.x > window.minX() + kWindowMargin && p.x < window.maxX() - kWindowMargin &&
-           window.containsPoint(p);
-}
+bool MakeupTest::itemInWindow(int j) { return play().itemInWindow(j); }
 
-void MakeupTest::dragTray(float dx) {
-    const sp::Rect window = makeup()->trayOf(makeup()->current())->viewRectInWorld();
-    const sp::Vec2 from{window.midX() - dx / 2, window.midY()};
-    press(from);
-    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(dx) / 8)));
-    for (int i = 1; i <= steps; ++i) moveTo(from + sp::Vec2(dx * static_cast<float>(i) / static_cast<float>(steps), 0));
-    lift();
-}
+void MakeupTest::dragTray(float dx) { play().dragTray(dx); }
 
 void MakeupTest::tapItem(int j) {
-    for (int tries = 0; tries < 10 && !itemInWindow(j); ++tries) {
-        const sp::Rect window = makeup()->trayOf(makeup()->current())->viewRectInWorld();
-        const float dx = std::clamp(window.midX() - itemPoint(j).x, -kLongestDrag, kLongestDrag);
-        dragTray(dx);
-    }
-    ASSERT_TRUE(itemInWindow(j)) << "item " << j << " of tray " << makeup()->current() << " stays out of reach";
-    recordedTap(itemPoint(j));
+    ASSERT_TRUE(play().tapItem(j)) << "item " << j << " of tray " << makeup()->current() << " stays out of reach";
 }
 
 void MakeupTest::useAllButCandyLips() {
@@ -122,9 +87,4 @@ void MakeupTest::useAllButCandyLips() {
     tapItem(8);
 }
 
-void MakeupTest::useEveryCategory() {
-    useAllButCandyLips();
-    chooseSub(11);
-    tapItem(10);
-    closeZoom();
-}
+void MakeupTest::useEveryCategory() { EXPECT_TRUE(play().useEveryCategory()); }

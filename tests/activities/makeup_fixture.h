@@ -17,6 +17,7 @@
 
 #include "activities/makeup_tables.h"
 #include "activities/makeup_up.h"
+#include "main/play_makeup.h"
 #include "tests/game/game_harness.h"
 
 class MakeupTest : public GameTest {
@@ -29,6 +30,8 @@ protected:
     // From the running level map (on any card) into the makeup again.
     void enterFromMap();
     Makup_up* makeup() { return game().screen<Makup_up>(); }
+    // The makeup's moves as the demo and the whole-game run play them.
+    sp_main::MakeupPlay play() { return sp_main::MakeupPlay(player()); }
 
     // Taps a bar button and lets the tray glide in.
     void openZoom(int barButton);

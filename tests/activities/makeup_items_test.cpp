@@ -133,7 +133,7 @@ TEST_F(MakeupItemsTest, AFingerThatMovedTenUnitsDraggedAndAppliesNothing) {
         const int item = tapped++ % 4 + 1;  // the circles inside the window
         const int before = Eyeball_count;
         press(itemPoint(item));
-        moveTo(finger + c.moved);
+        moveTo(finger() + c.moved);
         lift();
         EXPECT_EQ(Eyeball_count, c.applies ? item : before);
         after(0.5);

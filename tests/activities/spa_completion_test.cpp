@@ -18,7 +18,7 @@ TEST_F(SpaCompletionTest, ClockBlocksTouchesForSixSecondsAndReturnsTheSlices) {
     lift();
     press(worldOf(spa()->slicePanel2));
     slide({kRightEyeTarget.x + 5, 600});
-    while (spa()->clockLayer->getTag() != kTagClockShown && finger.y < kRightEyeTarget.y) moveTo(finger + sp::Vec2(0, 4));
+    while (spa()->clockLayer->getTag() != kTagClockShown && finger().y < kRightEyeTarget.y) moveTo(finger() + sp::Vec2(0, 4));
     const double t = game().time();
     ASSERT_EQ(spa()->clockLayer->getTag(), kTagClockShown);
     EXPECT_EQ(spa()->clockLayer->getPosition(), sp::Vec2(320, 568));

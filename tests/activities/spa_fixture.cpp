@@ -31,92 +31,26 @@ sp::RecordingCanvas* SpaTest::canvas() { return dynamic_cast<sp::RecordingCanvas
 
 sp::Vec2 SpaTest::worldOf(const sp::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 
-void SpaTest::goToPage(int k) {
-    while (spa()->pageNo != k) {
-        const int before = spa()->pageNo;
-        tapOn(k > before ? spa()->nextArrow : spa()->prevArrow);
-        after(0.6);
-        ASSERT_NE(spa()->pageNo, before) << "the arrow did not turn the page";
-    }
-}
+void SpaTest::goToPage(int k) { ASSERT_TRUE(play().goToPage(k)) << "the arrow did not turn the page"; }
 
-void SpaTest::pick(int tool) { press(worldOf(spa()->toolIcon[tool])); }
+void SpaTest::pick(int tool) { play().pick(tool); }
 
-void SpaTest::brushFace(sp::Vec2 dot) {
-    const float rows[] = {530, 605, 680, 750, 830};
-    bool rightwards = true;
-    for (float y : rows) {
-        const float x0 = rightwards ? 140.0f : 490.0f, x1 = rightwards ? 490.0f : 140.0f;
-        slide(sp::Vec2(x0, y) - dot, 12);
-        slide(sp::Vec2(x1, y) - dot, 12);
-        rightwards = !rightwards;
-    }
-}
+void SpaTest::brushFace(sp::Vec2 dot) { play().brushFace(dot); }
 
-void SpaTest::scrub(sp::Vec2 centre, sp::Vec2 work, int moves) {
-    for (int i = 0; i < moves; ++i) moveTo(centre - work + sp::Vec2(i % 2 ? 20.0f : -20.0f, 0));
-}
+void SpaTest::scrub(sp::Vec2 centre, sp::Vec2 work, int moves) { play().scrub(centre, work, moves); }
 
-void SpaTest::paintMask(int brush) {
-    pick(brush);
-    brushFace(brush == 1 ? kBrush1Dot : kBrush5Dot);
-    lift();
-}
+void SpaTest::paintMask(int brush) { play().paintMask(brush); }
 
-void SpaTest::washMask(int shower) {
-    pick(shower);
-    scrub(kMaskAt, kShowerProbe, 240);
-    lift();
-}
+void SpaTest::washMask(int shower) { play().washMask(shower); }
 
-void SpaTest::removePimples() {
-    pick(3);
-    for (sp::Vec2 p : kPimples) moveTo(p - kPimpleProbe);
-    lift();
-}
+void SpaTest::removePimples() { play().removePimples(); }
 
-void SpaTest::dry(int drier) {
-    pick(drier);
-    scrub(kWaterDropsAt, drier == 4 ? kDryerProbe : sp::Vec2(0, 0), 240);
-    lift();
-}
+void SpaTest::dry(int drier) { play().dry(drier); }
 
-void SpaTest::pluckBrows() {
-    pick(7);
-    for (const sp::Sprite* brow : {spa()->leftEyebrow, spa()->rightEyebrow}) {
-        for (int i = 0; i < 26; ++i) {
-            moveTo(brow->getPosition() - kPluckerProbe + sp::Vec2(i % 2 ? 4.0f : -4.0f, 0));
-            after(0.42);
-        }
-    }
-    lift();
-}
+void SpaTest::pluckBrows() { play().pluckBrows(); }
 
-void SpaTest::dragSlice(int slice, sp::Vec2 eye) {
-    press(worldOf(slice == 1 ? spa()->slicePanel1 : spa()->slicePanel2));
-    slide(eye + sp::Vec2(5, 5));
-}
+void SpaTest::dragSlice(int slice, sp::Vec2 eye) { play().dragSlice(slice, eye); }
 
-void SpaTest::placeSlices() {
-    dragSlice(1, kLeftEyeTarget);
-    lift();
-    dragSlice(2, kRightEyeTarget);
-    lift();
-}
+void SpaTest::placeSlices() { play().placeSlices(); }
 
-void SpaTest::finishAllTools() {
-    paintMask(1);
-    washMask(2);
-    goToPage(1);
-    removePimples();
-    dry(4);
-    goToPage(2);
-    paintMask(5);
-    washMask(6);
-    goToPage(3);
-    pluckBrows();
-    placeSlices();
-    after(6.2);
-    goToPage(4);
-    dry(9);
-}
+void SpaTest::finishAllTools() { play().finishAllTools(); }

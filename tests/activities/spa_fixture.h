@@ -16,6 +16,7 @@
 #include "activities/spa_layout.h"
 #include "activities/spa_view.h"
 #include "engine/render/recording_canvas.h"
+#include "main/play_spa.h"
 #include "tests/game/game_harness.h"
 
 class SpaTest : public GameTest {
@@ -23,6 +24,8 @@ protected:
     // Boots, opens the level map and starts level 1; touches are accepted when it returns.
     void enterSpa();
     spa_View* spa() { return game().screen<spa_View>(); }
+    // The spa's moves as the demo and the whole-game run play them.
+    sp_main::SpaPlay play() { return sp_main::SpaPlay(player()); }
     sp::RecordingCanvas* canvas();
 
     // The scene point a node is drawn at.

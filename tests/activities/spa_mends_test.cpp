@@ -25,7 +25,7 @@ TEST_F(SpaMendsTest, CancelledTouchLetsGoOfTheTool) {
     enterSpa();
     pick(2);
     scrub(kMaskAt, kShowerProbe, 5);
-    game().engine().director().injectTouch(sp::TouchPhase::Cancelled, 0, finger);
+    game().engine().director().injectTouch(sp::TouchPhase::Cancelled, 0, finger());
     game().frame();
     EXPECT_EQ(spa()->selectedTool, 0);
     EXPECT_EQ(spa()->toolSprite[2]->getPosition(), spa()->toolHome[2]);

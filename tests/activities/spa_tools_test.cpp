@@ -144,7 +144,7 @@ TEST_F(SpaToolsTest, HairDryerDriesTheDropsWhichShowOverTheFaceWhileItIsHeld) {
     EXPECT_EQ(spa()->waterDrops->getGlobalZOrder(), 0);
     scrub(kWaterDropsAt, kDryerProbe, 230);
     EXPECT_EQ(spa()->waterDrops->getOpacity(), 25);
-    EXPECT_EQ(spa()->steam->getPosition(), finger + kDryerSteam);
+    EXPECT_EQ(spa()->steam->getPosition(), finger() + kDryerSteam);
     scrub(kWaterDropsAt, kDryerProbe, 1);
     EXPECT_EQ(spa()->toolDone[4], 1);
     EXPECT_EQ(spa()->waterDrops->getTag(), kTagDone);

@@ -151,3 +151,28 @@ TEST(AtlasPacker, ReleasedSpaceIsReusedAndAnEmptyPageStartsOver) {
     EXPECT_EQ(p.freeArea(), 256 * 256);
     EXPECT_TRUE(p.insert(256, 256, r));
 }
+
+TEST_F(TextureCacheTest, AWrittenFileIsReadAnewOnEveryLoadAndNeverPacked) {
+    const std::string path = dir + "/Tree_Photo_1.png";
+    std::string why;
+    ASSERT_TRUE(writePngFile(path, sptest::solidImage(8, 8, {255, 0, 0, 255}), why)) << why;
+    Sprite* first = Sprite::createFromWrittenFile(path);
+    ASSERT_NE(first, nullptr);
+    first->setPosition(50, 50);
+    scene->addChild(first);
+    // A later playthrough writes a new photo under the same name.
+    ASSERT_TRUE(writePngFile(path, sptest::solidImage(12, 12, {0, 0, 255, 255}), why)) << why;
+    Sprite* second = Sprite::createFromWrittenFile(path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getContentSize(), Size(12, 12));
+    EXPECT_NE(first->getFrame()->texture, second->getFrame()->texture);
+    second->setPosition(200, 200);
+    scene->addChild(second);
+    const Image frame = draw();
+    EXPECT_TRUE(Near(pixel(frame, 50, 50), {255, 0, 0, 255})) << "the first keeps its own picture";
+    EXPECT_TRUE(Near(pixel(frame, 200, 200), {0, 0, 255, 255}));
+
+    LogCapture logs;
+    EXPECT_EQ(Sprite::createFromWrittenFile(dir + "/Dress_Photo_1.png"), nullptr);
+    EXPECT_TRUE(logs.contains("Picture not found"));
+}

@@ -16,15 +16,13 @@ protected:
     }
 };
 
-TEST_F(FinalViewSlotTest, UnwiredItOpensAPlaceholderWhoseTapLeadsHome) {
+TEST_F(FinalViewSlotTest, UnwiredTheCallerStaysWithALogLine) {
     reachHome();
-    open(sp_app::makeFinalView());
-    EXPECT_EQ(game().runningScreen(), "FinalViewPlaceholder");
-    const double t = game().time();
-    tap({320, 568});
-    tap({320, 568});  // one way home only
-    EXPECT_EQ(soundCount("tap button.mp3", t), 1);
-    after(0.6);
+    sp_app::screenFactories().finalView = nullptr;
+    sp::LogCapture logs;
+    EXPECT_EQ(sp_app::makeFinalView(), nullptr);
+    EXPECT_TRUE(logs.contains("the final view"));
+    after(0.1);
     EXPECT_EQ(game().runningScreen(), "Main_Scrren");
 }
 

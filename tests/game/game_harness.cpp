@@ -57,25 +57,15 @@ void GameTest::tapOn(const sp::Node* node) {
     recordedTap(centreOf(node));
 }
 
-void GameTest::press(sp::Vec2 p) {
-    player_->press(p);
-    finger = p;
-}
+void GameTest::press(sp::Vec2 p) { player_->press(p); }
 
-void GameTest::moveTo(sp::Vec2 p) {
-    player_->moveTo(p);
-    finger = p;
-}
+void GameTest::moveTo(sp::Vec2 p) { player_->moveTo(p); }
 
 void GameTest::lift() { player_->lift(); }
 
 void GameTest::recordedTap(sp::Vec2 p) { player_->tap(p); }
 
-void GameTest::slide(sp::Vec2 to, float step) {
-    player_->finger = finger;
-    player_->slide(to, step);
-    finger = to;
-}
+void GameTest::slide(sp::Vec2 to, float step) { player_->slide(to, step); }
 
 void GameTest::writeScript(const std::string& path, const std::string& header, double endTime) const {
     if (!player_->writeScript(path, header, endTime)) ADD_FAILURE() << "cannot write " << path;

@@ -63,7 +63,8 @@ protected:
     }
     // The hands that play and record; a new one at every boot.
     sp_main::Player& player() { return *player_; }
-    sp::Vec2 finger;
+    // Where the finger last touched.
+    sp::Vec2 finger() const { return player_->finger; }
 
     // Runs frames until the screen starts (at most 5 s); returns the time it did.
     double waitForScreen(const std::string& name);

@@ -16,3 +16,10 @@ add_test(NAME sugarplum_monkey
 # leaks of our code are checked by game_tests, which draw nothing.
 set_tests_properties(sugarplum_replay sugarplum_monkey PROPERTIES TIMEOUT 600
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+
+# The whole game through the executable: a first launch, the five levels, the final view, Home.
+add_test(NAME sugarplum_whole_game_replay
+         COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/whole_game.txt
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/whole_game_replay -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_whole_game.cmake)
+set_tests_properties(sugarplum_whole_game_replay PROPERTIES TIMEOUT 900
+                     ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
