@@ -42,7 +42,7 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
         if (onSceneStop) onSceneStop(scene);
     };
     if (config.offscreenGl) {
-        platform_ = sp::Platform::createHeadless();
+        platform_ = config.makeSurface ? config.makeSurface() : sp::Platform::createHeadless();
         if (!platform_) sp::log("Headless: no offscreen GLES2 surface; images are sized, not drawn");
     }
 

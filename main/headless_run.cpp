@@ -33,7 +33,12 @@ void ScriptRunner::execute(const ScriptCommand& c) {
         case Kind::Back: game_.back(); break;
         case Kind::Background: game_.toBackground(); break;
         case Kind::Foreground: game_.toForeground(); break;
-        case Kind::Host: callNativeFromHostThread(c.name, c.argument); break;
+        case Kind::Host:
+            if (hostThread_)
+                callNativeFromHostThread(c.name, c.argument);
+            else
+                callNativeOnThisThread(c.name, c.argument);
+            break;
         case Kind::Shot: shot(c.name); break;
         case Kind::Quit: quit_ = true; break;
     }
@@ -43,6 +48,11 @@ void ScriptRunner::callNativeFromHostThread(const std::string& name, const std::
     sp::log("Host calls native %s(%s)", name.c_str(), argument.c_str());
     std::thread host([name, argument] { sp_bridge::callHostNative(name, argument); });
     host.join();
+}
+
+void ScriptRunner::callNativeOnThisThread(const std::string& name, const std::string& argument) {
+    sp::log("Host calls native %s(%s)", name.c_str(), argument.c_str());
+    sp_bridge::callHostNative(name, argument);
 }
 
 void ScriptRunner::shot(const std::string& path) {

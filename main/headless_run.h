@@ -21,8 +21,11 @@ public:
     void execute(const ScriptCommand& command);
     void shot(const std::string& path);
     void waitForShots();
-    // A host native called as the host calls it: from a thread of its own.
+    // A host native called as the host calls it: from a thread of its own, or on the main thread
+    // where the host is the page's script (the web build has no other thread).
     static void callNativeFromHostThread(const std::string& name, const std::string& argument);
+    static void callNativeOnThisThread(const std::string& name, const std::string& argument);
+    void hostCallsOnMainThread() { hostThread_ = false; }
     bool quitRequested() const { return quit_; }
     int failedShots() const { return failedShots_; }
 
@@ -31,6 +34,7 @@ private:
     int pendingShots_ = 0;
     int failedShots_ = 0;
     bool quit_ = false;
+    bool hostThread_ = true;
 };
 
 }  // namespace sp_main

@@ -8,9 +8,14 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gl_renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_io.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/png_write_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_texture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_quads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture_cache.cpp
 )
 target_link_libraries(sp_engine PUBLIC PNG::PNG PkgConfig::SP_GLES2)
+# The page has no threads: there, each picture is written when it is queued.
+if(EMSCRIPTEN)
+  target_sources(sp_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_png_write_queue.cpp)
+else()
+  target_sources(sp_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/png_write_queue.cpp)
+endif()
