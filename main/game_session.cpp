@@ -115,6 +115,9 @@ void GameSession::frame() {
             director.render(platform_->renderer());
             ads_->overlay()->visit(platform_->renderer(), sp::Affine::identity(), 255);
             platform_->endFrame();
+            // A picture taken in this frame is written before the next one, so when the game hears of
+            // it depends on the script alone, not on how fast the encoder thread runs meanwhile.
+            platform_->renderer().pngWriter().waitIdle();
         }
     } else {
         director.step(kFrameSeconds);

@@ -57,10 +57,12 @@ case "$mode" in
   check)
     out=$build/check
     rm -rf "$out" && mkdir -p "$out"
-    "$build/native/sugarplum" --script "$script" --trace "$out/desktop.jsonl" --seed $seed --date $date \
-      --ads $ads --data-dir "$(mktemp -d)" --resources "$build/native/resources" >/dev/null
+    data=$PWD/$out/desktop-data
+    mkdir -p "$data"
+    SP_LOG_QUIET=1 "$build/native/sugarplum" --script "$script" --trace "$out/desktop.jsonl" --seed $seed --date $date \
+      --ads $ads --data-dir "$data" --resources "$build/native/resources" >/dev/null
     node tools/web/check.mjs "$page" "$script" tests/web/after_reload.txt "$out" $seed $date $ads
-    node tools/web/compare_traces.mjs "$out/desktop.jsonl" "$out/trace.jsonl" "$out/reload.jsonl"
+    node tools/web/compare_traces.mjs "$out/desktop.jsonl" "$data" "$out/trace.jsonl" "$out/reload.jsonl"
     echo "web check passed: traces, screenshots and timing.json in $out/"
     ;;
 esac

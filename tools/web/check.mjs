@@ -44,7 +44,8 @@ server.listen(0, "127.0.0.1", () => {
   const second = base + query("reload.txt");
   const first = base + query("replay.txt") + "&next=" + encodeURIComponent(second);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "sugarplum-chromium-"));
-  const browser = spawn("chromium", chromiumArgs(first, profile), {stdio: ["ignore", "ignore", "pipe"]});
+  // A process group of its own: /usr/bin/chromium is a wrapper, and the browser's helpers go with it.
+  const browser = spawn("chromium", chromiumArgs(first, profile), {stdio: ["ignore", "ignore", "pipe"], detached: true});
 
   const phases = [{trace: [], code: null}, {trace: [], code: null}];
   let phase = 0;
@@ -61,8 +62,8 @@ server.listen(0, "127.0.0.1", () => {
     fs.writeFileSync(path.join(outDir, "timing.json"), JSON.stringify(timing, null, 2) + "\n");
     process.exitCode = code;
     // The profile goes once the browser has let go of it.
-    browser.once("exit", () => fs.rmSync(profile, {recursive: true, force: true}));
-    browser.kill("SIGTERM");
+    browser.once("exit", () => fs.rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200}));
+    process.kill(-browser.pid, "SIGTERM");
   };
   const timer = setTimeout(() => {
     console.error(`web check: no end after ${TIMEOUT_S} s (phase ${phase + 1})`);
@@ -75,7 +76,10 @@ server.listen(0, "127.0.0.1", () => {
     pending = lines.pop();
     for (const line of lines) {
       const m = consoleLine.exec(line);
-      if (!m) continue;
+      if (!m) {
+        if (process.env.SP_WEB_DEBUG) console.log(`  chromium: ${line}`);
+        continue;
+      }
       const text = m[1];
       if (text.startsWith("{\"t\":")) { phases[phase].trace.push(text); continue; }
       const [word, ...rest] = text.split(" ");

@@ -1,17 +1,21 @@
 // Compares the browser's traces with the desktop's and checks what the reload kept.
 //
-//   node tools/web/compare_traces.mjs DESKTOP.jsonl BROWSER.jsonl RELOAD.jsonl
+//   node tools/web/compare_traces.mjs DESKTOP.jsonl DESKTOP_DATA_DIR BROWSER.jsonl RELOAD.jsonl
 //
 // 1. The browser's trace of the script equals the desktop's headless one, the timing stats aside.
 // 2. The first visit seeded the store as a first launch does; the visit after the reload did not.
 // 3. When the first visit unlocked level 2, the reloaded page opens it from card 2 (tests/web/after_reload.txt).
 import fs from "node:fs";
 
-const [desktopFile, browserFile, reloadFile] = process.argv.slice(2);
-const read = (file) => fs.readFileSync(file, "utf8").split("\n").filter((l) => l.trim()).map((l) => JSON.parse(l));
+const [desktopFile, desktopData, browserFile, reloadFile] = process.argv.slice(2);
+// Paths name the writable directory, which differs: both become "DATA/".
+const webData = "/sugarplum/";
+const read = (file, dataDir) => fs.readFileSync(file, "utf8").split("\n").filter((l) => l.trim())
+                                  .map((l) => JSON.parse(l.split(dataDir).join("DATA/")));
 const withoutStats = (events) => events.filter((e) => e.ev !== "stats");
-const desktop = withoutStats(read(desktopFile)), browser = withoutStats(read(browserFile));
-const reload = read(reloadFile);
+const desktop = withoutStats(read(desktopFile, desktopData.replace(/\/*$/, "/")));
+const browser = withoutStats(read(browserFile, webData));
+const reload = read(reloadFile, webData);
 const failures = [];
 
 const shown = (e) => (e ? JSON.stringify(e) : "(nothing)");
