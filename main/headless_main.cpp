@@ -48,15 +48,7 @@ int runHeadless(const Options& o) {
         }
     }
 
-    SessionConfig c;
-    c.dataDir = o.dataDir.empty() ? sp::makeTemporaryDirectory("sugarplum-run") : o.dataDir;
-    c.resourcesDir = o.resources;
-    c.seed = o.seed;
-    c.date = o.date;
-    c.offline = o.offline;
-    c.urlFails = o.urlFails;
-    c.ads = o.ads;
-    c.offscreenGl = true;
+    SessionConfig c = sessionConfig(o, o.dataDir.empty() ? sp::makeTemporaryDirectory("sugarplum-run") : o.dataDir);
     if (c.dataDir.empty()) {
         std::cerr << "sugarplum: no writable directory\n";
         return 2;

@@ -12,6 +12,19 @@ namespace {
 constexpr double kShotWaitSeconds = 20.0;  // wall clock
 }
 
+SessionConfig sessionConfig(const Options& o, const std::string& dataDir) {
+    SessionConfig c;
+    c.dataDir = dataDir;
+    c.resourcesDir = o.resources;
+    c.seed = o.seed;
+    c.date = o.date;
+    c.offline = o.offline;
+    c.urlFails = o.urlFails;
+    c.ads = o.ads;
+    c.offscreenGl = true;
+    return c;
+}
+
 int ScriptRunner::run(const Script& script, double until) {
     for (const ScriptCommand& c : script.commands) {
         game_.advanceTo(c.t);

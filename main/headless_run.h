@@ -1,4 +1,5 @@
-// Drives a started session: a replay script, shots and host natives included.
+// Drives a started session: a replay script, shots and host natives included; the session options
+// of a headless run.
 //
 //   sp_main::ScriptRunner runner(game);
 //   int code = runner.run(script, until);   // 0, or 1 when a shot could not be written
@@ -9,9 +10,13 @@
 #include <string>
 
 #include "main/game_session.h"
+#include "main/options.h"
 #include "main/script.h"
 
 namespace sp_main {
+
+// The session of a headless run with these options, drawing for real, in `dataDir`.
+SessionConfig sessionConfig(const Options& options, const std::string& dataDir);
 
 class ScriptRunner {
 public:

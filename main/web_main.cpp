@@ -16,6 +16,7 @@
 #include "engine/platform/web_download.h"
 #include "engine/storage/web_storage.h"
 #include "main/game_session.h"
+#include "main/headless_run.h"
 #include "main/options.h"
 #include "main/trace_writer.h"
 #include "main/web_replay.h"
@@ -96,15 +97,7 @@ void replayScript() {
         sp_web_replay_done(2);
         return;
     }
-    SessionConfig c;
-    c.dataDir = kWritableDir;
-    c.resourcesDir = g_options.resources;
-    c.seed = g_options.seed;
-    c.date = g_options.date;
-    c.offline = g_options.offline;
-    c.urlFails = g_options.urlFails;
-    c.ads = g_options.ads;
-    c.offscreenGl = true;
+    SessionConfig c = sessionConfig(g_options, kWritableDir);
     c.makeSurface = [] { return sp::Platform::createDesktop(sp::build::kAppTitle); };
 
     auto* checked = new CheckedGame;  // lives as long as the page

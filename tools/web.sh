@@ -57,11 +57,15 @@ case "$mode" in
   check)
     out=$build/check
     rm -rf "$out" && mkdir -p "$out"
+    # A mouse reports whole pixels, and the check's canvas has one pixel per design unit: both runs play
+    # the script at the positions the page can deliver (window x and y cut to whole pixels, y downwards).
+    played=$out/script.txt
+    awk '$2 ~ /^(tap|down|move|up)$/ { $3 = int($3); $4 = 1136 - int(1136 - $4) } { print }' "$script" > "$played"
     data=$PWD/$out/desktop-data
     mkdir -p "$data"
-    SP_LOG_QUIET=1 "$build/native/sugarplum" --script "$script" --trace "$out/desktop.jsonl" --seed $seed --date $date \
-      --ads $ads --data-dir "$data" --resources "$build/native/resources" >/dev/null
-    node tools/web/check.mjs "$page" "$script" tests/web/after_reload.txt "$out" $seed $date $ads
+    SP_LOG_QUIET=1 "$build/native/sugarplum" --script "$played" --trace "$out/desktop.jsonl" --seed $seed \
+      --date $date --ads $ads --data-dir "$data" --resources "$build/native/resources" >/dev/null
+    node tools/web/check.mjs "$page" "$played" tests/web/after_reload.txt "$out" $seed $date $ads
     node tools/web/compare_traces.mjs "$out/desktop.jsonl" "$data" "$out/trace.jsonl" "$out/reload.jsonl"
     echo "web check passed: traces, screenshots and timing.json in $out/"
     ;;
