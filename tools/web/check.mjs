@@ -27,8 +27,7 @@ function chromiumArgs(url, profile) {
   const args = ["--headless", "--disable-quic", "--no-first-run", "--disable-background-networking",
                 "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`,
                 "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--window-size=720,1300",
-                "--autoplay-policy=no-user-gesture-required", "--enable-logging=stderr", "--v=0",
-                "--remote-debugging-port=0", url];
+                "--autoplay-policy=no-user-gesture-required", "--enable-logging=stderr", "--v=0", url];
   // Chromium's sandbox cannot start as root; anyone else keeps it.
   if (process.getuid && process.getuid() === 0) args.unshift("--no-sandbox");
   return args;
