@@ -18,7 +18,6 @@
 namespace sp_main {
 namespace {
 
-constexpr double kAfterLastLineSeconds = 2.0;
 constexpr char kDemoDir[] = "demo/";
 
 }  // namespace
@@ -67,7 +66,7 @@ int runHeadless(const Options& o) {
         code = runDemo(game, runner, kDemoDir);
         if (code == 0) std::cout << "demo: screenshots and contact_sheet.png in " << kDemoDir << "\n";
     } else {
-        code = runner.run(script, o.until ? *o.until : script.lastTime() + kAfterLastLineSeconds);
+        code = runner.run(script, replayEnd(o, script));
     }
     if (trace) trace->finish();
     return code;

@@ -10,7 +10,8 @@
 namespace sp_main {
 namespace {
 constexpr double kShotWaitSeconds = 20.0;  // wall clock
-}
+constexpr double kAfterLastLineSeconds = 2.0;
+}  // namespace
 
 SessionConfig sessionConfig(const Options& o, const std::string& dataDir) {
     SessionConfig c;
@@ -23,6 +24,10 @@ SessionConfig sessionConfig(const Options& o, const std::string& dataDir) {
     c.ads = o.ads;
     c.offscreenGl = true;
     return c;
+}
+
+double replayEnd(const Options& o, const Script& script) {
+    return o.until ? *o.until : script.lastTime() + kAfterLastLineSeconds;
 }
 
 int ScriptRunner::run(const Script& script, double until) {

@@ -17,6 +17,8 @@ namespace sp_main {
 
 // The session of a headless run with these options, drawing for real, in `dataDir`.
 SessionConfig sessionConfig(const Options& options, const std::string& dataDir);
+// When a replay of `script` ends: --until, else 2 s after the script's last line.
+double replayEnd(const Options& options, const Script& script);
 
 class ScriptRunner {
 public:

@@ -28,7 +28,6 @@ namespace {
 
 constexpr char kWritableDir[] = "/sugarplum/";
 constexpr char kResourcesDir[] = "/resources/";
-constexpr double kAfterLastLineSeconds = 2.0;  // as a headless run
 
 // clang-format off
 EM_JS(int, sp_web_online, (), { return navigator.onLine ? 1 : 0; });
@@ -110,8 +109,7 @@ void replayScript() {
     checked->trace = std::make_unique<TraceWriter>(std::cout, *checked->session);
     saveAfterEachCommit(checked->session->store());
     checked->session->start();
-    const double until = g_options.until ? *g_options.until : script.lastTime() + kAfterLastLineSeconds;
-    checked->replay = std::make_unique<WebReplay>(*checked->session, script, until);
+    checked->replay = std::make_unique<WebReplay>(*checked->session, script, replayEnd(g_options, script));
     emscripten_set_main_loop_arg(
         [](void* p) {
             auto* checked = static_cast<CheckedGame*>(p);
