@@ -1,29 +1,16 @@
 // Playing in a window: real time, real audio, the settings in the user's data directory.
-#include <chrono>
 #include <iostream>
 
-#include "app/game_app.h"
-#include "bridge/ad_network.h"
 #include "bridge/comman_bridge.h"
-#include "engine/audio/sdl_audio.h"
-#include "engine/ads/simulated_ads.h"
-#include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/host/host_calls.h"
 #include "engine/host/host_inbox.h"
-#include "engine/widgets/dialog_message_box.h"
 #include "engine/host/url_opener.h"
-#include "engine/platform/platform.h"
-#include "engine/storage/files.h"
-#include "engine/storage/settings_store.h"
-#include "main/game_wiring.h"
 #include "main/run_modes.h"
+#include "main/window_game.h"
 #include "sugarplum_build_settings.h"
 
 namespace sp_main {
 namespace {
-
-constexpr float kLongestFrameSeconds = 0.1f;
 
 // What the host activity does, done the desktop way.
 void defineDesktopHost(sp::DesktopHostCalls& host, bool* quit) {
@@ -54,62 +41,13 @@ int runDesktop(const Options& o) {
         return runHeadless(demo);
     }
 
-    sp::Engine engine;
-    sp::RealClock clock;
-    engine.setClock(&clock);
-    engine.random().reseed(static_cast<uint64_t>(clock.milliseconds()));
-    sp::Files files(sp::desktopWritableDir(o.dataDir));
-    if (!o.resources.empty()) files.addSearchPath(o.resources);
-    sp::SettingsStore store(files.writablePath() + sp::SettingsStore::kFileName, clock);
-    sp::SdlAudio audio(files);
-    bool quit = false;
-    sp::DesktopHostCalls host;
-    defineDesktopHost(host, &quit);
-    sp::SimulatedAds ads(engine, o.ads, simulatedAdsSetup());
-    ads.host().defineOn(host);
     sp::DesktopUrlOpener urls;
-    sp::DialogMessageBox messages(engine);
-    messages.setObserver([](const sp::MessageEvent& m) { sp::log("Message: %s: %s", m.title.c_str(), m.text.c_str()); });
-    engine.setFiles(&files);
-    engine.setStore(&store);
-    engine.setAudio(&audio);
-    engine.setHost(&host);
-    engine.setUrls(&urls);
-    engine.setMessages(&messages);
-    platform->attach(engine);
-    if (!o.resources.empty()) platform->textures().addSearchPath(o.resources);
-    sp::setHostInbox(&engine.mainQueue());
-
-    RunWiring run;
-    run.adPlugins = ads.plugins();
-    run.view = {[] { return true; }, nullptr};  // the window exists before the start-up
-    wireGame(engine, run);
-    ads.host().start();
-    GameApp* app = sp_app::appEntryPoint();
-    platform->onBackground = [app] { app->applicationDidEnterBackground(); };
-    platform->onForeground = [app] { app->applicationWillEnterForeground(); };
-    app->initGLContextAttrs();
-    app->applicationDidFinishLaunching();
-
-    auto last = std::chrono::steady_clock::now();
-    while (!quit && platform->pollEvents(engine.director())) {
-        const auto now = std::chrono::steady_clock::now();
-        const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
-        last = now;
-        sp::Director& director = engine.director();
-        if (!director.isAnimating()) continue;
-        // The simulated ads lie over the scene, as the device's ad views lie over the game's.
-        ads.update();
-        platform->beginFrame(director.getWinSize());
-        director.step(dt);
-        director.render(platform->renderer());
-        ads.overlay()->visit(platform->renderer(), sp::Affine::identity(), 255);
-        platform->endFrame();
+    WindowGame game(o, std::move(platform), sp::desktopWritableDir(o.dataDir), urls);
+    bool quit = false;
+    defineDesktopHost(game.host(), &quit);
+    game.start();
+    while (!quit && game.frame()) {
     }
-    sp::setHostInbox(nullptr);
-    AdNetwork::destroyInstance();
-    engine.director().end();
-    sp_app::destroyGameApp();
     return 0;
 }
 

@@ -41,7 +41,7 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
         if (onSceneStop) onSceneStop(scene);
     };
     if (config.offscreenGl) {
-        platform_ = sp::Platform::createHeadless();
+        platform_ = config.makeSurface ? config.makeSurface() : sp::Platform::createHeadless();
         if (!platform_) sp::log("Headless: no offscreen GLES2 surface; images are sized, not drawn");
     }
 
@@ -102,6 +102,9 @@ void GameSession::frame() {
             director.render(platform_->renderer());
             ads_->overlay()->visit(platform_->renderer(), sp::Affine::identity(), 255);
             platform_->endFrame();
+            // A picture taken in this frame is written before the next one, so when the game hears of
+            // it depends on the script alone, not on how fast the encoder thread runs meanwhile.
+            platform_->renderer().pngWriter().waitIdle();
         }
     } else {
         drawCalls_.setCanvas(director.getWinSize());

@@ -44,6 +44,8 @@ struct SessionConfig {
     // Draw for real on an offscreen GLES2 surface (screenshots, true draw calls); otherwise images
     // are known by their PNG header only and draw calls are counted, not made.
     bool offscreenGl = false;
+    // Where those frames are drawn when not offscreen: the web build's canvas ("": an offscreen surface).
+    std::function<std::unique_ptr<sp::Platform>()> makeSurface;
     // The simulated ad networks: "fill", "none" or a rules file. Scene tests start with no fill, so no
     // test ad covers the screen they drive; the executable's --ads defaults to "fill".
     std::string ads = "none";
@@ -100,6 +102,7 @@ public:
     size_t textureBytes() const;
     // True when frames are drawn by the GLES2 renderer.
     bool drawsForReal() const { return platform_ != nullptr; }
+    sp::Platform* platform() { return platform_.get(); }
     // Writes the next drawn frame to `path` (PNG); `done` runs in a later frame. Fails without GL.
     void screenshot(const std::string& path, std::function<void(bool ok, const std::string& path)> done);
     // The current picture (empty without GL).

@@ -18,7 +18,6 @@
 namespace sp_main {
 namespace {
 
-constexpr double kAfterLastLineSeconds = 2.0;
 constexpr char kDemoDir[] = "demo/";
 
 }  // namespace
@@ -48,15 +47,7 @@ int runHeadless(const Options& o) {
         }
     }
 
-    SessionConfig c;
-    c.dataDir = o.dataDir.empty() ? sp::makeTemporaryDirectory("sugarplum-run") : o.dataDir;
-    c.resourcesDir = o.resources;
-    c.seed = o.seed;
-    c.date = o.date;
-    c.offline = o.offline;
-    c.urlFails = o.urlFails;
-    c.ads = o.ads;
-    c.offscreenGl = true;
+    SessionConfig c = sessionConfig(o, o.dataDir.empty() ? sp::makeTemporaryDirectory("sugarplum-run") : o.dataDir);
     if (c.dataDir.empty()) {
         std::cerr << "sugarplum: no writable directory\n";
         return 2;
@@ -75,7 +66,7 @@ int runHeadless(const Options& o) {
         code = runDemo(game, runner, kDemoDir);
         if (code == 0) std::cout << "demo: screenshots and contact_sheet.png in " << kDemoDir << "\n";
     } else {
-        code = runner.run(script, o.until ? *o.until : script.lastTime() + kAfterLastLineSeconds);
+        code = runner.run(script, replayEnd(o, script));
     }
     if (trace) trace->finish();
     return code;

@@ -10,6 +10,24 @@
 namespace sp_main {
 namespace {
 constexpr double kShotWaitSeconds = 20.0;  // wall clock
+constexpr double kAfterLastLineSeconds = 2.0;
+}  // namespace
+
+SessionConfig sessionConfig(const Options& o, const std::string& dataDir) {
+    SessionConfig c;
+    c.dataDir = dataDir;
+    c.resourcesDir = o.resources;
+    c.seed = o.seed;
+    c.date = o.date;
+    c.offline = o.offline;
+    c.urlFails = o.urlFails;
+    c.ads = o.ads;
+    c.offscreenGl = true;
+    return c;
+}
+
+double replayEnd(const Options& o, const Script& script) {
+    return o.until ? *o.until : script.lastTime() + kAfterLastLineSeconds;
 }
 
 int ScriptRunner::run(const Script& script, double until) {
@@ -33,7 +51,12 @@ void ScriptRunner::execute(const ScriptCommand& c) {
         case Kind::Back: game_.back(); break;
         case Kind::Background: game_.toBackground(); break;
         case Kind::Foreground: game_.toForeground(); break;
-        case Kind::Host: callNativeFromHostThread(c.name, c.argument); break;
+        case Kind::Host:
+            if (hostThread_)
+                callNativeFromHostThread(c.name, c.argument);
+            else
+                callNativeOnThisThread(c.name, c.argument);
+            break;
         case Kind::Shot: shot(c.name); break;
         case Kind::Quit: quit_ = true; break;
     }
@@ -43,6 +66,11 @@ void ScriptRunner::callNativeFromHostThread(const std::string& name, const std::
     sp::log("Host calls native %s(%s)", name.c_str(), argument.c_str());
     std::thread host([name, argument] { sp_bridge::callHostNative(name, argument); });
     host.join();
+}
+
+void ScriptRunner::callNativeOnThisThread(const std::string& name, const std::string& argument) {
+    sp::log("Host calls native %s(%s)", name.c_str(), argument.c_str());
+    sp_bridge::callHostNative(name, argument);
 }
 
 void ScriptRunner::shot(const std::string& path) {

@@ -1,4 +1,5 @@
-// Drives a started session: a replay script, shots and host natives included.
+// Drives a started session: a replay script, shots and host natives included; the session options
+// of a headless run.
 //
 //   sp_main::ScriptRunner runner(game);
 //   int code = runner.run(script, until);   // 0, or 1 when a shot could not be written
@@ -9,9 +10,15 @@
 #include <string>
 
 #include "main/game_session.h"
+#include "main/options.h"
 #include "main/script.h"
 
 namespace sp_main {
+
+// The session of a headless run with these options, drawing for real, in `dataDir`.
+SessionConfig sessionConfig(const Options& options, const std::string& dataDir);
+// When a replay of `script` ends: --until, else 2 s after the script's last line.
+double replayEnd(const Options& options, const Script& script);
 
 class ScriptRunner {
 public:
@@ -21,8 +28,11 @@ public:
     void execute(const ScriptCommand& command);
     void shot(const std::string& path);
     void waitForShots();
-    // A host native called as the host calls it: from a thread of its own.
+    // A host native called as the host calls it: from a thread of its own, or on the main thread
+    // where the host is the page's script (the web build has no other thread).
     static void callNativeFromHostThread(const std::string& name, const std::string& argument);
+    static void callNativeOnThisThread(const std::string& name, const std::string& argument);
+    void hostCallsOnMainThread() { hostThread_ = false; }
     bool quitRequested() const { return quit_; }
     int failedShots() const { return failedShots_; }
 
@@ -31,6 +41,7 @@ private:
     int pendingShots_ = 0;
     int failedShots_ = 0;
     bool quit_ = false;
+    bool hostThread_ = true;
 };
 
 }  // namespace sp_main

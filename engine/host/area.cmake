@@ -46,3 +46,7 @@ set(SP_BUILD_AD_PLUGIN_CLASS "${SUGARPLUM_AD_PLUGIN_CLASS}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/sugarplum_jni_names.h.in
                ${SUGARPLUM_GENERATED_DIR}/sugarplum_jni_names.h @ONLY)
 
+# The web build opens addresses through window.open.
+if(EMSCRIPTEN)
+  target_sources(sp_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_url_opener.cpp)
+endif()

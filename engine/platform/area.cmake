@@ -4,3 +4,10 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/platform.cpp
 )
 target_link_libraries(sp_engine PUBLIC SDL2::SDL2)
+# The web page: downloads in place of the share sheet, and the page input the browser check replays.
+if(EMSCRIPTEN)
+  target_sources(sp_engine PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/web_download.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/web_page_input.cpp
+  )
+endif()

@@ -12,10 +12,16 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/offscreen_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_io.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/png_write_queue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/png_write_job.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recording_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_texture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_quads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture_cache.cpp
 )
 target_link_libraries(sp_engine PUBLIC PNG::PNG PkgConfig::SP_GLES2)
+# The page has no threads: there, each picture is written when it is queued.
+if(EMSCRIPTEN)
+  target_sources(sp_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_png_write_queue.cpp)
+else()
+  target_sources(sp_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/png_write_queue.cpp)
+endif()

@@ -1,10 +1,6 @@
 // The PNG writer thread: one job at a time, in the order they were queued.
 #include "engine/render/png_write_queue.h"
 
-#include "engine/core/log.h"
-#include "engine/core/main_queue.h"
-#include "engine/render/png_io.h"
-
 namespace sp {
 
 PngWriteQueue::PngWriteQueue() : worker_([this] { run(); }) {}
@@ -41,17 +37,7 @@ void PngWriteQueue::run() {
         busy_ = true;
         lock.unlock();
 
-        if (job.alpha == PngAlpha::Premultiplied) unpremultiplyAlpha(job.image);
-        std::string error;
-        const bool ok = writePngFile(job.path, job.image, error);
-        if (!ok) log("PNG not saved: %s (%s)", job.path.c_str(), error.c_str());
-        if (job.done) {
-            if (job.queue) {
-                job.queue->post([done = std::move(job.done), ok, path = job.path] { done(ok, path); });
-            } else {
-                job.done(ok, job.path);
-            }
-        }
+        writePngJob(job.path, job.image, job.queue, std::move(job.done), job.alpha);
 
         lock.lock();
         busy_ = false;

@@ -28,6 +28,10 @@ using PngWriteDone = std::function<void(bool succeeded, const std::string& path)
 // How the pixels handed to the writer hold their alpha; the file always has straight alpha.
 enum class PngAlpha { Straight, Premultiplied };
 
+// One picture written and its completion posted: what the writer does for each queued job, on its
+// thread on the desktop, at once on the web.
+void writePngJob(const std::string& path, Image& image, MainQueue* queue, PngWriteDone done, PngAlpha alpha);
+
 class PngWriteQueue {
 public:
     PngWriteQueue();

@@ -8,3 +8,7 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/plist_file.cpp
 )
 target_link_libraries(sp_engine PRIVATE SQLite::SQLite3 pugixml::pugixml)
+# The web build keeps its writable directory in the browser's IndexedDB.
+if(EMSCRIPTEN)
+  target_sources(sp_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_storage.cpp)
+endif()

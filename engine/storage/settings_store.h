@@ -73,6 +73,7 @@ public:
     const std::string& path() const;
 
     void setObserver(SettingsObserver observer) { observer_ = std::move(observer); }
+    const SettingsObserver& observer() const { return observer_; }
 
 private:
     struct Db;  // keeps SQLite out of this header

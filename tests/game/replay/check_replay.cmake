@@ -13,7 +13,10 @@ sp_expect_trace(
     "\"ev\":\"host\",\"method\":\"sharePhoto\",\"sig\":\"(Ljava/lang/String;)V\",\"found\":true"
     "\"ev\":\"file\",\"path\":\"Saved_Image.png\",\"ok\":true"
     "\"ev\":\"volume\",\"channel\":\"music\",\"value\":0.1"
-    "\"ev\":\"stats\",\"scene\":\"Level_Map\"")
+    "\"ev\":\"stats\",\"scene\":\"Level_Map\""
+    # The screenshot of the 16.0 tap is written before the next frame, so the share hears of it then,
+    # however fast the encoder thread is: the trace depends on the script alone.
+    "{\"t\":16.050,\"ev\":\"host\",\"method\":\"sharePhoto\"")
 foreach(shot replay_level.png data/Saved_Image.png)
   if(NOT EXISTS ${WORK}/${shot})
     message(FATAL_ERROR "${shot} was not written")
