@@ -3,7 +3,8 @@
 //   sp_app::captureScreen("Saved_Image.png", [](bool ok, const std::string& fullPath) { ... });
 //   sp_app::setScreenCapture(handler);   // the entry point attaches the renderer's capture
 //
-// Without an attached capture the completion reports failure on the next frame (logged once).
+// Without an attached capture the completion reports failure on the next frame (logged once). Either
+// way the file is reported to the file observer (app/file_events.h) before the completion runs.
 #pragma once
 
 #include <functional>

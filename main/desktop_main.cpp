@@ -90,8 +90,8 @@ int runDesktop(const Options& o) {
     ads.host().start();
     sp_app::setViewHooks({[] { return true; }, nullptr});
     GameApp* app = sp_app::appEntryPoint();
-    platform->onBackground = [app] { app->applicationDidEnterBackground(); };
-    platform->onForeground = [app] { app->applicationWillEnterForeground(); };
+    platform->onBackground = [app, &engine] { engine.director().enterBackground(*app); };
+    platform->onForeground = [app, &engine] { engine.director().enterForeground(*app); };
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();
 
@@ -101,7 +101,10 @@ int runDesktop(const Options& o) {
         const float dt = std::min(std::chrono::duration<float>(now - last).count(), kLongestFrameSeconds);
         last = now;
         sp::Director& director = engine.director();
-        if (!director.isAnimating()) continue;
+        if (!director.isAnimating()) {
+            director.step(dt);  // the host's calls still run while the loop is stopped
+            continue;
+        }
         // The simulated ads lie over the scene, as the device's ad views lie over the game's.
         ads.update();
         platform->beginFrame(director.getWinSize());

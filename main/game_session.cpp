@@ -66,6 +66,9 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
         engine_->setTextures(textures_.get());
         director.setRenderer(&drawCalls_);
     }
+    // A run is a function of its script: a screenshot's completion must not land in whichever frame
+    // the encoder happens to finish.
+    engine_->mainQueue().setWaitForExpected(true);
     sp::setHostInbox(&engine_->mainQueue());
 }
 
@@ -109,6 +112,8 @@ void GameSession::frame() {
             director.render(platform_->renderer());
             ads_->overlay()->visit(platform_->renderer(), sp::Affine::identity(), 255);
             platform_->endFrame();
+        } else {
+            director.step(kFrameSeconds);
         }
     } else {
         director.step(kFrameSeconds);
@@ -165,11 +170,11 @@ void GameSession::back() {
 }
 
 void GameSession::toBackground() {
-    if (GameApp* app = sp_app::currentGameApp()) app->applicationDidEnterBackground();
+    if (GameApp* app = sp_app::currentGameApp()) engine_->director().enterBackground(*app);
 }
 
 void GameSession::toForeground() {
-    if (GameApp* app = sp_app::currentGameApp()) app->applicationWillEnterForeground();
+    if (GameApp* app = sp_app::currentGameApp()) engine_->director().enterForeground(*app);
 }
 
 sp::Scene* GameSession::runningScene() { return engine_->director().getRunningScene(); }

@@ -21,6 +21,7 @@ PngWriteQueue::~PngWriteQueue() {
 void PngWriteQueue::write(std::string path, Image image, MainQueue* queue, PngWriteDone done) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (queue && done) queue->expect();
         jobs_.push_back(Job{std::move(path), std::move(image), queue, std::move(done)});
     }
     wake_.notify_one();
@@ -46,7 +47,7 @@ void PngWriteQueue::run() {
         if (!ok) log("PNG not saved: %s (%s)", job.path.c_str(), error.c_str());
         if (job.done) {
             if (job.queue) {
-                job.queue->post([done = std::move(job.done), ok, path = job.path] { done(ok, path); });
+                job.queue->postExpected([done = std::move(job.done), ok, path = job.path] { done(ok, path); });
             } else {
                 job.done(ok, job.path);
             }

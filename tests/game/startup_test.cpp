@@ -7,6 +7,7 @@
 
 #include "app/game_app.h"
 #include "app/settings_keys.h"
+#include "main/headless_run.h"
 #include "tests/game/game_harness.h"
 
 namespace {
@@ -216,6 +217,33 @@ TEST_F(StartupTest, VolumesAfterBackgroundAndForeground) {
         after(0.5);
         game().toForeground();
         EXPECT_TRUE(game().engine().director().isAnimating());
+        EXPECT_FLOAT_EQ(musicVolume(), c.musicAfter);
+        EXPECT_FLOAT_EQ(effectsVolume(), c.effectsAfter);
+    }
+}
+
+// Host natives that come while the app is in the background act in the order the host sent them,
+// around the lifecycle handlers: a volumeOn in the background is overridden by the return's volumes.
+TEST_F(StartupTest, HostNativesInTheBackgroundActInArrivalOrder) {
+    struct Case {
+        const char* name;
+        bool framesInBackground;  // the host's call and the return come within one frame, or not
+        float musicInBackground, musicAfter, effectsAfter;
+    };
+    const Case cases[] = {
+        {"volumeOn, then the return at once", false, 0.0f, 0.1f, 1.0f},
+        {"volumeOn, a while in the background, the return", true, 0.6f, 0.1f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boot();
+        at(1.0);
+        game().toBackground();
+        sp_main::ScriptRunner::callNativeFromHostThread("volumeOn", "");
+        if (c.framesInBackground) after(0.5);
+        EXPECT_FLOAT_EQ(musicVolume(), c.musicInBackground);
+        game().toForeground();
+        after(0.1);
         EXPECT_FLOAT_EQ(musicVolume(), c.musicAfter);
         EXPECT_FLOAT_EQ(effectsVolume(), c.effectsAfter);
     }

@@ -1,9 +1,12 @@
 # Scene tests of the game: the real GameApp, headless, driven like a player, on the generated art.
 file(GLOB sp_game_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
-sp_add_test(game_tests ${CMAKE_CURRENT_LIST_DIR}/game_harness.cpp ${sp_game_tests})
+sp_add_test(game_tests ${CMAKE_CURRENT_LIST_DIR}/game_harness.cpp ${CMAKE_CURRENT_LIST_DIR}/json_line.cpp
+            ${sp_game_tests})
 target_link_libraries(game_tests PRIVATE sp_runner)
-target_compile_definitions(game_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}")
-add_dependencies(game_tests sp_resources)
+# The trace tests run the executable itself, as CI and the soak do.
+target_compile_definitions(game_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}"
+                           SUGARPLUM_EXE="$<TARGET_FILE:sugarplum>" SUGARPLUM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+add_dependencies(game_tests sp_resources sugarplum)
 
 # The executable itself: a replay script with its trace, and a short monkey (run under the sanitizers in CI).
 add_test(NAME sugarplum_replay
