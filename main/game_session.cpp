@@ -132,6 +132,12 @@ size_t GameSession::textureBytes() const {
     return platform_ ? platform_->renderer().lastFrameStats().textureBytes : textures_->textureBytes();
 }
 
+int GameSession::liveTextures() const { return platform_ ? platform_->renderer().lastFrameStats().textures : 0; }
+
+int GameSession::liveFramebuffers() const {
+    return platform_ ? platform_->renderer().lastFrameStats().framebuffers : 0;
+}
+
 void GameSession::screenshot(const std::string& path, std::function<void(bool, const std::string&)> done) {
     if (!platform_) {
         sp::log("Screenshot %s: nothing is drawn in this run (no offscreen GLES2 surface)", path.c_str());

@@ -63,7 +63,7 @@ int runHeadless(const Options& o) {
     c.offline = o.offline;
     c.urlFails = o.urlFails;
     c.ads = o.ads;
-    c.offscreenGl = true;
+    c.offscreenGl = !o.noDraw;
     if (c.dataDir.empty()) {
         std::cerr << "sugarplum: no writable directory\n";
         return 2;
@@ -77,7 +77,9 @@ int runHeadless(const Options& o) {
     ScriptRunner runner(game);
     int code = 0;
     if (o.monkey >= 0) {
-        code = runMonkey(game, runner, o.monkey, o.seed);
+        const MonkeyReport report = runMonkey(game, runner, o.monkey, o.seed);
+        std::cout << summary(report);
+        code = report.code;
     } else if (o.demo) {
         code = runDemo(game, runner, kDemoDir);
         if (code == 0) std::cout << "demo: screenshots and contact_sheet.png in " << kDemoDir << "\n";

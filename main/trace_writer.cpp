@@ -147,7 +147,9 @@ void TraceWriter::stopped(sp::Scene* scene) {
                     {"frames", num(double(s.frames))},
                     {"max_draw_calls", num(s.maxDrawCalls)},
                     {"max_frame_ms", num(std::round(s.maxFrameMs * 1000) / 1000)},
-                    {"texture_bytes", num(double(game_.textureBytes()))}});
+                    {"texture_bytes", num(double(game_.textureBytes()))},
+                    {"gl_textures", num(game_.liveTextures())},
+                    {"gl_framebuffers", num(game_.liveFramebuffers())}});
 }
 
 void TraceWriter::finish() {

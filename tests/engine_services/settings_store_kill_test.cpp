@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,31 @@ void readAcks(int fd, std::vector<int32_t>* acks, size_t limit) {
     }
 }
 
+// Runs `writer` in a child that acks each finished write on the descriptor it is given; after `acksFirst`
+// acks and a random spin, kills it with SIGKILL. Returns every ack it wrote, those that came before
+// the kill landed included.
+std::vector<int32_t> killWhileWriting(Random& random, int acksFirst, const std::function<void(int ackFd)>& writer,
+                                      int* status) {
+    std::vector<int32_t> acks;
+    int fds[2];
+    if (pipe(fds) != 0) return acks;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        writer(fds[1]);
+        _exit(4);
+    }
+    close(fds[1]);
+    readAcks(fds[0], &acks, static_cast<size_t>(acksFirst));
+    for (volatile int spin = random.range(0, kMaxSpinBeforeKill); spin > 0; --spin) {
+    }
+    kill(child, SIGKILL);
+    readAcks(fds[0], &acks, SIZE_MAX);
+    close(fds[0]);
+    waitpid(child, status, 0);
+    return acks;
+}
+
 TEST(SettingsStoreKill, EveryReturnedWriteSurvivesSigkill) {
     test::TempDir dir;
     const std::string path = dir.file(SettingsStore::kFileName);
@@ -73,23 +99,9 @@ TEST(SettingsStoreKill, EveryReturnedWriteSurvivesSigkill) {
     std::vector<std::vector<int32_t>> acked(kKills);
 
     for (int round = 0; round < kKills; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            writeUntilKilled(path, round, fds[1]);
-        }
-        close(fds[1]);
-        readAcks(fds[0], &acked[round], static_cast<size_t>(random.range(1, kMaxAcksBeforeKill)));
-        for (volatile int spin = random.range(0, kMaxSpinBeforeKill); spin > 0; --spin) {
-        }
-        kill(child, SIGKILL);
-        readAcks(fds[0], &acked[round], SIZE_MAX);  // acks written before the kill landed count too
-        close(fds[0]);
         int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        acked[round] = killWhileWriting(random, random.range(1, kMaxAcksBeforeKill),
+                                        [&](int ackFd) { writeUntilKilled(path, round, ackFd); }, &status);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
 
         SettingsStore store(path, clock);
@@ -132,24 +144,9 @@ TEST(SettingsStoreKill, AKilledBatchLeavesAllOfItsKeysOrNone) {
     VirtualClock clock;
     Random random(20251224);
     for (int round = 0; round < kBatchKills; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            batchUntilKilled(path, round, fds[1]);
-        }
-        close(fds[1]);
-        std::vector<int32_t> acks;
-        readAcks(fds[0], &acks, static_cast<size_t>(random.range(0, 3)));
-        for (volatile int spin = random.range(0, kMaxSpinBeforeKill); spin > 0; --spin) {
-        }
-        kill(child, SIGKILL);
-        readAcks(fds[0], &acks, SIZE_MAX);
-        close(fds[0]);
         int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::vector<int32_t> acks = killWhileWriting(
+            random, random.range(0, 3), [&](int ackFd) { batchUntilKilled(path, round, ackFd); }, &status);
 
         SettingsStore store(path, clock);
         const int32_t unacked = acks.empty() ? 0 : acks.back() + 1;
