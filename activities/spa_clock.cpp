@@ -18,7 +18,7 @@ sp::ActionInterval* turns(int count, float secondsPerTurn) {
 void spa_View::visibleClock(bool show) {
     if (show) {
         setToucheOff(kClockLock);
-        clockLayer->setTag(1);
+        clockLayer->setTag(kTagClockShown);
         clockLayer->setPosition(kCentre);
         clockLayer->setScale(0, 0);
         clockLayer->runAction(sp::ScaleTo::create(kClockGrowSeconds, 1, 1));
@@ -35,7 +35,7 @@ void spa_View::visibleClock(bool show) {
     sliceCount = 0;
     setToucheOff(kClockEndLock);
     clockLayer->stopAllActions();
-    clockLayer->setTag(0);
+    clockLayer->setTag(kTagClockHidden);
     clockLayer->setScale(0, 0);
     clockLayer->setPosition(kHidden);
     for (sp::Sprite* slice : {slice1Sprite, toolSprite[kSlicesTool]}) {
@@ -46,11 +46,9 @@ void spa_View::visibleClock(bool show) {
              sp::CallFunc::create([this] { slicePanelsBack(); })}));
     }
     toolSprite[kSlicesTool]->setTag(kTagReset);
-    scheduleOnce([this](float dt) { Eye_Blink(dt); }, kEyeBlinkAfter, "Eye_Blink");
+    blinkSoon();
     sparkle->setPosition(kCentre);
-    toolDone[kSlicesTool] = 1;
-    chack_View();
-    showToolParticle();
+    completeTool(kSlicesTool, true);
 }
 
 void spa_View::slicePanelsBack() {

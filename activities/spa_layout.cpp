@@ -1,8 +1,7 @@
 // The spa's tables and the small name and position helpers.
 #include "activities/spa_layout.h"
 
-#include <cstdio>
-
+#include "app/file_names.h"
 #include "engine/core/engine.h"
 
 namespace sp_spa {
@@ -29,18 +28,15 @@ const sp::Vec2 kCoveragePoints[kCoverageCount] = {
 const sp::Vec2 kPimples[kPimpleCount] = {{247, 551}, {238, 669}, {205, 841}, {412, 840},
                                          {338, 763}, {432, 664}, {411, 584}};
 
-namespace {
-std::string formatted(const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return name;
-}
-}  // namespace
+std::string toolIconImage(int tool) { return sp_app::fileName("Spa_penal_tool_1_%d.png", tool); }
+std::string toolSpriteImage(int tool) { return sp_app::fileName("use_tool_%d.png", tool); }
+std::string dirtImage(int patch) { return sp_app::fileName(kDirtImageFormat, patch); }
 
-std::string toolIconImage(int tool) { return formatted("Spa_penal_tool_1_%d.png", tool); }
-std::string toolSpriteImage(int tool) { return formatted("use_tool_%d.png", tool); }
-std::string dirtImage(int patch) { return formatted(kDirtImageFormat, patch); }
-std::string praiseSound(int n) { return formatted(kPraiseFormat, n); }
+std::vector<std::string> praiseSounds() {
+    std::vector<std::string> sounds;
+    for (int n = 1; n <= kPraiseCount; ++n) sounds.push_back(sp_app::fileName(kPraiseFormat, n));
+    return sounds;
+}
 
 sp::Vec2 offscreenPoint() {
     sp::Random& random = sp::Engine::current().random();

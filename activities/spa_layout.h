@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
@@ -52,9 +53,12 @@ constexpr sp::Vec2 kSliceReturn{465, 188};
 constexpr uint8_t kCurrent = 255;    // icon or tool of the page shown
 constexpr uint8_t kOtherPage = 254;  // looks the same, cannot be picked
 constexpr uint8_t kDimmed = 150;
+constexpr int kTagNone = 0;         // the drops before a drier has dried them
 constexpr int kTagFresh = 1;
 constexpr int kTagDone = 10;
 constexpr int kTagReset = 100;
+constexpr int kTagClockHidden = 0;
+constexpr int kTagClockShown = 1;
 
 // --- images, effects, sounds ---
 constexpr char kBackgroundImage[] = "spa_bg.png";
@@ -74,7 +78,6 @@ constexpr char kFallingHairImage[] = "right_hair_1.png";
 constexpr char kWaterDropsImage[] = "Water_Drops.png";
 constexpr char kSliceOneImage[] = "use_tool_8_1.png";
 constexpr char kSlicePanelImage[] = "Spa_cucumber_panel.png";
-constexpr char kDoneImage[] = "Done_btn.png";
 constexpr char kPluckerClosedImage[] = "use_tool_7_1.png";
 constexpr char kPluckerOpenImage[] = "use_tool_7.png";
 constexpr char kClockImage[] = "Clock.png";
@@ -94,11 +97,10 @@ constexpr char kColorTapSound[] = "color tap.mp3";
 constexpr char kShowerSound[] = "Shower.mp3";
 constexpr char kDryerSound[] = "HAIR DRYER.mp3";
 constexpr char kRubSound[] = "soap rub.mp3";
-constexpr char kSuccessSound[] = "success_particle_2.mp3";
 constexpr char kFullSound[] = "Full_Parical.mp3";
 constexpr char kPraiseFormat[] = "appritation_%d.mp3";
 constexpr int kPraiseCount = 7;
-constexpr int kPraiseChoices = 8;  // the eighth choice plays no praise
+constexpr uint32_t kPraiseChoices = 8;  // the eighth choice plays no praise
 
 // --- node positions ---
 constexpr sp::Vec2 kCentre{320, 568};
@@ -200,15 +202,13 @@ constexpr int kBigHandTurns = 2;
 constexpr int kSecondHandTurns = 20;
 constexpr float kClockEndLock = 0.5f;
 constexpr float kSliceReturnDelay = 0.5f;
-constexpr float kDonePressScale = 0.9f;
-constexpr float kDonePressSeconds = 0.2f;
-constexpr float kNextViewAfter = 1.0f;
 constexpr float kLeaveFadeSeconds = 0.5f;
 
 std::string toolIconImage(int tool);
 std::string toolSpriteImage(int tool);
 std::string dirtImage(int patch);
-std::string praiseSound(int n);
+// "appritation_1.mp3" to "appritation_7.mp3".
+std::vector<std::string> praiseSounds();
 // 9000 plus a uniform integer 0..999 on each axis, from the engine's random source.
 sp::Vec2 offscreenPoint();
 

@@ -1,4 +1,5 @@
-// What each spa tool does while the finger moves it over the face.
+// Each spa tool in one place: what picking it starts, what it does while the finger moves it over
+// the face, and how it is put away when the finger lifts or its work is done.
 #include <cmath>
 
 #include "activities/mask_stroke.h"
@@ -16,7 +17,67 @@ void fadeOneStep(sp::Node* node) {
 }
 }  // namespace
 
+// Tool n's rules at index n. The cucumber slices (8) have none: their panels hand out the slices,
+// which are picked, moved and dropped by pickSlice, moveSlice and dropSlice. Picked from its icon, brush 5 starts
+// nothing more; touched on its sprite it is taken as pickBrush says (onTouchesBegan).
+const spa_View::ToolRules spa_View::kToolRules[kToolCount + 1] = {
+    {},
+    {&spa_View::pickBrush, &spa_View::moveBrush, &spa_View::liftFromFace},
+    {&spa_View::pickShower, &spa_View::moveShower, &spa_View::liftWithSpray},
+    {nullptr, &spa_View::movePimpleRemover, &spa_View::liftFromFace},
+    {&spa_View::pickDrier, &spa_View::moveDrier, &spa_View::liftDrier},
+    {nullptr, &spa_View::moveBrush, &spa_View::liftFromFace},
+    {&spa_View::pickShower, &spa_View::moveShower, &spa_View::liftWithSpray},
+    {nullptr, &spa_View::movePlucker, &spa_View::liftWithSpray},
+    {},
+    {&spa_View::pickDrier, &spa_View::moveDrier, &spa_View::liftDrier},
+};
+
+// --- what every tool shares ---
+
+// The held tool goes home with its icon shown again; `away` (probe, sprays) leave the face, in this
+// order (each draws its offscreen point from the seeded source).
+void spa_View::putAway(int tool, std::initializer_list<sp::Node*> away) {
+    for (sp::Node* node : away) sendOffscreen(node);
+    sendHome(tool);
+    toolIcon[tool]->setVisible(true);
+    selectedTool = kNoTool;
+}
+
+// A tool's work is done: it counts towards the Done button, with the success feedback unless the
+// tool gave its own on the way (the plucker, per eyebrow).
+void spa_View::completeTool(int tool, bool feedback) {
+    toolDone[tool] = 1;
+    chack_View();
+    if (feedback) showToolParticle();
+}
+
+void spa_View::finishTool(int tool, std::initializer_list<sp::Node*> away, bool feedback) {
+    putAway(tool, away);
+    completeTool(tool, feedback);
+}
+
+void spa_View::blinkSoon() { scheduleOnce([this](float dt) { Eye_Blink(dt); }, kEyeBlinkAfter, "Eye_Blink"); }
+
+// Lifted from a tool that works on the skin (brushes, pimple remover): the eyes open again.
+void spa_View::liftFromFace(int tool) {
+    putAway(tool, {probe});
+    blinkSoon();
+    stopAllSounds();
+}
+
+// Lifted from a tool that may have left spray or steam behind (showers, plucker, second drier).
+void spa_View::liftWithSpray(int tool) {
+    putAway(tool, {probe, steam, showerSpray});
+    stopAllSounds();
+}
+
 // --- mask brushes, tools 1 and 5 ---
+
+void spa_View::pickBrush(int tool) {
+    maskSprite->setTexture(tool == 1 ? kMask1Image : kMask2Image);
+    Eye_Close_Function();
+}
 
 void spa_View::moveBrush(int tool, sp::Vec2 p) {
     probe->setScale(kBrushProbeScale);
@@ -42,16 +103,13 @@ void spa_View::moveBrush(int tool, sp::Vec2 p) {
     faceTexture->clear();
     maskSprite->setOpacity(255);
     maskSprite->setTag(kTagDone);
-    toolDone[tool] = 1;
-    sendOffscreen(probe);
-    chack_View();
-    showToolParticle();
     strokePoint = strokePrevPoint = {0, 0};
-    sendHome(tool);
-    selectedTool = kNoTool;
+    finishTool(tool, {probe}, true);
 }
 
 // --- showers, tools 2 and 6 ---
+
+void spa_View::pickShower(int) { startLoop(kShowerSound); }
 
 void spa_View::moveShower(int tool, sp::Vec2 p) {
     toolIcon[tool]->setVisible(false);
@@ -66,22 +124,15 @@ void spa_View::moveShower(int tool, sp::Vec2 p) {
         fadeOneStep(dirt[tool == 2 ? 0 : 1]);
         return;
     }
-    scheduleOnce([this](float dt) { Eye_Blink(dt); }, kEyeBlinkAfter, "Eye_Blink");
+    blinkSoon();
     maskSprite->setOpacity(0);
-    sendOffscreen(probe);
     maskSprite->setTag(kTagReset);
-    sendHome(tool);
-    sendOffscreen(showerSpray);
-    toolIcon[tool]->setVisible(true);
-    toolDone[tool] = 1;
-    chack_View();
-    showToolParticle();
-    selectedTool = kNoTool;
+    finishTool(tool, {probe, showerSpray}, true);
 }
 
 // --- pimple remover, tool 3 ---
 
-void spa_View::movePimpleRemover(sp::Vec2 p) {
+void spa_View::movePimpleRemover(int, sp::Vec2 p) {
     toolSprite[3]->setPosition(p);
     toolSprite[3]->setGlobalZOrder(kBrushHeldOrder);
     toolIcon[3]->setVisible(false);
@@ -99,17 +150,19 @@ void spa_View::movePimpleRemover(sp::Vec2 p) {
         ++pimpleCount;
     }
     if (pimpleCount != kPimpleCount) return;
-    toolDone[3] = 1;
-    chack_View();
-    sendOffscreen(probe);
     pimpleCount = kPimpleCount + 1;
-    selectedTool = kNoTool;
-    sendHome(3);
-    toolIcon[3]->setVisible(true);
-    showToolParticle();
+    finishTool(3, {probe}, true);
 }
 
 // --- hair dryer and second drier, tools 4 and 9 ---
+
+void spa_View::pickDrier(int tool) {
+    if (tool == 4) {
+        startLoop(kDryerSound);
+        Eye_Close_Function();
+    }
+    showDrops(true);
+}
 
 void spa_View::moveDrier(int tool, sp::Vec2 p) {
     if (tool == 4) {
@@ -129,23 +182,28 @@ void spa_View::moveDrier(int tool, sp::Vec2 p) {
         return;
     }
     stopAllSounds();
-    sendOffscreen(probe);
-    scheduleOnce([this](float dt) { Eye_Blink(dt); }, kEyeBlinkAfter, "Eye_Blink");
+    blinkSoon();
     waterDrops->setOpacity(0);
     waterDrops->setTag(kTagDone);
-    toolDone[tool] = 1;
-    chack_View();
-    toolIcon[tool]->setVisible(true);
-    sendOffscreen(steam);
-    sendHome(tool);
     showDrops(false);
-    selectedTool = kNoTool;
-    showToolParticle();
+    finishTool(tool, {probe, steam}, true);
+}
+
+// The hair dryer's probe never leaves its steam behind; the second drier is put away like a shower.
+void spa_View::liftDrier(int tool) {
+    if (tool == 4) {
+        putAway(tool, {steam});
+        stopAllSounds();
+        blinkSoon();
+    } else {
+        liftWithSpray(tool);
+    }
+    showDrops(false);
 }
 
 // --- eyebrow plucker, tool 7 ---
 
-void spa_View::movePlucker(sp::Vec2 p) {
+void spa_View::movePlucker(int, sp::Vec2 p) {
     toolSprite[7]->setPosition(p + kPluckerSprite);
     toolIcon[7]->setVisible(false);
     toolSprite[7]->setGlobalZOrder(kHeldOrder);
@@ -173,19 +231,27 @@ void spa_View::movePlucker(sp::Vec2 p) {
             {sp::DelayTime::create(kPluckReopenDelay), sp::Animate::create({kPluckerOpenImage}, kPluckFrameSeconds)}));
     }
     if (browCount != 2 * kBrowFinished) return;
-    sendOffscreen(probe);
-    toolDone[7] = 1;
-    chack_View();
     browCount = 2 * kBrowFinished + 1;
-    sendHome(7);
-    toolIcon[7]->setVisible(true);
-    selectedTool = kNoTool;
+    finishTool(7, {probe}, false);
 }
 
 // --- cucumber slices ---
 
+sp::Sprite* spa_View::sliceOf(int tool) const { return tool == kSliceOne ? slice1Sprite : toolSprite[kSlicesTool]; }
+
+sp::Sprite* spa_View::slicePanelOf(int tool) const { return tool == kSliceOne ? slicePanel1 : slicePanel2; }
+
+// A slice taken from its panel leaves the panel empty and lies under the finger.
+void spa_View::pickSlice(int tool, sp::Vec2 p) {
+    sp_app::playSound(kColorTapSound);
+    selectedTool = tool;
+    Eye_Close_Function();
+    slicePanelOf(tool)->setVisible(false);
+    sliceOf(tool)->setPosition(p);
+}
+
 void spa_View::moveSlice(int tool, sp::Vec2 p) {
-    sp::Sprite* slice = tool == kSliceOne ? slice1Sprite : toolSprite[kSlicesTool];
+    sp::Sprite* slice = sliceOf(tool);
     slice->setPosition(p);
     probe->setScale(kSliceProbeScale);
     slice->setGlobalZOrder(kHeldOrder);
@@ -208,4 +274,18 @@ void spa_View::moveSlice(int tool, sp::Vec2 p) {
             sliceCount = 0;
         }
     }
+}
+
+void spa_View::dropSlice(int tool) {
+    sp::Sprite* slice = sliceOf(tool);
+    sp::Sprite* panelSlice = slicePanelOf(tool);
+    slice->stopAllActions();
+    slice->runAction(sp::Sequence::create({sp::MoveTo::create(kSliceFlySeconds, kSliceReturn),
+                                           sp::CallFunc::create([this, slice] { sendOffscreen(slice); })}));
+    slice->setTag(kTagReset);
+    panelSlice->stopAllActions();
+    panelSlice->runAction(sp::Sequence::create({sp::DelayTime::create(kSlicePanelBack), sp::Show::create()}));
+    if (sliceCount == 0) blinkSoon();
+    setToucheOff(kSliceDropLock);
+    selectedTool = kNoTool;
 }

@@ -46,6 +46,7 @@ bool spa_View::init() {
     touchListener->onTouchesCancelled = [this](const auto& t, sp::Event* e) { onTouchesEnded(t, e); };
     sp::Engine::current().events().addEventListenerWithSceneGraphPriority(touchListener, this);
     touchListener->setEnabled(true);
+    touches_.attach(this, touchListener);
 
     buildScene();
     leftEyeTarget = kLeftEyeTarget;
@@ -132,7 +133,7 @@ void spa_View::buildScene() {
     fallingHair = addSprite(this, kFallingHairImage, offscreenPoint(), 0, kHeldOrder);
     fallingHair->setScale(kFallingHairScale);
     waterDrops = addSprite(this, kWaterDropsImage, kWaterDropsAt, 0, kDropsOrder);
-    waterDrops->setTag(0);
+    waterDrops->setTag(kTagNone);
 
     slice1Sprite = addSprite(panelPage[3], kSliceOneImage, offscreenPoint(), 0, kIconOrder);
     slice1Sprite->setOpacity(kOtherPage);
@@ -146,8 +147,7 @@ void spa_View::buildScene() {
     faceTexture->node()->setPosition(kCentre);
     addChild(faceTexture->node(), kFaceTextureZ);
 
-    doneButton = addSprite(this, kDoneImage, kDoneAt, 0, kArrowOrder);
-    doneButton->setVisible(false);
+    doneButton = done_.create(this, kDoneAt);
 }
 
 void spa_View::buildClock() {
@@ -161,7 +161,7 @@ void spa_View::buildClock() {
     clockLayer->setPosition(kHidden);
     clockLayer->setGlobalZOrder(kClockZ);
     clockLayer->setScale(0, 0);
-    clockLayer->setTag(0);
+    clockLayer->setTag(kTagClockHidden);
     addChild(clockLayer, kClockZ);
 
     const sp::Size size = clockLayer->getContentSize();
@@ -182,7 +182,7 @@ void spa_View::resetView() {
     leftEyeTarget = kLeftEyeTarget;
     rightEyeTarget = kRightEyeTarget;
     waterDrops->setOpacity(255);
-    waterDrops->setTag(0);
+    waterDrops->setTag(kTagNone);
     sendOffscreen(toolSprite[kSlicesTool]);
     sendOffscreen(toolSprite[3]);
     sendOffscreen(slice1Sprite);
@@ -262,13 +262,12 @@ void spa_View::resetTexture() {
     scale_Change();
 }
 
-void spa_View::setTouche(float) { touchListener->setEnabled(true); }
+void spa_View::setTouche(float) { touches_.on(); }
 
 void spa_View::setToucheOff(float delay) {
-    touchListener->setEnabled(false);
+    touches_.offFor(delay);
     // The finger down now is lost to the switched-off listener; the next touch starts afresh.
     activeTouch_ = -1;
-    scheduleOnce(&spa_View::setTouche, delay);
 }
 
 void spa_View::scale_Change() { sp_app::scale_Change(); }
@@ -325,39 +324,23 @@ void spa_View::onTouchesBegan(const std::vector<sp::Touch*>& touches, sp::Event*
         if (stripStill && prevArrow->getOpacity() == kCurrent) turnPage(-1);
         return;
     }
-    if (slicePanel1->isVisible() && sp_app::hits(slicePanel1, p)) {
-        sp_app::playSound(kColorTapSound);
-        selectedTool = kSliceOne;
-        Eye_Close_Function();
-        slicePanel1->setVisible(false);
-        slice1Sprite->setPosition(p);
-        return;
-    }
-    if (slicePanel2->isVisible() && sp_app::hits(slicePanel2, p)) {
-        sp_app::playSound(kColorTapSound);
-        selectedTool = kSliceTwo;
-        Eye_Close_Function();
-        slicePanel2->setVisible(false);
-        toolSprite[kSlicesTool]->setPosition(p);
-        return;
+    for (int slice : {kSliceOne, kSliceTwo}) {
+        sp::Sprite* panelSlice = slicePanelOf(slice);
+        if (panelSlice->isVisible() && sp_app::hits(panelSlice, p)) {
+            pickSlice(slice, p);
+            return;
+        }
     }
     for (sp::Sprite* slice : {slice1Sprite, toolSprite[kSlicesTool]}) {
         if (stripStill && slice->getOpacity() == kCurrent && sp_app::hits(slice, p)) return;
     }
     if (stripStill && toolSprite[5]->getOpacity() == kCurrent && sp_app::hits(toolSprite[5], p)) {
         sp_app::playSound(kColorTapSound);
-        maskSprite->setTexture(kMask2Image);
         selectedTool = 5;
-        Eye_Close_Function();
+        pickBrush(5);
         return;
     }
-    if (doneButton->isVisible() && doneButton->getNumberOfRunningActions() == 0 && sp_app::hits(doneButton, p)) {
-        sp_app::playSound(sp_app::kTapSound);
-        doneButton->runAction(sp::Sequence::create({sp::ScaleTo::create(kDonePressSeconds, kDonePressScale),
-                                                    sp::ScaleTo::create(kDonePressSeconds, 1.0f)}));
-        scheduleOnce([this](float dt) { next_View(dt); }, kNextViewAfter, "first_effect");
-        return;
-    }
+    if (done_.press(p, [this] { next_View(0); }, "first_effect")) return;
     pickIcons(p);
 }
 
@@ -367,26 +350,7 @@ void spa_View::pickIcons(sp::Vec2 p) {
         selectedTool = n;
         sp_app::playSound(kSelectSound);
         sparkle->setPosition(maskSprite->getPosition());
-        switch (n) {
-            case 1:
-                maskSprite->setTexture(kMask1Image);
-                Eye_Close_Function();
-                break;
-            case 2:
-            case 6:
-                startLoop(kShowerSound);
-                break;
-            case 4:
-                startLoop(kDryerSound);
-                Eye_Close_Function();
-                showDrops(true);
-                break;
-            case 9:
-                showDrops(true);
-                break;
-            default:
-                break;
-        }
+        if (const auto pick = kToolRules[n].pick) (this->*pick)(n);
     }
 }
 
@@ -409,18 +373,10 @@ void spa_View::onTouchesMoved(const std::vector<sp::Touch*>& touches, sp::Event*
     for (const sp::Touch* t : touches) {
         if (t->getID() != activeTouch_) continue;
         const sp::Vec2 p = convertToNodeSpace(t->getLocation());
-        switch (selectedTool) {
-            case 1:
-            case 5: moveBrush(selectedTool, p); break;
-            case 2:
-            case 6: moveShower(selectedTool, p); break;
-            case 3: movePimpleRemover(p); break;
-            case 4:
-            case 9: moveDrier(selectedTool, p); break;
-            case 7: movePlucker(p); break;
-            case kSliceOne:
-            case kSliceTwo: moveSlice(selectedTool, p); break;
-            default: break;
+        if (selectedTool == kSliceOne || selectedTool == kSliceTwo) {
+            moveSlice(selectedTool, p);
+        } else if (selectedTool >= 1 && selectedTool <= kToolCount) {
+            if (const auto move = kToolRules[selectedTool].move) (this->*move)(selectedTool, p);
         }
         return;
     }
@@ -437,58 +393,11 @@ void spa_View::onTouchesEnded(const std::vector<sp::Touch*>& touches, sp::Event*
 
 void spa_View::endTouch() {
     const int n = selectedTool;
-    switch (n) {
-        case 1:
-        case 3:
-        case 5:
-            toolIcon[n]->setVisible(true);
-            sendOffscreen(probe);
-            sendHome(n);
-            scheduleOnce([this](float dt) { Eye_Blink(dt); }, kEyeBlinkAfter, "Eye_Blink");
-            stopAllSounds();
-            break;
-        case 2:
-        case 6:
-        case 7:
-        case 9:
-            sendHome(n);
-            toolIcon[n]->setVisible(true);
-            sendOffscreen(probe);
-            sendOffscreen(steam);
-            sendOffscreen(showerSpray);
-            stopAllSounds();
-            if (n == 9) showDrops(false);
-            break;
-        case 4:
-            sendHome(n);
-            toolIcon[n]->setVisible(true);
-            sendOffscreen(steam);
-            stopAllSounds();
-            scheduleOnce([this](float dt) { Eye_Blink(dt); }, kEyeBlinkAfter, "Eye_Blink");
-            showDrops(false);
-            break;
-        case kSliceOne:
-        case kSliceTwo:
-            dropSlice(n);
-            return;
-        default:
-            return;
+    if (n == kSliceOne || n == kSliceTwo) {
+        dropSlice(n);
+    } else if (n >= 1 && n <= kToolCount) {
+        if (const auto lift = kToolRules[n].lift) (this->*lift)(n);
     }
-    selectedTool = kNoTool;
-}
-
-void spa_View::dropSlice(int tool) {
-    sp::Sprite* slice = tool == kSliceOne ? slice1Sprite : toolSprite[kSlicesTool];
-    sp::Sprite* panelSlice = tool == kSliceOne ? slicePanel1 : slicePanel2;
-    slice->stopAllActions();
-    slice->runAction(sp::Sequence::create({sp::MoveTo::create(kSliceFlySeconds, kSliceReturn),
-                                           sp::CallFunc::create([this, slice] { sendOffscreen(slice); })}));
-    slice->setTag(kTagReset);
-    panelSlice->stopAllActions();
-    panelSlice->runAction(sp::Sequence::create({sp::DelayTime::create(kSlicePanelBack), sp::Show::create()}));
-    if (sliceCount == 0) scheduleOnce([this](float dt) { Eye_Blink(dt); }, kEyeBlinkAfter, "Eye_Blink");
-    setToucheOff(kSliceDropLock);
-    selectedTool = kNoTool;
 }
 
 void spa_View::rub_Sound(float) { rubBusy = false; }

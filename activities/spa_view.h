@@ -6,17 +6,22 @@
 //   spa->selectedTool;  spa->toolDone[3];  spa->pageNo;      // what tests read
 //   spa->setToucheOff(0.5f);                                  // touches back 0.5 s later
 //
-// Layout and page procedures live in spa_view.cpp, what each tool does on a move in spa_tools.cpp,
-// the clock in spa_clock.cpp, the finishing feedback and completion in spa_feedback.cpp.
+// Layout, page procedures and the touch dispatch live in spa_view.cpp; each tool's pick, move and
+// lift in spa_tools.cpp (its rules table); the clock in spa_clock.cpp; the finishing feedback and
+// completion in spa_feedback.cpp. The Done button, touch lock and praise are the activity kit's.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "activities/spa_layout.h"
+#include "app/done_button.h"
 #include "app/effect_node.h"
+#include "app/praise.h"
+#include "app/touch_switch.h"
 #include "engine/core/events.h"
 #include "engine/core/sprite.h"
 #include "engine/render/offscreen_canvas.h"
@@ -106,6 +111,15 @@ public:
     sp::RefPtr<sp::Sprite> eraserDot;
 
 private:
+    // What a tool does when picked (after the select sound), on each move, and when the finger
+    // lifts; a null step does nothing.
+    struct ToolRules {
+        void (spa_View::*pick)(int tool) = nullptr;
+        void (spa_View::*move)(int tool, sp::Vec2 p) = nullptr;
+        void (spa_View::*lift)(int tool) = nullptr;
+    };
+    static const ToolRules kToolRules[sp_spa::kToolCount + 1];
+
     void buildScene();
     void buildClock();
     void turnPage(int direction);
@@ -117,15 +131,33 @@ private:
     void showDrops(bool shown);
     void slicePanelsBack();
 
+    void putAway(int tool, std::initializer_list<sp::Node*> away);
+    void completeTool(int tool, bool feedback);
+    void finishTool(int tool, std::initializer_list<sp::Node*> away, bool feedback);
+    void blinkSoon();
+    void liftFromFace(int tool);
+    void liftWithSpray(int tool);
+
+    void pickBrush(int tool);
     void moveBrush(int tool, sp::Vec2 p);
+    void pickShower(int tool);
     void moveShower(int tool, sp::Vec2 p);
-    void movePimpleRemover(sp::Vec2 p);
+    void movePimpleRemover(int tool, sp::Vec2 p);
+    void pickDrier(int tool);
     void moveDrier(int tool, sp::Vec2 p);
-    void movePlucker(sp::Vec2 p);
+    void liftDrier(int tool);
+    void movePlucker(int tool, sp::Vec2 p);
+    sp::Sprite* sliceOf(int tool) const;
+    sp::Sprite* slicePanelOf(int tool) const;
+    void pickSlice(int tool, sp::Vec2 p);
     void moveSlice(int tool, sp::Vec2 p);
     void endTouch();
     void dropSlice(int tool);
     bool probeTouches(const sp::Node* node) const;
+
+    sp_app::DoneButton done_;
+    sp_app::TouchSwitch touches_;
+    sp_app::PraiseList praise_{sp_spa::praiseSounds(), sp_spa::kPraiseChoices};
 
     // The finger that holds a tool; other fingers are ignored until it is lifted.
     int activeTouch_ = -1;

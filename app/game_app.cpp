@@ -42,7 +42,7 @@ void setVolumes(float music, float effects) {
 // One commit for all of it: a kill half-way through must not leave the flag set with level 1 locked,
 // since the seeding would then never run again.
 void seedFirstLaunch(sp::SettingsStore& store) {
-    store.batch([&store] {
+    store.together([&store] {
         using namespace sp_app::key;
         store.setBool(kIsGameLaunchFirstTime, true);
         store.setBool(kIsMusicOn, true);
@@ -57,6 +57,7 @@ void seedFirstLaunch(sp::SettingsStore& store) {
         store.setBool(kIsSpinEnable, isSpinEnable);
         for (int level = 1; level <= sp_app::kSeededLevelKeys; ++level)
             store.setBool(sp_app::levelInfoKey(level), level == 1);
+        return true;  // a failed write fails the whole seeding by itself
     });
 }
 
@@ -99,13 +100,14 @@ void copyLevelInfo(const sp::Files& files) {
 void recordDay(sp::SettingsStore& store, const sp::CalendarDate& today) {
     using namespace sp_app;
     if (store.getInt(lastDateKey(today, 0)) != 0) return;
-    store.batch([&store, &today] {
+    store.together([&store, &today] {
         store.setInt(lastDateKey(today, 0), 1);
         store.setInt(lastDateKey(today, 1), today.day);
         store.setInt(lastDateKey(today, 2), today.month + 1);
         store.setInt(lastDateKey(today, 3), today.yearsSince1900);
         store.setInt(key::kPrvDay, 0);
         store.setInt(key::kStartDay, 1);
+        return true;
     });
 }
 

@@ -63,6 +63,7 @@ bool Level_Map::init() {
 
     touchListener = sp_app::listenForTouches(this);
     touchListener->setEnabled(true);
+    touches_.attach(this, touchListener);
 
     background = sp_app::place(this, kBackground);
     nextArrow = sp_app::place(this, kNext);
@@ -188,12 +189,8 @@ void Level_Map::onKeyReleased(sp::KeyCode key, sp::Event*) {
 
 // --- callbacks ---
 
-void Level_Map::setToucheOff(float seconds) {
-    touchListener->setEnabled(false);
-    unschedule(&Level_Map::setTouche);
-    scheduleOnce(&Level_Map::setTouche, seconds);
-}
+void Level_Map::setToucheOff(float seconds) { touches_.offFor(seconds); }
 
-void Level_Map::setTouche(float) { touchListener->setEnabled(true); }
+void Level_Map::setTouche(float) { touches_.on(); }
 
 void Level_Map::goToLevel(float) { sp_app::goToScene(sp_app::makeLevelScene(Which_Level), sp_app::kFadeSeconds); }

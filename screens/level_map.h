@@ -8,6 +8,7 @@
 
 #include "app/effect_node.h"
 #include "app/globals.h"
+#include "app/touch_switch.h"
 #include "engine/core/events.h"
 #include "engine/core/sprite.h"
 
@@ -41,4 +42,6 @@ public:
 
 private:
     void stepCard(int direction);
+
+    sp_app::TouchSwitch touches_;
 };

@@ -1,5 +1,5 @@
 // Settings store on SQLite: one row per key with its type, WAL journal, every statement its own commit
-// unless a batch groups several into one.
+// unless together() groups several into one.
 #include "engine/storage/settings_store.h"
 
 #include <sqlite3.h>
@@ -246,7 +246,7 @@ struct SettingsStore::Db {
     }
 
     // Runs a bound write statement to its end; it commits on its own (autocommit) or joins the
-    // batch that is open.
+    // together() that is open.
     bool step(sqlite3_stmt* statement, const std::string& key) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
@@ -379,7 +379,7 @@ std::optional<SettingType> SettingsStore::typeOf(const std::string& key) const {
     return std::nullopt;
 }
 
-// --- writes, each committed before returning (or with its batch) ---
+// --- writes, each committed before returning unless inside together() ---
 
 namespace {
 
@@ -392,42 +392,46 @@ void bindKeyAndType(sqlite3_stmt* statement, const std::string& key, SettingType
 
 bool SettingsStore::committed(bool ok, SettingsWrite write) {
     if (!ok) {
-        batchFailed_ = batchFailed_ || inBatch_;
+        groupFailed_ = groupFailed_ || inTogether_;
         return false;
     }
-    if (inBatch_) {
-        batchWrites_.push_back(std::move(write));
-    } else if (observer_) {
-        observer_(write);
-    }
+    notify(std::move(write));
     return true;
 }
 
-bool SettingsStore::batch(const std::function<void()>& writes) {
-    if (inBatch_) {
-        writes();
-        return !batchFailed_;
+void SettingsStore::notify(SettingsWrite write) {
+    if (inTogether_) {
+        heldBack_.push_back(std::move(write));
+        return;
+    }
+    if (observer_) observer_(write);
+}
+
+bool SettingsStore::together(const std::function<bool()>& writes) {
+    if (inTogether_) {
+        const bool wrote = writes();
+        groupFailed_ = groupFailed_ || !wrote;
+        return wrote && !groupFailed_;
     }
     if (!db_->handle || !db_->exec("BEGIN IMMEDIATE")) {
-        log("Settings store: cannot start a batch of writes: %s; none of them is made",
-            db_->handle ? sqlite3_errmsg(db_->handle) : "no store");
+        log("Settings store: cannot start a joint commit (%s); nothing written",
+            db_->handle ? sqlite3_errmsg(db_->handle) : "no database");
         return false;
     }
-    inBatch_ = true;
-    batchFailed_ = false;
-    writes();
-    inBatch_ = false;
-    std::vector<SettingsWrite> done;
-    done.swap(batchWrites_);
-    if (batchFailed_ || !db_->exec("COMMIT")) {
-        log("Settings store: a batch of writes was not committed (%s); none of them is kept",
-            batchFailed_ ? "a write failed" : sqlite3_errmsg(db_->handle));
+    inTogether_ = true;
+    groupFailed_ = false;
+    const bool wrote = writes() && !groupFailed_;
+    inTogether_ = false;
+    groupFailed_ = false;
+    std::vector<SettingsWrite> told;
+    told.swap(heldBack_);
+    if (!wrote || !db_->exec("COMMIT")) {
+        log("Settings store: a joint commit of %zu writes failed (%s); none kept", told.size(),
+            wrote ? sqlite3_errmsg(db_->handle) : "a write failed");
         db_->exec("ROLLBACK");
-        batchFailed_ = false;
         return false;
     }
-    if (observer_)
-        for (const SettingsWrite& w : done) observer_(w);
+    for (SettingsWrite& w : told) notify(std::move(w));
     return true;
 }
 

@@ -7,7 +7,7 @@
 //   store.remove("isGameLaunchFirstTime");
 //   store.setObserver([](const sp::SettingsWrite& w) { trace(w.key, sp::settingTypeName(w.type), w.value); });
 //   sp::SettingsStore scratch(sp::SettingsStore::kInMemory, clock);   // headless runs, nothing on disk
-//   store.batch([&] { store.setBool("Level_info_1", true); store.setBool("Level_info_2", false); });
+//   store.together([&] { return store.setBool("Level_info_1", true) && store.setBool("Level_info_2", false); });
 //                                                // one commit: after a kill, all of them or none
 //
 // A key is read with the type it was last written with; reading it as another type logs once and
@@ -60,18 +60,17 @@ public:
     float getFloat(const std::string& key) const;
     std::string getString(const std::string& key) const;
 
-    // Each returns true once the value is committed (inside a batch: once it is part of the batch);
+    // Each returns true once the value is committed (inside together(): once it is part of it);
     // a failure logs a line.
     bool setBool(const std::string& key, bool value);
     bool setInt(const std::string& key, int32_t value);
     bool setFloat(const std::string& key, float value);
     bool setString(const std::string& key, const std::string& value);
     bool remove(const std::string& key);
-
-    // Runs `writes` (calls of the setters above) as one transaction, committed before it returns:
-    // a kill or a failed write leaves none of them in the store. Observers hear of the writes once
-    // they are committed. True when they all were. A batch inside a batch joins the outer one.
-    bool batch(const std::function<void()>& writes);
+    // Runs `writes` as one transaction, committed before it returns: all of them reach the disk, or
+    // none when `writes` returns false, one of its writes fails or the commit fails (logged); a kill
+    // half-way leaves none. The observer hears them after the commit. Nested calls join the outer one.
+    bool together(const std::function<bool()>& writes);
 
     // The type the key was written with; nullopt when it was never written (or removed).
     std::optional<SettingType> typeOf(const std::string& key) const;
@@ -84,12 +83,13 @@ public:
 private:
     struct Db;  // keeps SQLite out of this header
     bool committed(bool ok, SettingsWrite write);
+    void notify(SettingsWrite write);
 
     std::unique_ptr<Db> db_;
     SettingsObserver observer_;
-    bool inBatch_ = false;
-    bool batchFailed_ = false;
-    std::vector<SettingsWrite> batchWrites_;  // heard by the observer once the batch commits
+    bool inTogether_ = false;
+    bool groupFailed_ = false;             // a write of the open together() failed
+    std::vector<SettingsWrite> heldBack_;  // writes of an open together(), told once it commits
 };
 
 }  // namespace sp

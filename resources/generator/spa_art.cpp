@@ -236,9 +236,20 @@ void water(Catalog& out) {
 
 void smallParts(Catalog& out) {
     {
+        // The brush's dot: a round daub, solid in the middle, its alpha falling to nothing at the
+        // rim, so dots laid one unit apart merge into a soft painted trail.
+        constexpr double kSolidPart = 0.55;  // of the radius, fully opaque
         Image im = Image::local(spa::kDotSize);
-        circle(im.cr, {0, 0}, spa::kDotSize.w / 2 - 1);
-        fillRadial(im.cr, {0, 0}, spa::kDotSize.w / 2, pal::kWhite, pal::kWhite.withAlpha(0.6));
+        const double r = spa::kDotSize.w / 2;
+        cairo_pattern_t* soft = cairo_pattern_create_radial(0, 0, 0, 0, 0, r);
+        const Rgba w = pal::kWhite;
+        cairo_pattern_add_color_stop_rgba(soft, 0, w.r, w.g, w.b, 1);
+        cairo_pattern_add_color_stop_rgba(soft, kSolidPart, w.r, w.g, w.b, 1);
+        cairo_pattern_add_color_stop_rgba(soft, 1, w.r, w.g, w.b, 0);
+        circle(im.cr, {0, 0}, r);
+        cairo_set_source(im.cr, soft);
+        cairo_fill(im.cr);
+        cairo_pattern_destroy(soft);
         im.save(out, "DOT.png");
     }
     {

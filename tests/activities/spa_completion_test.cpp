@@ -18,9 +18,9 @@ TEST_F(SpaCompletionTest, ClockBlocksTouchesForSixSecondsAndReturnsTheSlices) {
     lift();
     press(worldOf(spa()->slicePanel2));
     slide({kRightEyeTarget.x + 5, 600});
-    while (spa()->clockLayer->getTag() != 1 && finger.y < kRightEyeTarget.y) moveTo(finger + sp::Vec2(0, 4));
+    while (spa()->clockLayer->getTag() != kTagClockShown && finger.y < kRightEyeTarget.y) moveTo(finger + sp::Vec2(0, 4));
     const double t = game().time();
-    ASSERT_EQ(spa()->clockLayer->getTag(), 1);
+    ASSERT_EQ(spa()->clockLayer->getTag(), kTagClockShown);
     EXPECT_EQ(spa()->clockLayer->getPosition(), sp::Vec2(320, 568));
     EXPECT_FALSE(spa()->touchListener->isEnabled());
     EXPECT_EQ(spa()->sliceCount, 0);
@@ -34,10 +34,10 @@ TEST_F(SpaCompletionTest, ClockBlocksTouchesForSixSecondsAndReturnsTheSlices) {
     for (const sp::Sprite* part : {spa()->clockFace, spa()->smallHand, spa()->bigHand, spa()->secondHand, spa()->clockCap})
         EXPECT_EQ(int{part->getDisplayedOpacity()}, 255);
     at(t + 5.45);
-    EXPECT_EQ(spa()->clockLayer->getTag(), 1);
+    EXPECT_EQ(spa()->clockLayer->getTag(), kTagClockShown);
     EXPECT_EQ(spa()->toolDone[kSlicesTool], 0);
     at(t + 5.55);
-    EXPECT_EQ(spa()->clockLayer->getTag(), 0);
+    EXPECT_EQ(spa()->clockLayer->getTag(), kTagClockHidden);
     EXPECT_EQ(spa()->clockLayer->getScaleX(), 0);
     EXPECT_EQ(spa()->toolDone[kSlicesTool], 1);
     EXPECT_FLOAT_EQ(spa()->smallHand->getRotation(), 30);
@@ -56,11 +56,11 @@ TEST_F(SpaCompletionTest, ClockBlocksTouchesForSixSecondsAndReturnsTheSlices) {
     EXPECT_EQ(spa()->leftEyeTarget, kLeftEyeTarget);
     EXPECT_EQ(spa()->rightEyeTarget, kRightEyeTarget);
     EXPECT_GE(spa()->slice1Sprite->getPositionX(), 9000);
-    EXPECT_EQ(spa()->toolSprite[kSlicesTool]->getTag(), 100);
+    EXPECT_EQ(spa()->toolSprite[kSlicesTool]->getTag(), kTagReset);
 
     // The slices can be placed again and the clock runs again; tool 8 stays done.
     placeSlices();
-    EXPECT_EQ(spa()->clockLayer->getTag(), 1);
+    EXPECT_EQ(spa()->clockLayer->getTag(), kTagClockShown);
     EXPECT_EQ(spa()->toolDone[kSlicesTool], 1);
 }
 

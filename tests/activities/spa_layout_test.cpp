@@ -30,7 +30,7 @@ TEST_F(SpaLayoutTest, EntryShowsPageZeroWithTheFaceSnapshotOverTheMask) {
     EXPECT_EQ(s->maskSprite->getOpacity(), 255);
     EXPECT_EQ(s->maskSprite->getTextureFile(), "mask_1.png");
     EXPECT_FALSE(s->doneButton->isVisible());
-    EXPECT_EQ(s->clockLayer->getTag(), 0);
+    EXPECT_EQ(s->clockLayer->getTag(), kTagClockHidden);
     EXPECT_EQ(s->clockLayer->getScaleX(), 0);
     EXPECT_EQ(s->eraseBlend, (sp::BlendFunc{0, 0x0305}));
     EXPECT_FALSE(s->slicePanel1->isVisible());
@@ -103,15 +103,15 @@ TEST_F(SpaLayoutTest, ArrowsWaitForTheSlideToEnd) {
 TEST_F(SpaLayoutTest, PageChangesWetTheDropsAndRearmTheMask) {
     enterSpa();
     paintMask(1);
-    ASSERT_EQ(spa()->maskSprite->getTag(), 10);
+    ASSERT_EQ(spa()->maskSprite->getTag(), kTagDone);
     spa()->waterDrops->setOpacity(40);
     goToPage(1);
     EXPECT_EQ(spa()->waterDrops->getOpacity(), 255);
-    EXPECT_EQ(spa()->waterDrops->getTag(), 0);
+    EXPECT_EQ(spa()->waterDrops->getTag(), kTagNone);
     goToPage(0);
-    EXPECT_EQ(spa()->maskSprite->getTag(), 100) << "a painted mask must be painted again";
+    EXPECT_EQ(spa()->maskSprite->getTag(), kTagReset) << "a painted mask must be painted again";
     EXPECT_EQ(spa()->coverageCount, 0);
-    for (const sp::Sprite* c : spa()->coveragePoint) EXPECT_EQ(c->getTag(), 1);
+    for (const sp::Sprite* c : spa()->coveragePoint) EXPECT_EQ(c->getTag(), kTagFresh);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(SpaMendsTest, BackKeyDuringTheClockLeavesForTheMap) {
     enterSpa();
     goToPage(3);
     placeSlices();
-    ASSERT_EQ(spa()->clockLayer->getTag(), 1);
+    ASSERT_EQ(spa()->clockLayer->getTag(), kTagClockShown);
     after(2.0);
     back();
     expectScreen("Level_Map");

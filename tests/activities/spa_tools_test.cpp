@@ -51,12 +51,12 @@ TEST_F(SpaToolsTest, MaskBrushErasesTheSnapshotAlongTheFingerAndFinishesAtTwenty
     EXPECT_EQ(spa()->toolDone[1], 1);
     EXPECT_EQ(spa()->selectedTool, 0);
     EXPECT_TRUE(canvas()->draws().empty()) << "the whole mask shows";
-    EXPECT_EQ(spa()->maskSprite->getTag(), 10);
+    EXPECT_EQ(spa()->maskSprite->getTag(), kTagDone);
     EXPECT_EQ(spa()->maskSprite->getOpacity(), 255);
     EXPECT_EQ(spa()->toolSprite[1]->getPosition(), spa()->toolHome[1]);
     EXPECT_EQ(spa()->coverageCount, 0);
     int reached = 0;
-    for (const sp::Sprite* c : spa()->coveragePoint) reached += c->getTag() == 10;
+    for (const sp::Sprite* c : spa()->coveragePoint) reached += c->getTag() == kTagDone;
     EXPECT_GE(reached, 21);
     EXPECT_GE(soundCount("soap rub.mp3"), 1);
     EXPECT_EQ(soundCount("success_particle_2.mp3"), 1);
@@ -97,7 +97,7 @@ TEST_F(SpaToolsTest, ShowerOnlySpraysUntilTheMaskIsPaintedThenWashesItAndTheDirt
     scrub(kMaskAt, kShowerProbe, 1);
     EXPECT_EQ(spa()->toolDone[2], 1);
     EXPECT_EQ(spa()->maskSprite->getOpacity(), 0);
-    EXPECT_EQ(spa()->maskSprite->getTag(), 100);
+    EXPECT_EQ(spa()->maskSprite->getTag(), kTagReset);
     EXPECT_EQ(spa()->selectedTool, 0);
     EXPECT_EQ(effectsStopped(t), 1) << "the looped shower ends with the finishing feedback";
     scrub(kMaskAt, kShowerProbe, 5);
@@ -113,7 +113,7 @@ TEST_F(SpaToolsTest, PimpleRemoverTakesEachPimpleWithABurstAndFinishesOnTheSeven
         SCOPED_TRACE(i);
         moveTo(kPimples[i] - kPimpleProbe + sp::Vec2(11, -12));  // at the edge of the reach
         EXPECT_EQ(spa()->pimples[i]->getOpacity(), 0);
-        EXPECT_EQ(spa()->pimples[i]->getTag(), 10);
+        EXPECT_EQ(spa()->pimples[i]->getTag(), kTagDone);
         EXPECT_EQ(spa()->pimpleBurst->getPosition(), kPimples[i]);
         EXPECT_EQ(spa()->pimpleBurst->restarts(), i + 1);
     }
@@ -147,7 +147,7 @@ TEST_F(SpaToolsTest, HairDryerDriesTheDropsWhichShowOverTheFaceWhileItIsHeld) {
     EXPECT_EQ(spa()->steam->getPosition(), finger + kDryerSteam);
     scrub(kWaterDropsAt, kDryerProbe, 1);
     EXPECT_EQ(spa()->toolDone[4], 1);
-    EXPECT_EQ(spa()->waterDrops->getTag(), 10);
+    EXPECT_EQ(spa()->waterDrops->getTag(), kTagDone);
     EXPECT_EQ(spa()->waterDrops->getOpacity(), 0);
     EXPECT_EQ(spa()->waterDrops->getGlobalZOrder(), -30) << "back under the background once dry";
     lift();
@@ -194,7 +194,7 @@ TEST_F(SpaToolsTest, PluckerThinsOneBrowPerFourTenthsOfASecond) {
     EXPECT_EQ(spa()->toolDone[7], 1);
     EXPECT_EQ(spa()->leftEyebrow->getOpacity(), 5);
     EXPECT_EQ(spa()->rightEyebrow->getOpacity(), 5);
-    EXPECT_EQ(spa()->leftEyebrow->getTag(), 10);
+    EXPECT_EQ(spa()->leftEyebrow->getTag(), kTagDone);
     EXPECT_EQ(spa()->browCount, 11);
 }
 
@@ -208,7 +208,7 @@ TEST_F(SpaToolsTest, SliceDroppedAwayFromTheEyesFliesBackAndItsPanelSliceReturns
     lift();
     EXPECT_EQ(spa()->selectedTool, 0);
     EXPECT_FALSE(spa()->touchListener->isEnabled());
-    EXPECT_EQ(spa()->slice1Sprite->getTag(), 100);
+    EXPECT_EQ(spa()->slice1Sprite->getTag(), kTagReset);
     after(0.45);
     EXPECT_FALSE(spa()->slicePanel1->isVisible());
     after(0.1);
@@ -221,12 +221,12 @@ TEST_F(SpaToolsTest, SliceDoesNotSnapOntoAnOccupiedEye) {
     enterSpa();
     goToPage(3);
     dragSlice(1, kLeftEyeTarget);
-    EXPECT_EQ(spa()->slice1Sprite->getTag(), 10);
+    EXPECT_EQ(spa()->slice1Sprite->getTag(), kTagDone);
     EXPECT_EQ(spa()->slice1Sprite->getPosition(), kLeftEyeTarget);
     EXPECT_EQ(spa()->sliceCount, 1);
     lift();
     dragSlice(2, kLeftEyeTarget);
-    EXPECT_EQ(spa()->toolSprite[kSlicesTool]->getTag(), 100);
+    EXPECT_EQ(spa()->toolSprite[kSlicesTool]->getTag(), kTagReset);
     EXPECT_EQ(spa()->sliceCount, 1);
     lift();
 }

@@ -73,17 +73,17 @@ TEST_F(RatePopupTest, ItLaysItselfOverTheSceneWithNoStarChosen) {
     ASSERT_GT(panel.width, 0) << "RP_Back_Panel.png is among the generated images";
     EXPECT_EQ(popup->title->getPosition(), (sp::Vec2{panel.width / 2, 0.83f * panel.height}));
     EXPECT_EQ(popup->closeButton->getPosition(), (sp::Vec2{537, 368}));
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= RatePopup::kStarCount; ++i) {
         SCOPED_TRACE(i);
-        sp::Node* star = popup->backPanel->getChildByTag(100 + i);
+        sp::Node* star = popup->backPanel->getChildByTag(RatePopup::kStarTagBase + i);
         ASSERT_EQ(star, popup->starButton[i - 1]);
         EXPECT_FLOAT_EQ(star->getPositionX(), 93.0f + 99.0f * static_cast<float>(i - 1));
         EXPECT_FLOAT_EQ(star->getPositionY(), 0.55f * panel.height);
         EXPECT_FALSE(popup->starFill[i - 1]->isVisible());
         EXPECT_FLOAT_EQ(popup->starFill[i - 1]->getPositionY(), 0.49f * star->getContentSize().height);
     }
-    EXPECT_EQ(popup->backPanel->getChildByTag(201), popup->contactButton);
-    EXPECT_EQ(popup->backPanel->getChildByTag(202), popup->rateButton);
+    EXPECT_EQ(popup->backPanel->getChildByTag(RatePopup::kContactTag), popup->contactButton);
+    EXPECT_EQ(popup->backPanel->getChildByTag(RatePopup::kRateTag), popup->rateButton);
     EXPECT_FALSE(contactShown());
     EXPECT_FALSE(rateShown());
     EXPECT_EQ(popup->starRating, 0);

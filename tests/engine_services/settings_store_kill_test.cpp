@@ -130,8 +130,10 @@ std::string batchKey(int round, int32_t batch, int k) {
     VirtualClock clock;
     SettingsStore store(path, clock);
     for (int32_t b = 0;; ++b) {
-        const bool ok = store.batch([&] {
-            for (int k = 0; k < kKeysPerBatch; ++k) store.setInt(batchKey(round, b, k), b);
+        const bool ok = store.together([&] {
+            bool wrote = true;
+            for (int k = 0; k < kKeysPerBatch; ++k) wrote = store.setInt(batchKey(round, b, k), b) && wrote;
+            return wrote;
         });
         if (!ok) _exit(2);
         if (write(ackFd, &b, sizeof b) != sizeof b) _exit(3);

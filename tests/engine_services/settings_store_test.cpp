@@ -1,5 +1,5 @@
 // Settings store: typed reads and defaults, persistence across processes, corrupt and foreign files,
-// files that cannot be used for a while, batches.
+// files that cannot be used for a while, joint commits.
 #include "engine/storage/settings_store.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +138,36 @@ TEST_F(StoreTest, ObserverSeesEveryCommittedWriteWithTypeAndValueText) {
     EXPECT_EQ(seen, (std::vector<std::string>{"isMusicOn bool false", "Level_1_open int 1",
                                               "AdScaleRatio float 0.6", "ratio float 0.1",
                                               "rewardAdSequence_2 string UNITY", "Level_1_open bool  removed"}));
+}
+
+TEST_F(StoreTest, WritesTogetherAreKeptTogetherOrNotAtAll) {
+    {
+        SettingsStore store(path, clock);
+        store.setBool("Level_info_3", true);
+        std::vector<std::string> seen;
+        store.setObserver([&](const SettingsWrite& w) { seen.push_back(w.key); });
+
+        LogCapture log;
+        EXPECT_FALSE(store.together([&] {
+            store.setBool("Level_info_2", true);
+            store.remove("Level_info_3");
+            return false;  // a write of the group failed
+        }));
+        EXPECT_TRUE(log.contains("none kept"));
+        EXPECT_FALSE(store.getBool("Level_info_2"));
+        EXPECT_TRUE(store.getBool("Level_info_3"));
+        EXPECT_TRUE(seen.empty()) << "nothing committed, nothing told";
+
+        EXPECT_TRUE(store.together([&] {
+            const bool inner = store.together([&] { return store.setBool("Level_info_2", true); });
+            EXPECT_TRUE(seen.empty()) << "a nested group is told with the outer one";
+            return inner && store.setBool("Level_info_3", false);
+        }));
+        EXPECT_EQ(seen, (std::vector<std::string>{"Level_info_2", "Level_info_3"}));
+    }
+    SettingsStore reopened(path, clock);
+    EXPECT_TRUE(reopened.getBool("Level_info_2"));
+    EXPECT_FALSE(reopened.getBool("Level_info_3"));
 }
 
 TEST_F(StoreTest, AStoreWrittenByOneProcessIsReadByTheNext) {
@@ -369,18 +399,19 @@ TEST_F(StoreTest, ATableWithoutItsKeyIsRebuiltKeepingTheLastValueOfEachKey) {
     EXPECT_FALSE(store.getBool("Level_info_2"));
 }
 
-// --- batches ---
+// --- joint commits ---
 
-TEST_F(StoreTest, ABatchIsHeardOnceCommittedAndNestedBatchesJoinTheOuterOne) {
+TEST_F(StoreTest, AJointCommitIsHeardOnceCommittedAndReadsItsOwnWrites) {
     SettingsStore store(path, clock);
     std::vector<std::string> heard;
     store.setObserver([&](const SettingsWrite& w) { heard.push_back(w.key); });
-    const bool ok = store.batch([&] {
+    const bool ok = store.together([&] {
         store.setBool("Level_info_1", true);
-        EXPECT_TRUE(store.batch([&] { store.setInt("Prv_Day", 0); }));
+        EXPECT_TRUE(store.together([&] { return store.setInt("Prv_Day", 0); }));
         store.setBool("Level_info_2", false);
         EXPECT_TRUE(heard.empty()) << "nothing is heard before the commit";
-        EXPECT_TRUE(store.getBool("Level_info_1")) << "a batch reads its own writes";
+        EXPECT_TRUE(store.getBool("Level_info_1")) << "a joint commit reads its own writes";
+        return true;
     });
     EXPECT_TRUE(ok);
     EXPECT_EQ(heard, (std::vector<std::string>{"Level_info_1", "Prv_Day", "Level_info_2"}));
@@ -389,23 +420,23 @@ TEST_F(StoreTest, ABatchIsHeardOnceCommittedAndNestedBatchesJoinTheOuterOne) {
     EXPECT_EQ(reopened.typeOf("Prv_Day"), SettingType::Int);
 }
 
-TEST_F(StoreTest, ABatchThatCannotCommitLeavesNoneOfItsWrites) {
+TEST_F(StoreTest, AJointCommitThatCannotBeginLeavesNoneOfItsWrites) {
     SettingsStore store(path, clock);
     store.setBool("Level_info_2", true);
     std::vector<std::string> heard;
     store.setObserver([&](const SettingsWrite& w) { heard.push_back(w.key); });
-    // A second connection holds the write lock past the store's busy wait: the batch cannot begin.
+    // A second connection holds the write lock past the store's busy wait: the commit cannot begin.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     LogCapture capture;
-    EXPECT_FALSE(store.batch([&] {
+    EXPECT_FALSE(store.together([&] {
         store.setBool("Level_info_2", false);
-        store.setBool("Level_info_3", true);
+        return store.setBool("Level_info_3", true);
     }));
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_EQ(capture.count("none of them"), 1);
+    EXPECT_EQ(capture.count("nothing written"), 1);
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(store.getBool("Level_info_2"));
     EXPECT_FALSE(store.typeOf("Level_info_3").has_value());

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "resources/generator/geometry.h"
 #include "resources/generator/girl.h"
@@ -138,6 +139,28 @@ TEST(SpaGeometry, TrayIconsStayClearOfEachOtherAndTheArrows) {
             const Rect rb = Placement{"", spa::kTools[b].icon, spa::kTools[b].iconSize}.box();
             EXPECT_FALSE(ra.intersects(rb)) << a << " and " << b;
         }
+    }
+}
+
+TEST(SpaGeometry, TheBrushDotIsARoundDaubWithASoftRim) {
+    const PngImage dot = PngImage::load("DOT.png");
+    ASSERT_TRUE(dot.ok());
+    ASSERT_EQ(dot.width(), static_cast<int>(spa::kDotSize.w));
+    const int c = dot.width() / 2;
+    EXPECT_EQ(dot.alphaAtPixel(c, c), 255);
+    // Corners of the square stay clear: the dot is round.
+    for (int x : {0, dot.width() - 1})
+        for (int y : {0, dot.height() - 1}) EXPECT_EQ(dot.alphaAtPixel(x, y), 0) << x << "," << y;
+    // From the middle outwards along each axis the alpha never rises and is nearly gone at the rim.
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        int previous = 255;
+        for (int k = 0; k < c; ++k) {
+            const int a = dot.alphaAtPixel(c + dx * k, c + dy * k);
+            EXPECT_LE(a, previous) << "step " << k << " towards (" << dx << "," << dy << ")";
+            previous = a;
+        }
+        EXPECT_LT(dot.alphaAtPixel(c + dx * (c - 2), c + dy * (c - 2)), 64) << "a hard rim";
+        EXPECT_GT(dot.alphaAtPixel(c + dx * (c / 2), c + dy * (c / 2)), 200) << "a faint middle";
     }
 }
 
