@@ -65,6 +65,19 @@ void collectSpots(const sp::Node* node, const sp::Affine& parentToWorld, std::ve
     for (const sp::Node* child : node->getChildren()) collectSpots(child, world, out);
 }
 
+// What a child does, and how often: mostly taps on things and drags; odd events are rare.
+enum class Event { TapThing, TapSpot, TapAnywhere, Carry, TwoFingers, Back, Trip, HostNative };
+struct EventShare {
+    Event event;
+    int perMille;
+};
+constexpr int kPerMille = 1000;
+constexpr EventShare kEventMix[] = {
+    {Event::TapThing, 350}, {Event::TapSpot, 50}, {Event::TapAnywhere, 30}, {Event::Carry, 480},
+    {Event::TwoFingers, 30}, {Event::Back, 3},    {Event::Trip, 20},        {Event::HostNative, 37},
+};
+constexpr double kLongestTripSeconds = 1.5;  // in the background
+
 class Monkey {
 public:
     Monkey(GameSession& game, uint64_t seed) : game_(game), rng_(seed) {}
@@ -77,32 +90,34 @@ public:
         }
         touched_.reset();
         const std::string before = game_.runningScreen();
-        play(rng_.range(0, 999));
+        play(pickEvent());
         // Learn where the spot touched first led (a fade has begun by then).
         game_.advance(kLookSeconds);
         const std::string after = game_.runningScreen();
         if (touched_ && after != before) ledTo_[*touched_] = after;
     }
 
-    void play(int roll) {
-        if (roll < 350) {
-            game_.tap(pickSpot(true).centre());
-        } else if (roll < 400) {
-            game_.tap(pickSpot(false).centre());
-        } else if (roll < 430) {
-            game_.tap(anywhere());
-        } else if (roll < 910) {
-            carry();
-        } else if (roll < 940) {
-            twoFingers();
-        } else if (roll < 943) {
-            backKey();
-        } else if (roll < 963) {
-            game_.toBackground();
-            game_.advance(rng_.uniform() * 1.5);
-            game_.toForeground();
-        } else {
-            hostNative();
+    Event pickEvent() {
+        int roll = rng_.range(0, kPerMille - 1);
+        for (const EventShare& e : kEventMix)
+            if ((roll -= e.perMille) < 0) return e.event;
+        return Event::HostNative;
+    }
+
+    void play(Event event) {
+        switch (event) {
+            case Event::TapThing: game_.tap(pickSpot(true).centre()); break;
+            case Event::TapSpot: game_.tap(pickSpot(false).centre()); break;
+            case Event::TapAnywhere: game_.tap(anywhere()); break;
+            case Event::Carry: carry(); break;
+            case Event::TwoFingers: twoFingers(); break;
+            case Event::Back: backKey(); break;
+            case Event::Trip:
+                game_.toBackground();
+                game_.advance(rng_.uniform() * kLongestTripSeconds);
+                game_.toForeground();
+                break;
+            case Event::HostNative: hostNative(); break;
         }
     }
 

@@ -3,7 +3,7 @@
 # filling): 100 scene changes through a replay script, then a monkey. Prints the peak resident set
 # of each and the live GL objects at the end; fails above the limit. Not part of CI.
 #   bash tools/memory.sh                 # 100 scene changes and a 20,000-event monkey
-#   bash tools/memory.sh 2000            # a shorter monkey
+#   bash tools/memory.sh 300             # a shorter monkey (software GL draws slowly: minutes a thousand)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 events=${1:-20000}
@@ -15,14 +15,15 @@ build=${SP_MEMORY_BUILD_DIR:-build-mem}
 cmake --build "$build" -j 4 --target sugarplum >/dev/null
 out=$(mktemp -d "${TMPDIR:-/tmp}/sugarplum-memory.XXXXXX")
 
-# Home -> Play -> level map (its test interstitial waited out and closed) -> Home, 50 times.
+# Home -> Play -> level map (its test interstitial waited out and closed) -> Home, 50 times. The run
+# is offline, so no rate popup covers the map.
 {
   t=4
   for _ in $(seq 1 50); do
     echo "$t tap 130 686"                   # Play
-    echo "$(( t + 8 )) tap 572 1068"         # the test ad's close button, closable 5 s after it opened
-    echo "$(( t + 10 )) tap 69 1043"         # the map's Home
-    t=$(( t + 15 ))                          # home takes taps 3.6 s after it appears
+    echo "$(( t + 7 )) tap 572 1068"         # the test ad's close button, closable 5 s after it opened
+    echo "$(( t + 8 )) tap 69 1043"          # the map's Home
+    t=$(( t + 13 ))                          # home takes taps 3.6 s after it appears
   done
 } >"$out/scene_changes.txt"
 
@@ -40,7 +41,7 @@ peak_mb() {
 }
 
 run() { LP_NUM_THREADS=2 SP_LOG_QUIET=1 "$build/sugarplum" --ads fill "$@" >/dev/null; }
-scenes_mb=$(peak_mb run --script "$out/scene_changes.txt" --data-dir "$out/data-scenes/" --trace "$out/scenes.jsonl")
+scenes_mb=$(peak_mb run --offline --script "$out/scene_changes.txt" --data-dir "$out/data-scenes/" --trace "$out/scenes.jsonl")
 changes=$(grep -c '"ev":"scene"' "$out/scenes.jsonl")
 monkey_mb=$(peak_mb run --monkey "$events" --seed 1 --data-dir "$out/data-monkey/" --trace "$out/monkey.jsonl")
 last_stats() { grep '"ev":"stats"' "$1" | tail -n 1 | sed 's/.*"gl_textures":\([0-9]*\),"gl_framebuffers":\([0-9]*\).*/\1 textures, \2 framebuffers/'; }
