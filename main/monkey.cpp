@@ -23,9 +23,9 @@ constexpr float kCanvasWidth = 640, kCanvasHeight = 1136;
 constexpr float kSceneryShare = 0.5f;
 // A child's finger moves about this far between two frames.
 constexpr float kStrokeStep = 12;
-constexpr int kMinScrubMoves = 40, kMaxScrubMoves = 260;
+constexpr int kMinScrubMoves = 60, kMaxScrubMoves = 400;
 constexpr int kMinRows = 4, kMaxRows = 10;
-constexpr int kMostPasses = 3;  // a child keeps playing with what it picked up
+constexpr int kMostPasses = 6;  // a child keeps playing with what it picked up
 // Scenery is what covers between these shares of the canvas.
 constexpr float kSmallestScenery = 0.02f, kLargestScenery = 0.6f;
 // A touched spot is judged by the scene running this long after the event.
@@ -254,8 +254,12 @@ private:
         sp::Vec2 finger = pickSpot(true).centre();
         game_.down(finger);
         game_.frame();
-        const Boxes before = boxes();
+        // A tool may only appear under the finger with the first move: judge by the second.
         const sp::Vec2 probe(float(rng_.range(0, 1) ? kProbeMove : -kProbeMove), 0);
+        finger = finger + probe;
+        game_.move(finger);
+        game_.frame();
+        const Boxes before = boxes();
         finger = finger + probe;
         game_.move(finger);
         game_.frame();
