@@ -4,9 +4,11 @@
 # of each and the live GL objects at the end; fails above the limit. Not part of CI.
 #   bash tools/memory.sh                 # 100 scene changes and a 20,000-event monkey
 #   bash tools/memory.sh 300             # a shorter monkey (software GL draws slowly: minutes a thousand)
+#   SP_MEMORY_SCENE_CYCLES=10 bash tools/memory.sh 100   # 20 scene changes, for a quick look
 set -euo pipefail
 cd "$(dirname "$0")/.."
 events=${1:-20000}
+cycles=${SP_MEMORY_SCENE_CYCLES:-50}   # two scene changes each
 limit_mb=${SP_MEMORY_LIMIT_MB:-200}
 build=${SP_MEMORY_BUILD_DIR:-build-mem}
 # Sanitizers multiply the resident set: measure a plain build.
@@ -15,11 +17,11 @@ build=${SP_MEMORY_BUILD_DIR:-build-mem}
 cmake --build "$build" -j 4 --target sugarplum >/dev/null
 out=$(mktemp -d "${TMPDIR:-/tmp}/sugarplum-memory.XXXXXX")
 
-# Home -> Play -> level map (its test interstitial waited out and closed) -> Home, 50 times. The run
+# Home -> Play -> level map (its test interstitial waited out and closed) -> Home, $cycles times. The run
 # is offline, so no rate popup covers the map.
 {
   t=4
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 "$cycles"); do
     echo "$t tap 130 686"                   # Play
     echo "$(( t + 7 )) tap 572 1068"         # the test ad's close button, closable 5 s after it opened
     echo "$(( t + 8 )) tap 69 1043"          # the map's Home
@@ -40,7 +42,8 @@ peak_mb() {
   echo $(( peak / 1024 ))
 }
 
-run() { LP_NUM_THREADS=2 SP_LOG_QUIET=1 "$build/sugarplum" --ads fill "$@" >/dev/null; }
+# exec: the sampled process is the game itself, not a shell around it.
+run() { LP_NUM_THREADS=2 SP_LOG_QUIET=1 exec "$build/sugarplum" --ads fill "$@" >/dev/null; }
 scenes_mb=$(peak_mb run --offline --script "$out/scene_changes.txt" --data-dir "$out/data-scenes/" --trace "$out/scenes.jsonl")
 changes=$(grep -c '"ev":"scene"' "$out/scenes.jsonl")
 monkey_mb=$(peak_mb run --monkey "$events" --seed 1 --data-dir "$out/data-monkey/" --trace "$out/monkey.jsonl")
