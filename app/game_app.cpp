@@ -34,22 +34,46 @@ void setVolumes(float music, float effects) {
     }
 }
 
-// Every write reaches the disk before the next one starts (the store commits each statement).
+// One commit for all of it: a kill half-way through must not leave the flag set with level 1 locked,
+// since the seeding would then never run again.
 void seedFirstLaunch(sp::SettingsStore& store) {
-    using namespace sp_app::key;
-    store.setBool(kIsGameLaunchFirstTime, true);
-    store.setBool(kIsMusicOn, true);
-    store.setBool(kIsSoundOn, true);
-    store.setInt(kIsReviewCancle, 0);
-    store.setInt(kPrvDay, 0);
-    store.setInt(kStartDay, 0);
-    store.setInt(kTotalSpin, 0);
-    store.setInt(kVideoChances, firstTimeAvalableNoOfChanceToViewVideo);
-    store.setInt(kVideoChancesForSpin, firstTimeAvalableNoOfChanceToViewVideoForSpin);
-    isSpinEnable = true;
-    store.setBool(kIsSpinEnable, isSpinEnable);
+    store.together([&store] {
+        using namespace sp_app::key;
+        store.setBool(kIsGameLaunchFirstTime, true);
+        store.setBool(kIsMusicOn, true);
+        store.setBool(kIsSoundOn, true);
+        store.setInt(kIsReviewCancle, 0);
+        store.setInt(kPrvDay, 0);
+        store.setInt(kStartDay, 0);
+        store.setInt(kTotalSpin, 0);
+        store.setInt(kVideoChances, firstTimeAvalableNoOfChanceToViewVideo);
+        store.setInt(kVideoChancesForSpin, firstTimeAvalableNoOfChanceToViewVideoForSpin);
+        isSpinEnable = true;
+        store.setBool(kIsSpinEnable, isSpinEnable);
+        for (int level = 1; level <= sp_app::kSeededLevelKeys; ++level)
+            store.setBool(sp_app::levelInfoKey(level), level == 1);
+        return true;  // a failed write fails the whole seeding by itself
+    });
+}
+
+// True when any "Level_info_%d" key was ever written: the store has been played on.
+bool holdsProgress(const sp::SettingsStore& store) {
     for (int level = 1; level <= sp_app::kSeededLevelKeys; ++level)
-        store.setBool(sp_app::levelInfoKey(level), level == 1);
+        if (store.typeOf(sp_app::levelInfoKey(level))) return true;
+    return false;
+}
+
+// The first-launch flag reads false when it is absent, and also when a foreign row holds it with
+// another type. Only the first means a first launch; seeding over the second would relock levels.
+bool needsSeeding(sp::SettingsStore& store) {
+    using sp_app::key::kIsGameLaunchFirstTime;
+    if (store.getBool(kIsGameLaunchFirstTime)) return false;
+    const std::optional<sp::SettingType> type = store.typeOf(kIsGameLaunchFirstTime);
+    if (!type || *type == sp::SettingType::Bool || !holdsProgress(store)) return true;
+    sp::log("Start-up: \"%s\" is not stored as a bool but the store holds progress; repairing it, not seeding",
+            kIsGameLaunchFirstTime);
+    store.setBool(kIsGameLaunchFirstTime, true);
+    return false;
 }
 
 // The level-information file goes to the writable directory once; an existing copy is kept.
@@ -67,15 +91,19 @@ void copyLevelInfo(const sp::Files& files) {
     sp_app::reportFileWritten(target, sp::Files::writeFileAtomic(target, *bytes));
 }
 
+// One commit, so a kill cannot leave today marked as recorded with the rest of the record missing.
 void recordDay(sp::SettingsStore& store, const sp::CalendarDate& today) {
     using namespace sp_app;
     if (store.getInt(lastDateKey(today, 0)) != 0) return;
-    store.setInt(lastDateKey(today, 0), 1);
-    store.setInt(lastDateKey(today, 1), today.day);
-    store.setInt(lastDateKey(today, 2), today.month + 1);
-    store.setInt(lastDateKey(today, 3), today.yearsSince1900);
-    store.setInt(key::kPrvDay, 0);
-    store.setInt(key::kStartDay, 1);
+    store.together([&store, &today] {
+        store.setInt(lastDateKey(today, 0), 1);
+        store.setInt(lastDateKey(today, 1), today.day);
+        store.setInt(lastDateKey(today, 2), today.month + 1);
+        store.setInt(lastDateKey(today, 3), today.yearsSince1900);
+        store.setInt(key::kPrvDay, 0);
+        store.setInt(key::kStartDay, 1);
+        return true;
+    });
 }
 
 }  // namespace
@@ -100,7 +128,7 @@ bool GameApp::applicationDidFinishLaunching() {
     if (sp::SettingsStore* store = engine.store()) {
         using namespace sp_app::key;
         store->setFloat(kAdScaleRatio, 1.0f);
-        if (!store->getBool(kIsGameLaunchFirstTime)) seedFirstLaunch(*store);
+        if (needsSeeding(*store)) seedFirstLaunch(*store);
         if (store->getInt(kIsReviewCancle) == kReviewCancelledForNow) store->setInt(kIsReviewCancle, 0);
         if (engine.files()) copyLevelInfo(*engine.files());
         recordDay(*store, engine.clock().localDate());

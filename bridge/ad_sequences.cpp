@@ -24,9 +24,13 @@ void loadOne(sp::SettingsStore& store, const SequenceRow& row) {
         return;
     }
     row.list->insert(row.list->end(), row.defaults.begin(), row.defaults.end());
-    store.setInt(counterKey, static_cast<int>(row.defaults.size()));
-    for (size_t i = 0; i < row.defaults.size(); ++i)
-        store.setString(adSequenceEntryKey(row.name, static_cast<int>(i) + 1), row.defaults[i]);
+    // One commit: a kill must not leave a counter that names entries never written.
+    store.together([&] {
+        store.setInt(counterKey, static_cast<int>(row.defaults.size()));
+        for (size_t i = 0; i < row.defaults.size(); ++i)
+            store.setString(adSequenceEntryKey(row.name, static_cast<int>(i) + 1), row.defaults[i]);
+        return true;
+    });
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
         engine_->setTextures(textures_.get());
         director.setRenderer(&drawCalls_);
     }
+    // A run is a function of its script: a screenshot's completion must not land in whichever frame
+    // the encoder happens to finish.
+    engine_->mainQueue().setWaitForExpected(true);
     sp::setHostInbox(&engine_->mainQueue());
 }
 
@@ -102,9 +105,8 @@ void GameSession::frame() {
             director.render(platform_->renderer());
             ads_->overlay()->visit(platform_->renderer(), sp::Affine::identity(), 255);
             platform_->endFrame();
-            // A picture taken in this frame is written before the next one, so when the game hears of
-            // it depends on the script alone, not on how fast the encoder thread runs meanwhile.
-            platform_->renderer().pngWriter().waitIdle();
+        } else {
+            director.step(kFrameSeconds);
         }
     } else {
         drawCalls_.setCanvas(director.getWinSize());
@@ -122,6 +124,12 @@ int GameSession::lastDrawCalls() const {
 
 size_t GameSession::textureBytes() const {
     return platform_ ? platform_->renderer().lastFrameStats().textureBytes : textures_->textureBytes();
+}
+
+int GameSession::liveTextures() const { return platform_ ? platform_->renderer().lastFrameStats().textures : 0; }
+
+int GameSession::liveFramebuffers() const {
+    return platform_ ? platform_->renderer().lastFrameStats().framebuffers : 0;
 }
 
 void GameSession::screenshot(const std::string& path, std::function<void(bool, const std::string&)> done) {
@@ -162,11 +170,11 @@ void GameSession::back() {
 }
 
 void GameSession::toBackground() {
-    if (GameApp* app = sp_app::currentGameApp()) app->applicationDidEnterBackground();
+    if (GameApp* app = sp_app::currentGameApp()) engine_->director().enterBackground(*app);
 }
 
 void GameSession::toForeground() {
-    if (GameApp* app = sp_app::currentGameApp()) app->applicationWillEnterForeground();
+    if (GameApp* app = sp_app::currentGameApp()) engine_->director().enterForeground(*app);
 }
 
 sp::Scene* GameSession::runningScene() { return engine_->director().getRunningScene(); }

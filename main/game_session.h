@@ -100,6 +100,9 @@ public:
     double lastFrameMs() const { return lastFrameMs_; }
     int lastDrawCalls() const;
     size_t textureBytes() const;
+    // Live GL textures and off-screen targets after the last frame (0 when nothing is drawn).
+    int liveTextures() const;
+    int liveFramebuffers() const;
     // True when frames are drawn by the GLES2 renderer.
     bool drawsForReal() const { return platform_ != nullptr; }
     sp::Platform* platform() { return platform_.get(); }

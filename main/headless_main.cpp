@@ -3,7 +3,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -18,6 +17,7 @@
 namespace sp_main {
 namespace {
 
+constexpr size_t kLongestScriptBytes = 4 * 1024 * 1024;  // hours of play; anything longer is not a script
 constexpr char kDemoDir[] = "demo/";
 
 }  // namespace
@@ -25,14 +25,21 @@ constexpr char kDemoDir[] = "demo/";
 int runHeadless(const Options& o) {
     Script script;
     if (!o.script.empty()) {
-        std::ifstream in(o.script);
+        std::ifstream in(o.script, std::ios::binary);
         if (!in) {
             std::cerr << "sugarplum: cannot read script " << o.script << "\n";
             return 2;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        script = parseScript(text.str());
+        // Read one byte past the limit to tell a script of exactly the limit from a longer one.
+        std::string text(kLongestScriptBytes + 1, '\0');
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<size_t>(in.gcount()));
+        if (text.size() > kLongestScriptBytes) {
+            std::cerr << "sugarplum: " << o.script << ": longer than " << kLongestScriptBytes / 1024
+                      << " KiB; not a replay script\n";
+            return 2;
+        }
+        script = parseScript(text);
         if (!script.error.empty()) {
             std::cerr << "sugarplum: " << o.script << ": " << script.error << "\n";
             return 2;
@@ -61,7 +68,9 @@ int runHeadless(const Options& o) {
     ScriptRunner runner(game);
     int code = 0;
     if (o.monkey >= 0) {
-        code = runMonkey(game, runner, o.monkey, o.seed);
+        const MonkeyReport report = runMonkey(game, runner, o.monkey, o.seed);
+        std::cout << summary(report);
+        code = report.code;
     } else if (o.demo) {
         code = runDemo(game, runner, kDemoDir);
         if (code == 0) std::cout << "demo: screenshots and contact_sheet.png in " << kDemoDir << "\n";

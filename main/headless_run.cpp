@@ -22,7 +22,7 @@ SessionConfig sessionConfig(const Options& o, const std::string& dataDir) {
     c.offline = o.offline;
     c.urlFails = o.urlFails;
     c.ads = o.ads;
-    c.offscreenGl = true;
+    c.offscreenGl = !o.noDraw;
     return c;
 }
 

@@ -58,6 +58,8 @@ std::string parseOptions(int argc, const char* const* argv, Options* o) {
             o->offline = true;
         } else if (arg == "--url-fails") {
             o->urlFails = true;
+        } else if (arg == "--no-draw") {
+            o->noDraw = true;
         } else if (arg == "--resources" || arg == "--data-dir" || arg == "--script" || arg == "--trace" ||
                    arg == "--window") {
             if (!value(&v)) return std::string(arg) + " needs a value";
@@ -102,7 +104,7 @@ std::string parseOptions(int argc, const char* const* argv, Options* o) {
 const char* usage() {
     return "usage: sugarplum [--resources DIR] [--data-dir DIR] [--window WxH]\n"
            "       sugarplum --headless [--script FILE] [--trace FILE] [--seed N] [--date YYYY-MM-DD]\n"
-           "                 [--until SECONDS] [--offline] [--ads fill|none|FILE] [--url-fails]\n"
+           "                 [--until SECONDS] [--offline] [--ads fill|none|FILE] [--url-fails] [--no-draw]\n"
            "       sugarplum --monkey N [--seed N] [--trace FILE] ...\n"
            "       sugarplum --demo [--data-dir DIR] [--trace FILE] [--seed N]\n"
            "See docs/headless.md for the script and trace formats.\n";

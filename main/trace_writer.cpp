@@ -6,6 +6,7 @@
 
 #include "app/scene_conventions.h"
 #include "engine/core/log.h"
+#include "main/text_escape.h"
 #include "sugarplum_build_settings.h"
 
 namespace sp_main {
@@ -44,25 +45,7 @@ std::string TraceWriter::str(const std::string& raw) {
     const std::string key = sp::build::kAppLovinSdkKey;
     for (size_t at = text.find(key); !key.empty() && at != std::string::npos; at = text.find(key, at))
         text.replace(at, key.size(), kBlanked);
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
+    return jsonString(text);
 }
 
 std::string TraceWriter::num(double v) {
@@ -149,7 +132,9 @@ void TraceWriter::event(const char* kind, const Fields& fields) {
     std::snprintf(t, sizeof t, "%.3f", game_.time());
     out_ << "{\"t\":" << t << ",\"ev\":\"" << kind << '"';
     for (const auto& [name, value] : fields) out_ << ",\"" << name << "\":" << value;
-    out_ << "}\n";
+    // Each line reaches the file as it happens: a run killed at any moment leaves every event up to
+    // then, and a store event is written before the store's write returns to the game.
+    out_ << "}\n" << std::flush;
 }
 
 void TraceWriter::stopped(sp::Scene* scene) {
@@ -161,7 +146,9 @@ void TraceWriter::stopped(sp::Scene* scene) {
                     {"frames", num(double(s.frames))},
                     {"max_draw_calls", num(s.maxDrawCalls)},
                     {"max_frame_ms", num(std::round(s.maxFrameMs * 1000) / 1000)},
-                    {"texture_bytes", num(double(game_.textureBytes()))}});
+                    {"texture_bytes", num(double(game_.textureBytes()))},
+                    {"gl_textures", num(game_.liveTextures())},
+                    {"gl_framebuffers", num(game_.liveFramebuffers())}});
 }
 
 void TraceWriter::finish() {

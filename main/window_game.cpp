@@ -53,8 +53,8 @@ void WindowGame::start() {
     wireGame(engine_, run);
     ads_.host().start();
     GameApp* app = sp_app::appEntryPoint();
-    platform_->onBackground = [app] { app->applicationDidEnterBackground(); };
-    platform_->onForeground = [app] { app->applicationWillEnterForeground(); };
+    platform_->onBackground = [this, app] { engine_.director().enterBackground(*app); };
+    platform_->onForeground = [this, app] { engine_.director().enterForeground(*app); };
     app->initGLContextAttrs();
     app->applicationDidFinishLaunching();
     last_ = std::chrono::steady_clock::now();
@@ -66,7 +66,10 @@ bool WindowGame::frame() {
     const float dt = std::min(std::chrono::duration<float>(now - last_).count(), kLongestFrameSeconds);
     last_ = now;
     sp::Director& director = engine_.director();
-    if (!director.isAnimating()) return true;
+    if (!director.isAnimating()) {
+        director.step(dt);  // the host's calls still run while the loop is stopped
+        return true;
+    }
     // The simulated ads lie over the scene, as the device's ad views lie over the game's.
     ads_.update();
     platform_->beginFrame(director.getWinSize());

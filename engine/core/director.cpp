@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/transition.h"
@@ -175,7 +176,10 @@ void Director::dispatchInput() {
 }
 
 void Director::step(float dt) {
-    if (!animating_) return;
+    if (!animating_) {
+        engine_.mainQueue().drain();
+        return;
+    }
     ++frames_;
     time_ += dt;
     if (VirtualClock* vc = engine_.virtualClock(); vc && &engine_.clock() == vc) vc->advance(dt);
@@ -189,6 +193,16 @@ void Director::step(float dt) {
     if (onFrameLogicDone) onFrameLogicDone();
     if (renderer_) render(*renderer_);
     ReleasePool::instance().drain();
+}
+
+void Director::enterBackground(Application& app) {
+    engine_.mainQueue().drain();
+    app.applicationDidEnterBackground();
+}
+
+void Director::enterForeground(Application& app) {
+    engine_.mainQueue().drain();
+    app.applicationWillEnterForeground();
 }
 
 void Director::render(Renderer& renderer) {

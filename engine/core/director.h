@@ -23,6 +23,7 @@
 
 namespace sp {
 
+class Application;
 class Engine;
 class TransitionFade;
 
@@ -63,8 +64,13 @@ public:
     // Queues input for the next frame's input stage (touch ids are the platform's).
     void injectTouch(TouchPhase phase, int id, Vec2 designPoint);
     void injectKey(KeyCode key, bool pressed);
-    // Advances one frame of dt seconds. Does nothing while the loop is stopped.
+    // Advances one frame of dt seconds. While the loop is stopped it only runs the work other threads
+    // queued, so a host's calls in the background act when they arrive, not after the return.
     void step(float dt);
+    // The app goes to the background or comes back: the work queued before runs first, in the order
+    // it came, then the application's handler.
+    void enterBackground(Application& app);
+    void enterForeground(Application& app);
     // Draws the running scene (and a fade over it) into the renderer.
     void render(Renderer& renderer);
     void setRenderer(Renderer* r) { renderer_ = r; }

@@ -11,6 +11,7 @@
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/gl.h"
 #include "engine/render/gl_canvas.h"
 #include "engine/render/render_texture.h"
 
@@ -310,7 +311,13 @@ void Platform::endFrame() {
         textures_->purgeUnused();
     }
     if (overlay_) overlayDrawer_.draw(*renderer_, renderer_->lastFrameStats(), frameDesign_);
-    if (!headless_) SDL_GL_SwapWindow(window_);
+    // A window's swap hands the frame to the driver; headless, nothing would, and a software driver
+    // then keeps every frame's commands and their copies of the data queued (gigabytes over a run).
+    if (headless_) {
+        glFlush();
+    } else {
+        SDL_GL_SwapWindow(window_);
+    }
 }
 
 Image Platform::readPixels() {

@@ -146,6 +146,7 @@ void GlRenderer::endFrame() {
     flush();
     frame_.textureBytes = textureBytes_;
     frame_.textures = static_cast<int>(textureSizes_.size());
+    frame_.framebuffers = framebufferCount_;
     last_ = frame_;
     if (captures_.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
@@ -367,12 +368,15 @@ uint32_t GlRenderer::createFramebuffer(uint32_t colorTexture) {
         glDeleteFramebuffers(1, &fb);
         return 0;
     }
+    ++framebufferCount_;
     return fb;
 }
 
 void GlRenderer::destroyFramebuffer(uint32_t framebuffer) {
     const GLuint fb = framebuffer;
-    if (fb) glDeleteFramebuffers(1, &fb);
+    if (!fb) return;
+    glDeleteFramebuffers(1, &fb);
+    --framebufferCount_;
 }
 
 Image GlRenderer::readPixels(int x, int y, int width, int height) {

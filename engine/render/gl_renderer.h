@@ -33,6 +33,7 @@ struct FrameStats {
     int quads = 0;
     size_t textureBytes = 0;  // all live textures: images, atlas pages, render textures
     int textures = 0;
+    int framebuffers = 0;     // live off-screen targets (render textures), the screen's own not counted
 };
 
 class GlRenderer final : public Renderer, public TextureDevice {
@@ -127,6 +128,7 @@ private:
 
     FrameStats frame_, last_;
     uint64_t totalDrawCalls_ = 0, totalQuads_ = 0;
+    int framebufferCount_ = 0;
     std::unordered_map<uint32_t, size_t> textureSizes_;
     size_t textureBytes_ = 0;
 

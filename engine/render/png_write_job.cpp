@@ -1,5 +1,5 @@
-// Writing one queued picture and posting its completion, shared by the desktop's writer thread and
-// the web build's writer, which has no threads.
+// Writing one queued picture and posting its completion (the queue expected it when the job was
+// queued), shared by the desktop's writer thread and the web build's writer, which has no threads.
 #include "engine/core/log.h"
 #include "engine/core/main_queue.h"
 #include "engine/render/png_io.h"
@@ -14,7 +14,7 @@ void writePngJob(const std::string& path, Image& image, MainQueue* queue, PngWri
     if (!ok) log("PNG not saved: %s (%s)", path.c_str(), error.c_str());
     if (!done) return;
     if (queue) {
-        queue->post([done = std::move(done), ok, path] { done(ok, path); });
+        queue->postExpected([done = std::move(done), ok, path] { done(ok, path); });
     } else {
         done(ok, path);
     }

@@ -1,6 +1,8 @@
 // The PNG writer thread: one job at a time, in the order they were queued.
 #include "engine/render/png_write_queue.h"
 
+#include "engine/core/main_queue.h"
+
 namespace sp {
 
 PngWriteQueue::PngWriteQueue() : worker_([this] { run(); }) {}
@@ -17,6 +19,7 @@ PngWriteQueue::~PngWriteQueue() {
 void PngWriteQueue::write(std::string path, Image image, MainQueue* queue, PngWriteDone done, PngAlpha alpha) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (queue && done) queue->expect();
         jobs_.push_back(Job{std::move(path), std::move(image), queue, std::move(done), alpha});
     }
     wake_.notify_one();

@@ -39,7 +39,8 @@ public:
     PngWriteQueue(const PngWriteQueue&) = delete;
     PngWriteQueue& operator=(const PngWriteQueue&) = delete;
 
-    // `done` (optional) is posted to `queue`; without a queue it runs on the worker thread.
+    // `done` (optional) is posted to `queue` as work it expects (see MainQueue::expect); without a
+    // queue it runs on the worker thread.
     void write(std::string path, Image image, MainQueue* queue, PngWriteDone done,
                PngAlpha alpha = PngAlpha::Straight);
     void waitIdle();

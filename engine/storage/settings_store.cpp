@@ -1,4 +1,5 @@
-// Settings store on SQLite: one row per key with its type, WAL journal, every statement its own commit.
+// Settings store on SQLite: one row per key with its type, WAL journal, every statement its own commit
+// unless together() groups several into one.
 #include "engine/storage/settings_store.h"
 
 #include <sqlite3.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 
 #include "engine/core/log.h"
 
@@ -70,6 +72,46 @@ const char* settingTypeName(SettingType type) {
 
 // --- the connection and its prepared statements ---
 
+namespace {
+
+// Why a file could not serve as the store. Only damage is the file's own fault (SQLite calls it
+// corrupt or not a database, or the table is someone else's); anything else (a full disk, an I/O
+// error, permissions, a lock held too long) may be gone at the next start, so the file is kept.
+struct OpenProblem {
+    bool damaged = false;
+    std::string why;
+};
+
+bool isDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// For a URI filename: the characters that would end or escape the path part.
+std::string uriPath(const std::string& path) {
+    std::string out = "file:";
+    for (char c : path) {
+        if (c == '%') out += "%25";
+        else if (c == '?') out += "%3f";
+        else if (c == '#') out += "%23";
+        else out += c;
+    }
+    return out;
+}
+
+// Rows are rebuilt in the order they were written, so the last write of a duplicated key wins,
+// which is the value the game last stored.
+constexpr char kRebuildKeyed[] =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE settings_keyed(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
+    "INSERT OR REPLACE INTO settings_keyed SELECT key, type, value FROM settings "
+    "WHERE key IS NOT NULL AND type IS NOT NULL ORDER BY rowid;"
+    "DROP TABLE settings;"
+    "ALTER TABLE settings_keyed RENAME TO settings;"
+    "COMMIT;";
+
+}  // namespace
+
 struct SettingsStore::Db {
     sqlite3* handle = nullptr;
     sqlite3_stmt* select = nullptr;
@@ -87,18 +129,55 @@ struct SettingsStore::Db {
     }
 
     // Opens `file` and proves it is a store we can use; on failure returns why and leaves it closed.
-    std::optional<std::string> open(const std::string& file) {
+    std::optional<OpenProblem> open(const std::string& file) {
         path = file;
         struct stat st {};
-        if (file != kInMemory && ::stat(file.c_str(), &st) == 0 && st.st_size == 0) return "empty file";
+        if (file != kInMemory && ::stat(file.c_str(), &st) == 0 && st.st_size == 0)
+            return OpenProblem{true, "empty file"};
         if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK)
             return failure();
         sqlite3_busy_timeout(handle, kBusyTimeoutMs);
         if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL")) return failure();
-        if (std::optional<std::string> damage = quickCheckProblem()) {
+        return prepareStore();
+    }
+
+    // An in-memory store holding a copy of what `file` holds, read without writing anything there.
+    // False (with an empty store) when the file cannot even be read.
+    bool openMemoryCopyOf(const std::string& file) {
+        path = kInMemory;
+        if (sqlite3_open_v2(kInMemory, &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+            // A plain read-only connection sees the journal too; when even that needs a write (the
+            // journal's shared-memory index on a full disk), the main file alone is read as it stands.
+            const bool copied =
+                copyFrom(uriPath(file) + "?mode=ro") || copyFrom(uriPath(file) + "?immutable=1");
+            if (copied && !prepareStore()) return true;
+        }
+        close();
+        open(kInMemory);
+        return false;
+    }
+
+    bool copyFrom(const std::string& uri) {
+        sqlite3* source = nullptr;
+        bool ok = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
+        if (ok) {
+            sqlite3_backup* copy = sqlite3_backup_init(handle, "main", source, "main");
+            ok = copy && sqlite3_backup_step(copy, -1) == SQLITE_DONE;
+            if (copy) ok = sqlite3_backup_finish(copy) == SQLITE_OK && ok;
+        }
+        sqlite3_close(source);
+        return ok;
+    }
+
+    std::optional<OpenProblem> prepareStore() {
+        if (std::optional<OpenProblem> damage = quickCheckProblem()) {
             close();
             return damage;
+        }
+        if (std::optional<OpenProblem> foreign = adoptSchema()) {
+            close();
+            return foreign;
         }
         if (!exec(kSchema) || !prepare(kSelect, &select) || !prepare(kUpsert, &upsert) ||
             !prepare(kDelete, &erase))
@@ -106,10 +185,11 @@ struct SettingsStore::Db {
         return std::nullopt;
     }
 
-    std::string failure() {
-        std::string why = handle ? sqlite3_errmsg(handle) : "out of memory";
+    OpenProblem failure() {
+        OpenProblem problem{handle && isDamage(sqlite3_extended_errcode(handle)),
+                            handle ? sqlite3_errmsg(handle) : "out of memory"};
         close();
-        return why;
+        return problem;
     }
 
     bool exec(const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
@@ -120,21 +200,53 @@ struct SettingsStore::Db {
 
     // A truncated or damaged file can open fine and fail only on the page it lost: check them all now,
     // while the store is small, instead of failing somewhere in the middle of the game.
-    std::optional<std::string> quickCheckProblem() {
+    std::optional<OpenProblem> quickCheckProblem() {
         sqlite3_stmt* check = nullptr;
-        if (!prepare("PRAGMA quick_check", &check)) return std::string(sqlite3_errmsg(handle));
-        std::optional<std::string> problem;
+        if (!prepare("PRAGMA quick_check", &check))
+            return OpenProblem{isDamage(sqlite3_extended_errcode(handle)), sqlite3_errmsg(handle)};
+        std::optional<OpenProblem> problem;
         if (sqlite3_step(check) != SQLITE_ROW) {
-            problem = sqlite3_errmsg(handle);
+            problem = OpenProblem{isDamage(sqlite3_extended_errcode(handle)), sqlite3_errmsg(handle)};
         } else {
             const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-            if (!first || std::strcmp(first, "ok") != 0) problem = oneLine(first ? first : "quick_check failed");
+            if (!first || std::strcmp(first, "ok") != 0)
+                problem = OpenProblem{true, oneLine(first ? first : "quick_check failed")};
         }
         sqlite3_finalize(check);
         return problem;
     }
 
-    // Runs a bound write statement to its end; it commits on its own (autocommit) or with its together().
+    // Our table, no table yet, or our columns without the key constraint (rebuilt with it, since
+    // without it every write added a row and reads found a stale one). Any other table named
+    // settings is someone else's.
+    std::optional<OpenProblem> adoptSchema() {
+        sqlite3_stmt* info = nullptr;
+        if (!prepare("PRAGMA table_info(settings)", &info)) return failure();
+        std::map<std::string, int> keyRank;  // column name -> position in the primary key (0: none)
+        int rc;
+        while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+            keyRank[name ? name : ""] = sqlite3_column_int(info, 5);
+        }
+        sqlite3_finalize(info);
+        if (rc != SQLITE_DONE) return failure();
+        if (keyRank.empty()) return std::nullopt;
+        const std::map<std::string, int> ours{{"key", 1}, {"type", 0}, {"value", 0}};
+        const std::map<std::string, int> unkeyed{{"key", 0}, {"type", 0}, {"value", 0}};
+        if (keyRank == ours) return std::nullopt;
+        if (keyRank != unkeyed) return OpenProblem{true, "its settings table is not ours"};
+        if (!exec(kRebuildKeyed)) {
+            OpenProblem problem{isDamage(sqlite3_extended_errcode(handle)), sqlite3_errmsg(handle)};
+            exec("ROLLBACK");
+            return problem;
+        }
+        log("Settings store %s: the settings table had no key; rebuilt it keeping each key's last value",
+            path.c_str());
+        return std::nullopt;
+    }
+
+    // Runs a bound write statement to its end; it commits on its own (autocommit) or joins the
+    // together() that is open.
     bool step(sqlite3_stmt* statement, const std::string& key) {
         const int rc = sqlite3_step(statement);
         sqlite3_reset(statement);
@@ -145,7 +257,7 @@ struct SettingsStore::Db {
     }
 };
 
-// --- opening, with corrupt files moved aside ---
+// --- opening, with damaged files moved aside ---
 
 namespace {
 
@@ -154,14 +266,13 @@ std::string moveAside(const std::string& path, const Clock& clock) {
     std::string aside = base;
     for (int n = 1; pathExists(aside); ++n) aside = base + "-" + std::to_string(n);
     if (::rename(path.c_str(), aside.c_str()) != 0) {
-        log("Settings store: cannot move %s aside (%s); removing it", path.c_str(), std::strerror(errno));
-        ::unlink(path.c_str());
-        aside.clear();
+        // Deleting it instead would lose a store that may only have looked damaged: keep it.
+        log("Settings store: cannot move %s aside (%s); leaving it in place", path.c_str(), std::strerror(errno));
+        return std::string();
     }
     // The journal belongs to the damaged file; left in place, a fresh store would replay it.
     const std::string wal = path + "-wal";
-    if (pathExists(wal) && (aside.empty() || ::rename(wal.c_str(), (aside + "-wal").c_str()) != 0))
-        ::unlink(wal.c_str());
+    if (pathExists(wal) && ::rename(wal.c_str(), (aside + "-wal").c_str()) != 0) ::unlink(wal.c_str());
     ::unlink((path + "-shm").c_str());
     return aside;
 }
@@ -169,19 +280,29 @@ std::string moveAside(const std::string& path, const Clock& clock) {
 }  // namespace
 
 SettingsStore::SettingsStore(const std::string& path, const Clock& clock) : db_(std::make_unique<Db>()) {
-    std::optional<std::string> why = db_->open(path);
-    if (!why) return;
-    if (path != kInMemory && pathExists(path)) {
+    std::optional<OpenProblem> problem = db_->open(path);
+    if (!problem) return;
+    const bool onDisk = path != kInMemory && pathExists(path);
+    if (onDisk && problem->damaged) {
         const std::string aside = moveAside(path, clock);
-        log("Settings store %s is not a usable database (%s); moved aside to %s, starting a fresh store",
-            path.c_str(), why->c_str(), aside.empty() ? "nowhere" : aside.c_str());
-        why = db_->open(path);
-        if (!why) return;
+        if (!aside.empty()) {
+            log("Settings store %s is not a usable database (%s); moved aside to %s, starting a fresh store",
+                path.c_str(), problem->why.c_str(), aside.c_str());
+            problem = db_->open(path);
+            if (!problem) return;
+        }
+    } else if (onDisk) {
+        log("Settings store %s cannot be used now (%s); the file is kept for the next start, its settings "
+            "are in memory for this run",
+            path.c_str(), problem->why.c_str());
+        if (!db_->openMemoryCopyOf(path))
+            log("Settings store: %s cannot be read either; this run starts from empty settings", path.c_str());
+        if (db_->handle) return;
     }
     log("Settings store: cannot create %s (%s); keeping settings in memory for this run", path.c_str(),
-        why->c_str());
-    why = db_->open(kInMemory);
-    if (why) log("Settings store: no in-memory store either (%s); settings will not be kept", why->c_str());
+        problem->why.c_str());
+    problem = db_->open(kInMemory);
+    if (problem) log("Settings store: no in-memory store either (%s); settings will not be kept", problem->why.c_str());
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -269,9 +390,13 @@ void bindKeyAndType(sqlite3_stmt* statement, const std::string& key, SettingType
 
 }  // namespace
 
-bool SettingsStore::committed(bool ok, const std::string& key, SettingType type, std::string valueText) {
-    if (ok) notify(SettingsWrite{key, type, std::move(valueText), false});
-    return ok;
+bool SettingsStore::committed(bool ok, SettingsWrite write) {
+    if (!ok) {
+        groupFailed_ = groupFailed_ || inTogether_;
+        return false;
+    }
+    notify(std::move(write));
+    return true;
 }
 
 void SettingsStore::notify(SettingsWrite write) {
@@ -283,15 +408,21 @@ void SettingsStore::notify(SettingsWrite write) {
 }
 
 bool SettingsStore::together(const std::function<bool()>& writes) {
-    if (inTogether_) return writes();
+    if (inTogether_) {
+        const bool wrote = writes();
+        groupFailed_ = groupFailed_ || !wrote;
+        return wrote && !groupFailed_;
+    }
     if (!db_->handle || !db_->exec("BEGIN IMMEDIATE")) {
         log("Settings store: cannot start a joint commit (%s); nothing written",
             db_->handle ? sqlite3_errmsg(db_->handle) : "no database");
         return false;
     }
     inTogether_ = true;
-    const bool wrote = writes();
+    groupFailed_ = false;
+    const bool wrote = writes() && !groupFailed_;
     inTogether_ = false;
+    groupFailed_ = false;
     std::vector<SettingsWrite> told;
     told.swap(heldBack_);
     if (!wrote || !db_->exec("COMMIT")) {
@@ -308,14 +439,14 @@ bool SettingsStore::setBool(const std::string& key, bool value) {
     if (!db_->upsert) return false;
     bindKeyAndType(db_->upsert, key, SettingType::Bool);
     sqlite3_bind_int(db_->upsert, 3, value ? 1 : 0);
-    return committed(db_->step(db_->upsert, key), key, SettingType::Bool, value ? "true" : "false");
+    return committed(db_->step(db_->upsert, key), SettingsWrite{key, SettingType::Bool, value ? "true" : "false", false});
 }
 
 bool SettingsStore::setInt(const std::string& key, int32_t value) {
     if (!db_->upsert) return false;
     bindKeyAndType(db_->upsert, key, SettingType::Int);
     sqlite3_bind_int(db_->upsert, 3, value);
-    return committed(db_->step(db_->upsert, key), key, SettingType::Int, std::to_string(value));
+    return committed(db_->step(db_->upsert, key), SettingsWrite{key, SettingType::Int, std::to_string(value), false});
 }
 
 bool SettingsStore::setFloat(const std::string& key, float value) {
@@ -327,22 +458,20 @@ bool SettingsStore::setFloat(const std::string& key, float value) {
     }
     bindKeyAndType(db_->upsert, key, SettingType::Float);
     sqlite3_bind_double(db_->upsert, 3, static_cast<double>(value));
-    return committed(db_->step(db_->upsert, key), key, SettingType::Float, shortestFloatText(value));
+    return committed(db_->step(db_->upsert, key), SettingsWrite{key, SettingType::Float, shortestFloatText(value), false});
 }
 
 bool SettingsStore::setString(const std::string& key, const std::string& value) {
     if (!db_->upsert) return false;
     bindKeyAndType(db_->upsert, key, SettingType::String);
     sqlite3_bind_text(db_->upsert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    return committed(db_->step(db_->upsert, key), key, SettingType::String, value);
+    return committed(db_->step(db_->upsert, key), SettingsWrite{key, SettingType::String, value, false});
 }
 
 bool SettingsStore::remove(const std::string& key) {
     if (!db_->erase) return false;
     sqlite3_bind_text(db_->erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    const bool ok = db_->step(db_->erase, key);
-    if (ok) notify(SettingsWrite{key, SettingType::Bool, std::string(), true});
-    return ok;
+    return committed(db_->step(db_->erase, key), SettingsWrite{key, SettingType::Bool, std::string(), true});
 }
 
 }  // namespace sp

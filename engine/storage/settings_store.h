@@ -7,11 +7,15 @@
 //   store.remove("isGameLaunchFirstTime");
 //   store.setObserver([](const sp::SettingsWrite& w) { trace(w.key, sp::settingTypeName(w.type), w.value); });
 //   sp::SettingsStore scratch(sp::SettingsStore::kInMemory, clock);   // headless runs, nothing on disk
-//   store.together([&] { return store.setBool("a", true) && store.setBool("b", false); });  // both or neither
+//   store.together([&] { return store.setBool("Level_info_1", true) && store.setBool("Level_info_2", false); });
+//                                                // one commit: after a kill, all of them or none
 //
 // A key is read with the type it was last written with; reading it as another type logs once and
-// gives that type's default. A file that is not a usable database is moved aside as
-// "<name>.corrupt-<UTC time>" and a fresh store starts in its place.
+// gives that type's default. A file that SQLite reports as corrupt or not a database, or whose
+// settings table is not ours, is moved aside as "<name>.corrupt-<UTC time>" and a fresh store starts
+// in its place. A file that cannot be opened or written for any other reason (disk full, I/O error,
+// permissions, busy) is left alone: its settings are copied into memory for this run, where they can
+// be read and changed, and the file is tried again at the next start.
 #pragma once
 
 #include <cstdint>
@@ -56,14 +60,16 @@ public:
     float getFloat(const std::string& key) const;
     std::string getString(const std::string& key) const;
 
-    // Each returns true once the value is committed; a failure logs a line.
+    // Each returns true once the value is committed (inside together(): once it is part of it);
+    // a failure logs a line.
     bool setBool(const std::string& key, bool value);
     bool setInt(const std::string& key, int32_t value);
     bool setFloat(const std::string& key, float value);
     bool setString(const std::string& key, const std::string& value);
     bool remove(const std::string& key);
-    // Runs `writes` as one commit: all of them reach the disk, or none when `writes` returns false or
-    // the commit fails (logged). The observer hears them after the commit. Nested calls join the outer one.
+    // Runs `writes` as one transaction, committed before it returns: all of them reach the disk, or
+    // none when `writes` returns false, one of its writes fails or the commit fails (logged); a kill
+    // half-way leaves none. The observer hears them after the commit. Nested calls join the outer one.
     bool together(const std::function<bool()>& writes);
 
     // The type the key was written with; nullopt when it was never written (or removed).
@@ -77,12 +83,13 @@ public:
 
 private:
     struct Db;  // keeps SQLite out of this header
-    bool committed(bool ok, const std::string& key, SettingType type, std::string valueText);
+    bool committed(bool ok, SettingsWrite write);
     void notify(SettingsWrite write);
 
     std::unique_ptr<Db> db_;
     SettingsObserver observer_;
     bool inTogether_ = false;
+    bool groupFailed_ = false;             // a write of the open together() failed
     std::vector<SettingsWrite> heldBack_;  // writes of an open together(), told once it commits
 };
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/geometry.h"
 #include "engine/core/render_types.h"
@@ -44,7 +45,11 @@ struct ParticleDesc {
 };
 
 // Reads the file at `path`. False with a reason when it is missing or not a particle dictionary;
-// keys it does not have keep the defaults above.
+// keys it does not have keep the defaults above. A number that is not a finite number as a whole
+// ("nan", "12abc") keeps the default, and one outside what a single emitter may cost is clamped
+// (docs/particles.md has the limits); each logs once.
 bool loadParticleDesc(const std::string& path, ParticleDesc& out, std::string& error);
+// The same from the file's text; `name` names it in the log.
+bool parseParticleDesc(std::string_view xml, const std::string& name, ParticleDesc& out, std::string& error);
 
 }  // namespace sp

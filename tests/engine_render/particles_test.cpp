@@ -1,5 +1,6 @@
 // Particle files, the emitter's behaviour over time, repeatability, and the falling snow.
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "engine/core/log.h"
@@ -88,6 +89,62 @@ TEST_F(Particles, BadFilesLogOneLineAndGiveAnEmptyEffect) {
         EXPECT_EQ(p->getParticleCount(), 0) << c.file;
         EXPECT_EQ(logs.lines().size(), 1u) << c.file;
         EXPECT_TRUE(logs.contains(c.line)) << (logs.lines().empty() ? "" : logs.lines()[0]);
+    }
+}
+
+// Numbers that are not wholly finite numbers keep the default; values past what one emitter may cost
+// are clamped; each logs a line, and the effect runs within its limits. (Such files once froze the
+// game for minutes, and their NaNs reached float-to-integer casts.)
+TEST_F(Particles, OddNumbersKeepTheDefaultAndCostlyOnesAreClamped) {
+    struct Case {
+        std::string key, text;
+        std::string logged;
+        std::function<bool(const ParticleDesc&)> holds;
+    };
+    const Case cases[] = {
+        {"speed", "nan-5", "speed is not a finite number", [](const ParticleDesc& d) { return d.speed == 0; }},
+        {"angle", "12abc", "angle is not a finite number", [](const ParticleDesc& d) { return d.angle == 0; }},
+        {"particleLifespan", "inf", "particleLifespan is not a finite number",
+         [](const ParticleDesc& d) { return d.lifespan == 1; }},
+        {"maxParticles", "nan", "maxParticles is not a finite number", nullptr},
+        {"maxParticles", "20000", "maxParticles 20000 is outside 0 to 1000",
+         [](const ParticleDesc& d) { return d.maxParticles == 1000; }},
+        {"startParticleSize", "2000", "startParticleSize 2000 is outside 0 to 256",
+         [](const ParticleDesc& d) { return d.startSize == 256; }},
+        {"particleLifespan", "1e30", "particleLifespan 1e+30 is outside 0 to 30",
+         [](const ParticleDesc& d) { return d.lifespan == 30; }},
+        {"emissionRate", "1e30", "emissionRate 1e+30 is outside", [](const ParticleDesc& d) { return d.emissionRate == 10000; }},
+        {"startColorRed", "-3", "startColorRed -3 is outside 0 to 1", [](const ParticleDesc& d) { return d.startColor.r == 0; }},
+        {"blendFuncSource", "1e40", "blendFuncSource 1e+40 is not a GL blend factor",
+         [](const ParticleDesc& d) { return d.blend.src == 770; }},
+        {"blendFuncDestination", "-7", "is not a GL blend factor", [](const ParticleDesc& d) { return d.blend.dst == 771; }},
+        {"emitterType", "3e9", "emitterType 3e+09 is not 0 or 1", [](const ParticleDesc& d) { return d.emitterType == 0; }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + " = " + c.text);
+        auto keys = kBurst;
+        keys[c.key] = c.text;
+        keys["duration"] = "-1";
+        const std::string name = "odd" + std::to_string(n++) + ".plist";
+        file(name, plist(keys));
+        LogCapture logs;
+        ParticleDesc d;
+        std::string why;
+        const bool read = loadParticleDesc(dir + "/" + name, d, why);
+        EXPECT_TRUE(logs.contains(c.logged)) << (logs.lines().empty() ? "no log line" : logs.lines()[0]);
+        if (!c.holds) {
+            EXPECT_FALSE(read) << "a file without a usable maxParticles is refused";
+            continue;
+        }
+        ASSERT_TRUE(read) << why;
+        EXPECT_TRUE(c.holds(d));
+        auto* p = ParticleSystem::create(d);
+        scene->addChild(p);
+        frames(30);
+        draw();
+        EXPECT_LE(p->getParticleCount(), 1000);
+        p->removeFromParent();
     }
 }
 

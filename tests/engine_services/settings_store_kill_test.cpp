@@ -1,5 +1,6 @@
 // A child process writes settings in a loop and is killed with SIGKILL at random moments: every write
 // that returned before the kill must be in the store, and the store must open cleanly each time.
+// Batches are killed the same way and must be found whole or not at all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +65,31 @@ void readAcks(int fd, std::vector<int32_t>* acks, size_t limit) {
     }
 }
 
+// Runs `writer` in a child that acks each finished write on the descriptor it is given; after `acksFirst`
+// acks and a random spin, kills it with SIGKILL. Returns every ack it wrote, those that came before
+// the kill landed included.
+std::vector<int32_t> killWhileWriting(Random& random, int acksFirst, const std::function<void(int ackFd)>& writer,
+                                      int* status) {
+    std::vector<int32_t> acks;
+    int fds[2];
+    if (pipe(fds) != 0) return acks;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        writer(fds[1]);
+        _exit(4);
+    }
+    close(fds[1]);
+    readAcks(fds[0], &acks, static_cast<size_t>(acksFirst));
+    for (volatile int spin = random.range(0, kMaxSpinBeforeKill); spin > 0; --spin) {
+    }
+    kill(child, SIGKILL);
+    readAcks(fds[0], &acks, SIZE_MAX);
+    close(fds[0]);
+    waitpid(child, status, 0);
+    return acks;
+}
+
 TEST(SettingsStoreKill, EveryReturnedWriteSurvivesSigkill) {
     test::TempDir dir;
     const std::string path = dir.file(SettingsStore::kFileName);
@@ -72,23 +99,9 @@ TEST(SettingsStoreKill, EveryReturnedWriteSurvivesSigkill) {
     std::vector<std::vector<int32_t>> acked(kKills);
 
     for (int round = 0; round < kKills; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            writeUntilKilled(path, round, fds[1]);
-        }
-        close(fds[1]);
-        readAcks(fds[0], &acked[round], static_cast<size_t>(random.range(1, kMaxAcksBeforeKill)));
-        for (volatile int spin = random.range(0, kMaxSpinBeforeKill); spin > 0; --spin) {
-        }
-        kill(child, SIGKILL);
-        readAcks(fds[0], &acked[round], SIZE_MAX);  // acks written before the kill landed count too
-        close(fds[0]);
         int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        acked[round] = killWhileWriting(random, random.range(1, kMaxAcksBeforeKill),
+                                        [&](int ackFd) { writeUntilKilled(path, round, ackFd); }, &status);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
 
         SettingsStore store(path, clock);
@@ -103,6 +116,49 @@ TEST(SettingsStoreKill, EveryReturnedWriteSurvivesSigkill) {
         for (int32_t i : acked[round]) EXPECT_TRUE(holdsNth(store, keyOf(round, i), i)) << keyOf(round, i);
     EXPECT_EQ(capture.count("is not a usable database"), 0);
     EXPECT_EQ(capture.count("Settings store"), 0);
+}
+
+// Batches of several keys are killed the same way: each one is in the store entirely or not at all.
+constexpr int kBatchKills = 60;
+constexpr int kKeysPerBatch = 16;  // as many as the first launch's seeding writes
+
+std::string batchKey(int round, int32_t batch, int k) {
+    return "b" + std::to_string(round) + "_" + std::to_string(batch) + "_" + std::to_string(k);
+}
+
+[[noreturn]] void batchUntilKilled(const std::string& path, int round, int ackFd) {
+    VirtualClock clock;
+    SettingsStore store(path, clock);
+    for (int32_t b = 0;; ++b) {
+        const bool ok = store.together([&] {
+            bool wrote = true;
+            for (int k = 0; k < kKeysPerBatch; ++k) wrote = store.setInt(batchKey(round, b, k), b) && wrote;
+            return wrote;
+        });
+        if (!ok) _exit(2);
+        if (write(ackFd, &b, sizeof b) != sizeof b) _exit(3);
+    }
+}
+
+TEST(SettingsStoreKill, AKilledBatchLeavesAllOfItsKeysOrNone) {
+    test::TempDir dir;
+    const std::string path = dir.file(SettingsStore::kFileName);
+    VirtualClock clock;
+    Random random(20251224);
+    for (int round = 0; round < kBatchKills; ++round) {
+        int status = 0;
+        const std::vector<int32_t> acks = killWhileWriting(
+            random, random.range(0, 3), [&](int ackFd) { batchUntilKilled(path, round, ackFd); }, &status);
+
+        SettingsStore store(path, clock);
+        const int32_t unacked = acks.empty() ? 0 : acks.back() + 1;
+        for (int32_t b = 0; b <= unacked; ++b) {
+            int present = 0;
+            for (int k = 0; k < kKeysPerBatch; ++k) present += store.getInt(batchKey(round, b, k)) == b ? 1 : 0;
+            if (b < unacked) EXPECT_EQ(present, kKeysPerBatch) << "round " << round << " batch " << b;
+            else EXPECT_TRUE(present == 0 || present == kKeysPerBatch) << "round " << round << ": " << present;
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
-// Settings store: typed reads and defaults, persistence across processes, corrupt files.
+// Settings store: typed reads and defaults, persistence across processes, corrupt and foreign files,
+// files that cannot be used for a while, joint commits.
 #include "engine/storage/settings_store.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -247,6 +254,192 @@ TEST_F(StoreTest, AnUncreatableFileFallsBackToMemoryAndTheGameGoesOn) {
     EXPECT_EQ(capture.count("not a usable database"), 0) << "nothing was there to move aside";
     EXPECT_TRUE(store.setInt("AD_SHOW_COUNTER", 35));
     EXPECT_EQ(store.getInt("AD_SHOW_COUNTER"), 35);
+}
+
+// --- files that cannot be used for a while ---
+
+// A store that holds progress, as the game leaves it.
+void writeProgress(const std::string& path, const Clock& clock) {
+    SettingsStore store(path, clock);
+    store.setBool("isGameLaunchFirstTime", true);
+    store.setBool("Level_info_2", true);
+}
+
+bool anythingMovedAside(const std::string& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) return true;
+    return false;
+}
+
+// Runs `body` in a child process (so limits it sets die with it); its exit code.
+int inChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST_F(StoreTest, AFileThatCannotBeUsedNowIsKeptAndItsSettingsAreInMemoryForTheRun) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> obstruct;  // runs in the child, before opening
+        std::function<void(const std::string& path)> clear;      // runs in the parent afterwards
+    } cases[] = {
+        {"disk full",
+         [](const std::string& path) {
+             // Not one more byte may be written anywhere: the journal's index cannot grow.
+             signal(SIGXFSZ, SIG_IGN);
+             const rlimit none{0, 0};
+             setrlimit(RLIMIT_FSIZE, &none);
+             (void)path;
+         },
+         [](const std::string&) {}},
+        {"held by another writer",
+         [](const std::string& path) {
+             // Another connection keeps the file locked past the store's busy wait.
+             sqlite3* other = nullptr;
+             sqlite3_open(path.c_str(), &other);
+             sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN IMMEDIATE; UPDATE settings SET value = value;",
+                          nullptr, nullptr, nullptr);
+         },
+         [](const std::string&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir caseDir;
+        const std::string file = caseDir.file(SettingsStore::kFileName);
+        writeProgress(file, clock);
+        const std::optional<std::string> before = Files::readFile(file);
+        const int code = inChild([&] {
+            c.obstruct(file);
+            LogCapture capture;
+            SettingsStore store(file, clock);
+            if (store.path() != SettingsStore::kInMemory) return 1;
+            if (!store.getBool("Level_info_2")) return 2;  // the progress is seen in this run
+            if (!store.setBool("Level_info_3", true) || !store.getBool("Level_info_3")) return 3;
+            if (capture.count("the file is kept for the next start") != 1) return 4;
+            if (capture.count("not a usable database") != 0) return 5;
+            return 0;
+        });
+        EXPECT_EQ(code, 0);
+        c.clear(file);
+        EXPECT_EQ(Files::readFile(file), before) << "the store file is left as it was";
+        EXPECT_FALSE(anythingMovedAside(caseDir.path()));
+        SettingsStore next(file, clock);
+        EXPECT_EQ(next.path(), file) << "the next start uses the file again";
+        EXPECT_TRUE(next.getBool("Level_info_2"));
+        EXPECT_TRUE(next.getBool("isGameLaunchFirstTime"));
+    }
+}
+
+// --- settings tables that are not ours ---
+
+void makeDatabase(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+int rowsOf(const std::string& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM settings WHERE key = ?1", -1, &count, nullptr);
+    sqlite3_bind_text(count, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    const int n = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+    return n;
+}
+
+TEST_F(StoreTest, ASettingsTableOfAnotherShapeIsMovedAside) {
+    for (const char* sql : {
+             "CREATE TABLE settings(name TEXT, val); INSERT INTO settings VALUES('isMusicOn', 1);",
+             "CREATE TABLE settings(key, type, value, extra); INSERT INTO settings VALUES('a', 'bool', 1, 2);",
+             "CREATE TABLE settings(key, type, value, PRIMARY KEY(type)); INSERT INTO settings VALUES('a', 'bool', 1);",
+         }) {
+        SCOPED_TRACE(sql);
+        test::TempDir caseDir;
+        const std::string file = caseDir.file(SettingsStore::kFileName);
+        makeDatabase(file, sql);
+        LogCapture capture;
+        SettingsStore store(file, clock);
+        EXPECT_EQ(capture.count("its settings table is not ours"), 1);
+        EXPECT_EQ(store.path(), file);
+        EXPECT_TRUE(anythingMovedAside(caseDir.path()));
+        EXPECT_TRUE(store.setBool("isMusicOn", true));
+        EXPECT_TRUE(store.getBool("isMusicOn"));
+    }
+}
+
+TEST_F(StoreTest, ATableWithoutItsKeyIsRebuiltKeepingTheLastValueOfEachKey) {
+    makeDatabase(path,
+                 "CREATE TABLE settings(key TEXT, type TEXT, value);"
+                 "INSERT INTO settings VALUES('Level_info_2', 'bool', 0);"
+                 "INSERT INTO settings VALUES('isMusicOn', 'bool', 1);"
+                 "INSERT INTO settings VALUES('Level_info_2', 'bool', 1);"
+                 "INSERT INTO settings VALUES(NULL, 'bool', 1);");
+    {
+        LogCapture capture;
+        SettingsStore store(path, clock);
+        EXPECT_EQ(capture.count("rebuilt it keeping each key's last value"), 1);
+        EXPECT_EQ(store.path(), path);
+        EXPECT_TRUE(store.getBool("Level_info_2")) << "the later row is the value last stored";
+        EXPECT_TRUE(store.getBool("isMusicOn"));
+        EXPECT_TRUE(store.setBool("Level_info_2", false));
+        EXPECT_FALSE(store.getBool("Level_info_2"));
+    }
+    EXPECT_FALSE(anythingMovedAside(dir.path()));
+    EXPECT_EQ(rowsOf(path, "Level_info_2"), 1);
+    SettingsStore store(path, clock);
+    EXPECT_FALSE(store.getBool("Level_info_2"));
+}
+
+// --- joint commits ---
+
+TEST_F(StoreTest, AJointCommitIsHeardOnceCommittedAndReadsItsOwnWrites) {
+    SettingsStore store(path, clock);
+    std::vector<std::string> heard;
+    store.setObserver([&](const SettingsWrite& w) { heard.push_back(w.key); });
+    const bool ok = store.together([&] {
+        store.setBool("Level_info_1", true);
+        EXPECT_TRUE(store.together([&] { return store.setInt("Prv_Day", 0); }));
+        store.setBool("Level_info_2", false);
+        EXPECT_TRUE(heard.empty()) << "nothing is heard before the commit";
+        EXPECT_TRUE(store.getBool("Level_info_1")) << "a joint commit reads its own writes";
+        return true;
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Level_info_1", "Prv_Day", "Level_info_2"}));
+    SettingsStore reopened(path, clock);
+    EXPECT_TRUE(reopened.getBool("Level_info_1"));
+    EXPECT_EQ(reopened.typeOf("Prv_Day"), SettingType::Int);
+}
+
+TEST_F(StoreTest, AJointCommitThatCannotBeginLeavesNoneOfItsWrites) {
+    SettingsStore store(path, clock);
+    store.setBool("Level_info_2", true);
+    std::vector<std::string> heard;
+    store.setObserver([&](const SettingsWrite& w) { heard.push_back(w.key); });
+    // A second connection holds the write lock past the store's busy wait: the commit cannot begin.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture capture;
+    EXPECT_FALSE(store.together([&] {
+        store.setBool("Level_info_2", false);
+        return store.setBool("Level_info_3", true);
+    }));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(capture.count("nothing written"), 1);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(store.getBool("Level_info_2"));
+    EXPECT_FALSE(store.typeOf("Level_info_3").has_value());
 }
 
 }  // namespace

@@ -6,6 +6,9 @@ sp_add_test(engine_storage_tests
   ${sp_services_dir}/settings_store_test.cpp
   ${sp_services_dir}/settings_store_kill_test.cpp
 )
+# The store tests build foreign and locked databases with SQLite itself.
+find_package(SQLite3 REQUIRED)
+target_link_libraries(engine_storage_tests PRIVATE SQLite::SQLite3)
 
 sp_add_test(engine_plist_tests ${sp_services_dir}/plist_test.cpp)
 

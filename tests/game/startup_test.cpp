@@ -1,9 +1,14 @@
 // Start-up and lifecycle: seeding, the daily record, the level file, volumes in and out of the background.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/game_app.h"
 #include "app/game_services.h"
 #include "app/settings_keys.h"
+#include "main/headless_run.h"
 #include "tests/game/game_harness.h"
 
 namespace {
@@ -63,6 +68,74 @@ TEST_F(StartupTest, LosingTheFirstLaunchKeySeedsAgain) {
     EXPECT_FALSE(game().store().getBool(levelInfoKey(4)));
     EXPECT_TRUE(game().store().getBool(key::kIsMusicOn));
     EXPECT_EQ(game().store().getInt(key::kVideoChances), 7);
+}
+
+// The first launch is killed right after the n-th write the store reports, for every n up to the end
+// of the start-up's own writes: whatever it committed, the next launch opens on level 1 with the
+// whole seeding and a whole daily record.
+TEST_F(StartupTest, AFirstLaunchKilledAfterAnyWriteLeavesAPlayableStore) {
+    constexpr int kStartUpWrites = 25;  // ratio, 16 seeded keys, 6 of the daily record, 2 switches
+    const sp::CalendarDate day{125, 11, 23};
+    for (int n = 1; n <= kStartUpWrites; ++n) {
+        SCOPED_TRACE(n);
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            sp_main::SessionConfig c;
+            c.dataDir = dataDir;
+            c.resourcesDir = resourcesDir;
+            c.date = day;
+            sp_main::GameSession session(c);
+            int heard = 0;
+            session.store().setObserver([&heard, n](const sp::SettingsWrite&) {
+                if (++heard == n) raise(SIGKILL);
+            });
+            session.start();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        boot(day);
+        sp::SettingsStore& s = game().store();
+        EXPECT_TRUE(s.getBool(levelInfoKey(1)));
+        for (int level = 2; level <= kSeededLevelKeys; ++level)
+            EXPECT_EQ(s.typeOf(levelInfoKey(level)), sp::SettingType::Bool) << level;
+        EXPECT_EQ(s.getInt(key::kVideoChances), 7);
+        EXPECT_EQ(s.getInt(lastDateKey(day, 1)), day.day);
+        EXPECT_EQ(s.getInt(lastDateKey(day, 3)), day.yearsSince1900);
+        EXPECT_EQ(s.getInt(key::kStartDay), 1);
+    }
+}
+
+// A first-launch flag held by a row of another type reads false. Over a played store that is repaired,
+// never a reason to seed and relock; on a store without progress the seeding runs as on a first launch.
+TEST_F(StartupTest, AFirstLaunchFlagOfAnotherTypeNeverRelocksProgress) {
+    struct Case {
+        const char* name;
+        bool played;
+        bool level2AfterStart;
+    };
+    for (const Case c : {Case{"played", true, true}, Case{"never played", false, false}}) {
+        SCOPED_TRACE(c.name);
+        boot();
+        sp::SettingsStore& s = game().store();
+        if (c.played) {
+            s.setBool(levelInfoKey(2), true);
+        } else {
+            for (int level = 1; level <= kSeededLevelKeys; ++level) s.remove(levelInfoKey(level));
+        }
+        s.setBool(key::kIsMusicOn, false);
+        s.setString(key::kIsGameLaunchFirstTime, "true");
+        relaunch();
+        sp::SettingsStore& after = game().store();
+        EXPECT_EQ(after.getBool(levelInfoKey(2)), c.level2AfterStart);
+        EXPECT_TRUE(after.getBool(levelInfoKey(1)));
+        EXPECT_EQ(after.typeOf(key::kIsGameLaunchFirstTime), sp::SettingType::Bool);
+        EXPECT_TRUE(after.getBool(key::kIsGameLaunchFirstTime));
+        EXPECT_EQ(after.getBool(key::kIsMusicOn), !c.played) << "seeded only when there was no progress";
+    }
 }
 
 TEST_F(StartupTest, ReviewStateTwoBecomesZero) {
@@ -145,6 +218,33 @@ TEST_F(StartupTest, VolumesAfterBackgroundAndForeground) {
         after(0.5);
         game().toForeground();
         EXPECT_TRUE(game().engine().director().isAnimating());
+        EXPECT_FLOAT_EQ(musicVolume(), c.musicAfter);
+        EXPECT_FLOAT_EQ(effectsVolume(), c.effectsAfter);
+    }
+}
+
+// Host natives that come while the app is in the background act in the order the host sent them,
+// around the lifecycle handlers: a volumeOn in the background is overridden by the return's volumes.
+TEST_F(StartupTest, HostNativesInTheBackgroundActInArrivalOrder) {
+    struct Case {
+        const char* name;
+        bool framesInBackground;  // the host's call and the return come within one frame, or not
+        float musicInBackground, musicAfter, effectsAfter;
+    };
+    const Case cases[] = {
+        {"volumeOn, then the return at once", false, 0.0f, 0.1f, 1.0f},
+        {"volumeOn, a while in the background, the return", true, 0.6f, 0.1f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boot();
+        at(1.0);
+        game().toBackground();
+        sp_main::ScriptRunner::callNativeFromHostThread("volumeOn", "");
+        if (c.framesInBackground) after(0.5);
+        EXPECT_FLOAT_EQ(musicVolume(), c.musicInBackground);
+        game().toForeground();
+        after(0.1);
         EXPECT_FLOAT_EQ(musicVolume(), c.musicAfter);
         EXPECT_FLOAT_EQ(effectsVolume(), c.effectsAfter);
     }

@@ -1,20 +1,28 @@
 # Scene tests of the game: the real GameApp, headless, driven like a player, on the generated art.
 file(GLOB sp_game_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
-sp_add_test(game_tests ${CMAKE_CURRENT_LIST_DIR}/game_harness.cpp ${sp_game_tests})
+sp_add_test(game_tests ${CMAKE_CURRENT_LIST_DIR}/game_harness.cpp ${CMAKE_CURRENT_LIST_DIR}/json_line.cpp
+            ${sp_game_tests})
 target_link_libraries(game_tests PRIVATE sp_runner)
-target_compile_definitions(game_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}")
-add_dependencies(game_tests sp_resources)
+# The trace tests run the executable itself, as CI and the soak do.
+target_compile_definitions(game_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}"
+                           SUGARPLUM_EXE="$<TARGET_FILE:sugarplum>" SUGARPLUM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+add_dependencies(game_tests sp_resources sugarplum)
 
-# The executable itself: a replay script with its trace, and a short monkey (run under the sanitizers in CI).
+# The executable itself: a replay script with its trace, and a short monkey that reaches the spa (run
+# under the sanitizers in CI).
 add_test(NAME sugarplum_replay
          COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/replay/home_map_panel.txt
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/replay -P ${CMAKE_CURRENT_LIST_DIR}/replay/check_replay.cmake)
 add_test(NAME sugarplum_monkey
-         COMMAND $<TARGET_FILE:sugarplum> --monkey 300 --seed 11 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/monkey-data/
-                 --trace ${CMAKE_CURRENT_BINARY_DIR}/monkey.jsonl)
+         COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/monkey
+                 -P ${CMAKE_CURRENT_LIST_DIR}/replay/check_monkey.cmake)
+# The monkey once more, drawing every frame through GL: fewer events, as each frame is drawn.
+add_test(NAME sugarplum_monkey_drawn
+         COMMAND $<TARGET_FILE:sugarplum> --monkey 40 --seed 11 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/monkey-drawn-data/
+                 --trace ${CMAKE_CURRENT_BINARY_DIR}/monkey-drawn.jsonl)
 # These two draw through the system's GL driver, whose own allocations outlive the process's end;
 # leaks of our code are checked by game_tests, which draw nothing.
-set_tests_properties(sugarplum_replay sugarplum_monkey PROPERTIES TIMEOUT 600
+set_tests_properties(sugarplum_replay sugarplum_monkey sugarplum_monkey_drawn PROPERTIES TIMEOUT 600
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 
 # The whole game through the executable: a first launch, the five levels, the final view, Home.
