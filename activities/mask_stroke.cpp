@@ -5,8 +5,8 @@
 
 namespace sp_spa {
 
-int drawMaskStroke(FaceCanvas& canvas, sp::Sprite* dot, sp::Vec2 from, sp::Vec2 to, sp::Vec2 offset,
-                   sp::Node* probe) {
+int drawMaskStroke(sp::OffscreenCanvas& canvas, sp::Sprite* dot, sp::BlendFunc blend, sp::Vec2 from, sp::Vec2 to,
+                   sp::Vec2 offset, sp::Node* probe) {
     const float d = from.distance(to);
     if (!(d > kMinStroke) || !dot) return 0;
     const int m = static_cast<int>(d);
@@ -15,9 +15,8 @@ int drawMaskStroke(FaceCanvas& canvas, sp::Sprite* dot, sp::Vec2 from, sp::Vec2 
     for (int i = 0; i < m; ++i) {
         const float t = static_cast<float>(i) / d;
         const sp::Vec2 at = from + step * t + offset;
-        dot->setPosition(at);
         if (probe) probe->setPosition(at);
-        canvas.draw(dot);
+        canvas.drawDot(dot, at, blend);
     }
     canvas.end();
     return m;

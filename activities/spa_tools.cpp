@@ -89,8 +89,8 @@ void spa_View::moveBrush(int tool, sp::Vec2 p) {
         sp_app::playSound(kRubSound);
         scheduleOnce([this](float dt) { rub_Sound(dt); }, kRubSoundGap, "rub_Sound");
     }
-    drawMaskStroke(*faceTexture, eraserDot.get(), strokePrevPoint, strokePoint, tool == 1 ? kBrush1Dot : kBrush5Dot,
-                   probe);
+    drawMaskStroke(*faceTexture, eraserDot.get(), eraseBlend, strokePrevPoint, strokePoint,
+                   tool == 1 ? kBrush1Dot : kBrush5Dot, probe);
     strokePrevPoint = strokePoint;
     for (sp::Sprite* c : coveragePoint) {
         if (c->getTag() == kTagDone || !probeTouches(c)) continue;

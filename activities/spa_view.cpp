@@ -58,7 +58,6 @@ bool spa_View::init() {
     eraserDot.reset(sp::Sprite::createWithFrame(brushDot->getFrame()));
     eraserDot->setScale(brushDot->getScaleX(), brushDot->getScaleY());
     eraserDot->setColor(brushDot->getColor());
-    eraserDot->setBlendFunc(eraseBlend);
     buildClock();
     sp_app::addBannerPlaceholder(this);
     return true;
@@ -144,7 +143,7 @@ void spa_View::buildScene() {
     // As large as the background image, so its pixels are the scene's design units.
     sp::Size canvas = background->getContentSize();
     if (canvas.width <= 0 || canvas.height <= 0) canvas = {kCentre.x * 2, kCentre.y * 2};
-    faceTexture = sp_spa::createFaceCanvas(static_cast<int>(canvas.width), static_cast<int>(canvas.height));
+    faceTexture = sp::Engine::current().createCanvas(static_cast<int>(canvas.width), static_cast<int>(canvas.height));
     faceTexture->node()->setPosition(kCentre);
     addChild(faceTexture->node(), kFaceTextureZ);
 

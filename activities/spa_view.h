@@ -17,7 +17,6 @@
 #include <memory>
 #include <vector>
 
-#include "activities/face_canvas.h"
 #include "activities/spa_layout.h"
 #include "app/done_button.h"
 #include "app/effect_node.h"
@@ -25,6 +24,7 @@
 #include "app/touch_switch.h"
 #include "engine/core/events.h"
 #include "engine/core/sprite.h"
+#include "engine/render/offscreen_canvas.h"
 
 class SettingPanel;
 
@@ -81,7 +81,7 @@ public:
     sp::Sprite* rightEyebrow = nullptr;
     sp::Sprite* character = nullptr;
     sp::Sprite* maskSprite = nullptr;
-    std::unique_ptr<sp_spa::FaceCanvas> faceTexture;
+    std::unique_ptr<sp::OffscreenCanvas> faceTexture;
     sp::Sprite* brushDot = nullptr;
     sp::Sprite* probe = nullptr;
     sp::Sprite* waterDrops = nullptr;

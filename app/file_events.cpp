@@ -1,18 +1,18 @@
-// File-write observer.
+// File-write reports, handed to the engine's writable directory.
 #include "app/file_events.h"
 
-namespace sp_app {
-namespace {
-FileObserver& observer() {
-    static FileObserver o;
-    return o;
-}
-}  // namespace
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
 
-void setFileObserver(FileObserver o) { observer() = std::move(o); }
+namespace sp_app {
 
 void reportFileWritten(const std::string& fullPath, bool ok) {
-    if (observer()) observer()(fullPath, ok);
+    if (sp::Files* files = sp::Engine::current().files()) {
+        files->reportWritten(fullPath, ok);
+    } else {
+        sp::logOnce("file-report-no-files", "File written without a writable directory: %s", fullPath.c_str());
+    }
 }
 
 }  // namespace sp_app

@@ -1,16 +1,15 @@
 // Files the game writes into its writable directory, reported for the trace.
 //
-//   sp_app::reportFileWritten(path, ok);                  // after a copy, a photo, a screenshot
-//   sp_app::setFileObserver([](const std::string& path, bool ok) { ... });
+//   sp_app::reportFileWritten(path, ok);     // after a copy; canvases and captures report their own
+//
+// Reports go to the writable directory's observer (sp::Files::setWriteObserver), where the trace
+// listens to every file written, by the game or by the engine's canvases.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace sp_app {
 
-using FileObserver = std::function<void(const std::string& fullPath, bool ok)>;
-void setFileObserver(FileObserver observer);
 void reportFileWritten(const std::string& fullPath, bool ok);
 
 }  // namespace sp_app

@@ -8,12 +8,12 @@
 #include <memory>
 #include <new>
 
-#include "activities/face_canvas_gl.h"
 #include "activities/mask_stroke.h"
 #include "activities/spa_layout.h"
 #include "activities/spa_view.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/render/gl_canvas.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -46,16 +46,12 @@ struct SpaRig {
     SpaRig() {
         platform->attach(engine);
         platform->textures().addSearchPath(SP_GENERATED_RESOURCES);
-        sp_spa::useRenderTextures(platform->renderer());
         engine.director().runWithScene(spa_View::createScene());
         platform->frame(engine.director(), kFrame);
         spa = static_cast<spa_View*>(engine.director().getRunningScene()->getChildren().front());
-        texture = static_cast<sp_spa::RenderTextureCanvas*>(spa->faceTexture.get())->texture();
+        texture = static_cast<sp::GlCanvas*>(spa->faceTexture.get())->texture();
     }
-    ~SpaRig() {
-        sp_spa::setFaceCanvasFactory({});
-        engine.director().end();
-    }
+    ~SpaRig() { engine.director().end(); }
     // Waits until the texture's queued drawing is done, by reading one of its pixels back.
     void sync() {
         texture->begin();
@@ -68,16 +64,16 @@ void BM_WholeFaceStroke(benchmark::State& state) {
     SpaRig rig;
     long allocations = 0, strokes = 0;
     // One stroke first: the GL driver builds and caches its code for this blend on first use.
-    int dots = sp_spa::drawMaskStroke(*rig.spa->faceTexture, rig.spa->eraserDot.get(), kStrokeFrom, kStrokeTo,
-                                      sp_spa::kBrush1Dot, rig.spa->probe);
+    int dots = sp_spa::drawMaskStroke(*rig.spa->faceTexture, rig.spa->eraserDot.get(), rig.spa->eraseBlend, kStrokeFrom,
+                                      kStrokeTo, sp_spa::kBrush1Dot, rig.spa->probe);
     for (auto _ : state) {
         state.PauseTiming();
         rig.spa->resetTexture();
         rig.sync();
         state.ResumeTiming();
         const long before = gAllocations.load();
-        dots = sp_spa::drawMaskStroke(*rig.spa->faceTexture, rig.spa->eraserDot.get(), kStrokeFrom, kStrokeTo,
-                                      sp_spa::kBrush1Dot, rig.spa->probe);
+        dots = sp_spa::drawMaskStroke(*rig.spa->faceTexture, rig.spa->eraserDot.get(), rig.spa->eraseBlend, kStrokeFrom,
+                                      kStrokeTo, sp_spa::kBrush1Dot, rig.spa->probe);
         const long after = gAllocations.load();
         rig.sync();
         state.PauseTiming();

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "app/game_app.h"
-#include "app/screen_capture.h"
 #include "bridge/ad_network.h"
 #include "bridge/comman_bridge.h"
 #include "engine/audio/sdl_audio.h"
@@ -79,11 +78,7 @@ int runDesktop(const Options& o) {
     engine.setMessages(&messages);
     platform->attach(engine);
     if (!o.resources.empty()) platform->textures().addSearchPath(o.resources);
-    wireRenderTextures(&platform->renderer());
     sp::setHostInbox(&engine.mainQueue());
-    sp_app::setScreenCapture([&](const std::string& file, sp_app::CaptureDone done) {
-        platform->captureScreen(files.writablePath(), file, std::move(done));
-    });
 
     wireGame();
     AdNetwork::setPlugins(ads.plugins());
@@ -113,7 +108,6 @@ int runDesktop(const Options& o) {
     sp::setHostInbox(nullptr);
     AdNetwork::destroyInstance();
     AdNetwork::setPlugins({});
-    sp_app::setScreenCapture(nullptr);
     engine.director().end();
     sp_app::destroyGameApp();
     return 0;

@@ -6,7 +6,6 @@
 #include "app/game_app.h"
 #include "app/globals.h"
 #include "app/scene_conventions.h"
-#include "app/screen_capture.h"
 #include "bridge/ad_network.h"
 #include "engine/core/log.h"
 #include "engine/host/host_inbox.h"
@@ -54,14 +53,7 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
     if (platform_) {
         platform_->attach(*engine_);
         if (!config.resourcesDir.empty()) platform_->textures().addSearchPath(config.resourcesDir);
-        wireRenderTextures(&platform_->renderer());
-        sp::Files* files = files_.get();
-        sp::Platform* platform = platform_.get();
-        sp_app::setScreenCapture([files, platform](const std::string& file, sp_app::CaptureDone done) {
-            platform->captureScreen(files->writablePath(), file, std::move(done));
-        });
     } else {
-        wireRenderTextures(nullptr);
         textures_ = std::make_unique<HeadlessTextures>(*files_);
         engine_->setTextures(textures_.get());
         director.setRenderer(&drawCalls_);
@@ -70,9 +62,7 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
 }
 
 GameSession::~GameSession() {
-    wireRenderTextures(nullptr);
     sp::setHostInbox(nullptr);
-    sp_app::setScreenCapture(nullptr);
     AdNetwork::destroyInstance();
     AdNetwork::setPlugins({});
     engine_->director().end();

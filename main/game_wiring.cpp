@@ -1,7 +1,6 @@
 // The screen table. Levels whose activity is not built yet open the placeholder.
 #include "main/game_wiring.h"
 
-#include "activities/face_canvas_gl.h"
 #include "activities/spa_view.h"
 #include "app/screen_factories.h"
 #include "bridge/ad_network.h"
@@ -32,14 +31,6 @@ void wireGame() {
     CommanBridge::setReviewPopupFactory([]() -> sp::Node* { return RatePopup::create(); });
     sp_bridge::installHostNatives();
     sp_bridge::pivotScenesAtTop(sp::Engine::current().director());
-}
-
-void wireRenderTextures(sp::GlRenderer* renderer) {
-    if (renderer) {
-        sp_spa::useRenderTextures(*renderer);
-    } else {
-        sp_spa::setFaceCanvasFactory({});
-    }
 }
 
 }  // namespace sp_main

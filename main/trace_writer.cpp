@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/file_events.h"
 #include "app/scene_conventions.h"
 #include "engine/core/log.h"
 #include "sugarplum_build_settings.h"
@@ -122,7 +121,7 @@ TraceWriter::TraceWriter(std::ostream& out, GameSession& game) : out_(out), game
     game.messages().setObserver([this](const sp::MessageEvent& e) {
         event("message", {{"title", str(e.title)}, {"text", str(e.text)}});
     });
-    sp_app::setFileObserver([this](const std::string& path, bool ok) {
+    game.files().setWriteObserver([this](const std::string& path, bool ok) {
         event("file", {{"path", str(relativeTo(path, game_.files().writablePath()))}, {"ok", boolean(ok)}});
     });
     previousSink_ = sp::setLogSink([this](const std::string& line) {
@@ -133,7 +132,7 @@ TraceWriter::TraceWriter(std::ostream& out, GameSession& game) : out_(out), game
 
 TraceWriter::~TraceWriter() {
     sp::setLogSink(previousSink_);
-    sp_app::setFileObserver(nullptr);
+    game_.files().setWriteObserver(nullptr);
     game_.onSceneStart = nullptr;
     game_.onSceneStop = nullptr;
     game_.onFrame = nullptr;

@@ -4,7 +4,6 @@
 #include "app/game_app.h"
 #include "app/globals.h"
 #include "app/scene_conventions.h"
-#include "app/screen_capture.h"
 #include "app/screen_factories.h"
 #include "app/settings_keys.h"
 #include "bridge/comman_bridge.h"
@@ -159,8 +158,8 @@ void SettingPanel::shareScreenshot() {
     setVisible(false);
     if (sp::Scene* scene = sp::Engine::current().director().getRunningScene()) scene->setScaleY(1.0f);
     sp::RefPtr<SettingPanel> self(this);  // the completion may come after the scene is gone
-    sp_app::captureScreen(kScreenshotFile,
-                          [self](bool ok, const std::string& path) { self->afterCaptured(ok, path); });
+    sp::Engine::current().captureScreen(kScreenshotFile,
+                                        [self](bool ok, const std::string& path) { self->afterCaptured(ok, path); });
     isShareRunning = true;
 }
 

@@ -1,4 +1,9 @@
+// The engine context, and the canvases it hands out with or without a renderer.
 #include "engine/core/engine.h"
+
+#include "engine/core/log.h"
+#include "engine/render/canvas_save.h"
+#include "engine/render/recording_canvas.h"
 
 namespace sp {
 
@@ -15,6 +20,22 @@ Engine::~Engine() {
     director_.reset();
     ReleasePool::instance().drain();
     current_ = previous_;
+}
+
+std::unique_ptr<OffscreenCanvas> Engine::createCanvas(int width, int height) {
+    if (canvasBackend_) return canvasBackend_->createCanvas(width, height);
+    logOnce("canvas-recording", "Canvas: no renderer attached; offscreen canvases are recorded, not drawn");
+    return std::make_unique<RecordingCanvas>(*this, width, height);
+}
+
+void Engine::captureScreen(const std::string& fileName, CanvasSaved done) {
+    if (canvasBackend_) {
+        canvasBackend_->captureScreen(fileName, std::move(done));
+        return;
+    }
+    logOnce("capture-missing", "Screen capture: no renderer attached; %s not written", fileName.c_str());
+    const std::string path = canvasFilePath(*this, fileName);
+    reportSaveFailed(*this, path.empty() ? fileName : path, std::move(done));
 }
 
 }  // namespace sp

@@ -4,13 +4,18 @@
 //   engine.director().runWithScene(scene);
 //   engine.director().step(1.0f / 60);
 //   sp::Engine::current().random().next();   // game code: the installed instance
+//   auto canvas = sp::Engine::current().createCanvas(640, 1136);   // see offscreen_canvas.h
+//   sp::Engine::current().captureScreen("Saved_Image.png", done);   // the next frame, as a PNG
 //
 // Platform services (textures, audio, store, host...) are attached by the platform at start-up
-// and may be null in logic-only tests. Exactly one Engine is current at a time.
+// and may be null in logic-only tests. Exactly one Engine is current at a time. Without a canvas
+// backend (no renderer) canvases are recorded, not drawn, and screen captures fail.
 #pragma once
 
 #include <cassert>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/action.h"
 #include "engine/core/clock.h"
@@ -23,9 +28,11 @@
 namespace sp {
 
 class Audio;
+class CanvasBackend;
 class Files;
 class HostCalls;
 class MessageBox;
+class OffscreenCanvas;
 class SettingsStore;
 class UrlOpener;
 
@@ -71,6 +78,12 @@ public:
     void setUrls(UrlOpener* u) { urls_ = u; }
     void setMessages(MessageBox* m) { messages_ = m; }
 
+    // Offscreen canvases and screen captures: on the attached backend, else recorded / failed.
+    std::unique_ptr<OffscreenCanvas> createCanvas(int width, int height);
+    void captureScreen(const std::string& fileName, std::function<void(bool ok, const std::string& fullPath)> done);
+    CanvasBackend* canvasBackend() const { return canvasBackend_; }
+    void setCanvasBackend(CanvasBackend* b) { canvasBackend_ = b; }
+
 private:
     static Engine* current_;
     Engine* previous_ = nullptr;
@@ -88,6 +101,7 @@ private:
     HostCalls* host_ = nullptr;
     UrlOpener* urls_ = nullptr;
     MessageBox* messages_ = nullptr;
+    CanvasBackend* canvasBackend_ = nullptr;
     std::unique_ptr<Director> director_;
 };
 

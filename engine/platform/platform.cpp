@@ -11,6 +11,7 @@
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/gl_canvas.h"
 #include "engine/render/render_texture.h"
 
 namespace sp {
@@ -102,6 +103,7 @@ Platform::~Platform() {
     if (context_) {
         SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
         textures_.reset();
+        canvases_.reset();
         renderer_.reset();
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     }
@@ -123,6 +125,8 @@ Size Platform::drawableSize() const {
 
 void Platform::attach(Engine& engine) {
     engine.setTextures(textures_.get());
+    canvases_ = std::make_unique<GlCanvasBackend>(engine, *renderer_);
+    engine.setCanvasBackend(canvases_.get());
     Director& director = engine.director();
     director.setFrameSizeInPixels(windowSize());
     auto previous = director.onSceneStop;

@@ -4,10 +4,11 @@
 //   auto headless = sp::Platform::createHeadless({640, 1136});              // offscreen, llvmpipe
 //   platform->onBackground = [&] { app.applicationDidEnterBackground(); };
 //   platform->onForeground = [&] { app.applicationWillEnterForeground(); };
-//   platform->attach(engine);             // textures, window size, texture purge after scene changes
+//   platform->attach(engine);             // textures, canvases, window size, texture purge after scene changes
 //   while (platform->pollEvents(engine.director()))        // false once the window is closed
 //       platform->frame(engine.director(), 1.0f / 60);     // begin, step, render, end, swap
-//   platform->captureScreen(writableDir, "Saved_Image.png", done);   // the next frame, as a PNG
+//   platform->captureScreen(dir, "shot.png", done);   // the next frame, as a PNG anywhere (script shots;
+//                                                     // the game captures through Engine::captureScreen)
 //
 // Mouse = one touch (id 0); Escape, Backspace and the Android back key = KeyCode::Back; F3 shows the
 // draw statistics. Minimising or losing focus reports background, restoring reports foreground.
@@ -31,6 +32,7 @@ namespace sp {
 
 class Director;
 class Engine;
+class GlCanvasBackend;
 
 constexpr Size kDefaultWindowSize{640, 1136};
 
@@ -52,9 +54,10 @@ public:
     Size windowSize() const;    // window coordinates: what mouse positions are given in
     Size drawableSize() const;  // pixels of the drawing surface
 
-    // Installs the texture cache in `engine`, tells the director the window size and releases
-    // unused textures after each scene change (chained onto Director::onSceneStop: set your own
-    // handler before attaching). Attaching another engine replaces the first.
+    // Installs the texture cache and the GL canvas backend in `engine`, tells the director the
+    // window size and releases unused textures after each scene change (chained onto
+    // Director::onSceneStop: set your own handler before attaching). Attaching another engine
+    // replaces the first; an engine must not make canvases once its platform is gone.
     void attach(Engine& engine);
 
     // Translates pending window events into the director's touch and key input and into the
@@ -85,6 +88,7 @@ public:
     Image readPixels();
 
     // Writes the next frame to `directory`/`fileName`; `done(ok, fullPath)` runs on the main thread.
+    // Not reported to the writable directory's observer: files of the game go through the engine.
     void captureScreen(const std::string& directory, const std::string& fileName, PngWriteDone done);
 
     GlRenderer& renderer() { return *renderer_; }
@@ -108,6 +112,7 @@ private:
     bool headless_ = false;
     std::unique_ptr<GlRenderer> renderer_;
     std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<GlCanvasBackend> canvases_;
     DebugOverlay overlayDrawer_;
     Size frameDesign_ = kDefaultWindowSize;
     bool purgePending_ = false;

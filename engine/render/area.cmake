@@ -1,14 +1,19 @@
-# Drawing over OpenGL ES 2: renderer, textures and atlases, render textures, PNG files.
+# Drawing over OpenGL ES 2: renderer, textures and atlases, render textures and offscreen canvases,
+# PNG files.
 find_package(PNG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SP_GLES2 REQUIRED IMPORTED_TARGET glesv2)
 target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/atlas_packer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas_save.cpp
   ${CMAKE_CURRENT_LIST_DIR}/debug_overlay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gl_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/offscreen_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_io.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_write_queue.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/recording_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_texture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_quads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture_cache.cpp

@@ -151,18 +151,22 @@ void GlRenderer::endFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
     Image shot = readPixels(0, 0, screen_.width, screen_.height);
     for (size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
-    for (size_t i = 0; i < captures_.size(); ++i) {
-        Capture& c = captures_[i];
+    // Swapped out first: a take that asks for another capture gets the next frame's picture.
+    std::vector<std::function<void(Image)>> takes;
+    takes.swap(captures_);
+    for (size_t i = 0; i < takes.size(); ++i) {
         // Each request gets its own copy; the last one takes the pixels.
-        Image copy = i + 1 == captures_.size() ? std::move(shot) : shot;
-        writer_.write(std::move(c.path), std::move(copy), c.queue, std::move(c.done));
+        takes[i](i + 1 == takes.size() ? std::move(shot) : shot);
     }
-    captures_.clear();
 }
 
 void GlRenderer::captureNextFrame(std::string path, MainQueue& queue, PngWriteDone done) {
-    captures_.push_back(Capture{std::move(path), &queue, std::move(done)});
+    captureNextFrame([this, path = std::move(path), q = &queue, done = std::move(done)](Image shot) mutable {
+        writer_.write(std::move(path), std::move(shot), q, std::move(done));
+    });
 }
+
+void GlRenderer::captureNextFrame(std::function<void(Image)> take) { captures_.push_back(std::move(take)); }
 
 // --- submission ---
 

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -78,6 +79,8 @@ public:
     // At the end of the next frame, reads the screen and writes it as an opaque PNG on the writer
     // thread; `done(ok, path)` is posted to `queue`.
     void captureNextFrame(std::string path, MainQueue& queue, PngWriteDone done);
+    // At the end of the next frame, hands the screen (opaque, rows top-down) to `take`.
+    void captureNextFrame(std::function<void(Image)> take);
     PngWriteQueue& pngWriter() { return writer_; }
 
     // --- sp::TextureDevice ---
@@ -97,11 +100,6 @@ private:
     struct SavedTarget {
         Target target;
         std::vector<Rect> clipStack;
-    };
-    struct Capture {
-        std::string path;
-        MainQueue* queue;
-        PngWriteDone done;
     };
     void buildProgram();
     void resetClipsAfterFlush();
@@ -131,7 +129,7 @@ private:
     std::unordered_map<uint32_t, size_t> textureSizes_;
     size_t textureBytes_ = 0;
 
-    std::vector<Capture> captures_;
+    std::vector<std::function<void(Image)>> captures_;
     PngWriteQueue writer_;
 };
 

@@ -3,9 +3,10 @@
 
 #include <png.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
+
+#include "engine/storage/files.h"
 
 namespace sp {
 
@@ -79,20 +80,7 @@ bool encodePng(const Image& image, std::vector<uint8_t>& out, std::string& error
 bool writePngFile(const std::string& path, const Image& image, std::string& error) {
     std::vector<uint8_t> bytes;
     if (!encodePng(image, bytes, error)) return false;
-    const std::string temp = path + ".part";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        error = "cannot create " + temp;
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return Files::replaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), error);
 }
 
 }  // namespace sp

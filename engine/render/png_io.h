@@ -3,7 +3,7 @@
 //   sp::Image img;  std::string why;
 //   if (!sp::decodePng(bytes.data(), bytes.size(), img, why)) sp::log("bad image: %s", why.c_str());
 //   sp::loadPngFile("/res/Play.png", img, why);     // any PNG colour type becomes RGBA8
-//   sp::writePngFile("/data/Saved_Image.png", img, why);  // writes a temporary file, then renames
+//   sp::writePngFile("/data/Saved_Image.png", img, why);  // a temporary file, then renamed over
 #pragma once
 
 #include <cstddef>
@@ -18,7 +18,8 @@ namespace sp {
 bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error);
 bool loadPngFile(const std::string& path, Image& out, std::string& error);
 bool encodePng(const Image& image, std::vector<uint8_t>& out, std::string& error);
-// Replaces `path` only once the whole file is written, so a failed write leaves no half image.
+// Replaces `path` only once the whole file is written (temporary name, fsync, rename), so a failed
+// or killed write leaves the old file.
 bool writePngFile(const std::string& path, const Image& image, std::string& error);
 
 }  // namespace sp

@@ -18,10 +18,10 @@ PngWriteQueue::~PngWriteQueue() {
     worker_.join();
 }
 
-void PngWriteQueue::write(std::string path, Image image, MainQueue* queue, PngWriteDone done) {
+void PngWriteQueue::write(std::string path, Image image, MainQueue* queue, PngWriteDone done, PngAlpha alpha) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        jobs_.push_back(Job{std::move(path), std::move(image), queue, std::move(done)});
+        jobs_.push_back(Job{std::move(path), std::move(image), queue, std::move(done), alpha});
     }
     wake_.notify_one();
 }
@@ -41,6 +41,7 @@ void PngWriteQueue::run() {
         busy_ = true;
         lock.unlock();
 
+        if (job.alpha == PngAlpha::Premultiplied) unpremultiplyAlpha(job.image);
         std::string error;
         const bool ok = writePngFile(job.path, job.image, error);
         if (!ok) log("PNG not saved: %s (%s)", job.path.c_str(), error.c_str());

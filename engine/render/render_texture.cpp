@@ -102,13 +102,15 @@ Image RenderTexture::readPixels() {
 bool RenderTexture::saveToFile(const std::string& directory, const std::string& fileName, PngWriteDone done) {
     Image img = readPixels();
     const std::string path = joinPath(directory, fileName);
+    Engine* engine = Engine::currentOrNull();
     if (img.empty()) {
         log("PNG not saved: %s (the render texture has no pixels)", path.c_str());
+        // Whoever waits for the completion hears of the failure too.
+        if (engine && done) engine->mainQueue().post([done = std::move(done), path] { done(false, path); });
         return false;
     }
-    unpremultiplyAlpha(img);
-    Engine* engine = Engine::currentOrNull();
-    renderer_.pngWriter().write(path, std::move(img), engine ? &engine->mainQueue() : nullptr, std::move(done));
+    renderer_.pngWriter().write(path, std::move(img), engine ? &engine->mainQueue() : nullptr, std::move(done),
+                                PngAlpha::Premultiplied);
     return true;
 }
 

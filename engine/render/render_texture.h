@@ -8,6 +8,7 @@
 //   rt->clear({0, 0, 0, 0});
 //   rt->saveToFile(files.writablePath(), "Room_Photo_1.png");     // PNG with alpha, written off-thread
 //
+// Game code draws offscreen through sp::OffscreenCanvas (offscreen_canvas.h), built on this class.
 // Between begin() and end() quads are queued, then drawn in one batch per texture and blend. The
 // node's coordinates are the texture's pixels, origin bottom left. The texture lives as long as
 // this node (and must go before the renderer).
@@ -48,7 +49,8 @@ public:
     // The pixels as drawn (premultiplied alpha), rows top-down.
     Image readPixels();
     // Writes `directory`/`fileName` as a PNG with straight alpha on the writer thread; `done`
-    // (optional) runs on the main thread. False when there is nothing to save.
+    // (optional) runs on the main thread. False when there is nothing to save (`done` then reports
+    // the failure in the next frame).
     bool saveToFile(const std::string& directory, const std::string& fileName, PngWriteDone done = {});
 
 private:

@@ -29,7 +29,7 @@ std::string parentOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -132,13 +132,13 @@ std::optional<std::string> Files::readFile(const std::string& path) {
     return out;
 }
 
-bool Files::writeFileAtomic(const std::string& path, const std::string& bytes) {
+bool Files::replaceFile(const std::string& path, std::string_view bytes, std::string& error) {
     static std::atomic<unsigned> counter{0};
     const std::string temp =
         path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        log("Cannot write %s: %s", path.c_str(), std::strerror(errno));
+        error = std::strerror(errno);
         return false;
     }
     const char* failedStep = nullptr;
@@ -146,22 +146,33 @@ bool Files::writeFileAtomic(const std::string& path, const std::string& bytes) {
         failedStep = "write";
     else if (::fsync(fd) != 0)
         failedStep = "fsync";
-    int error = errno;
+    int code = errno;
     if (::close(fd) != 0 && !failedStep) {
         failedStep = "close";
-        error = errno;
+        code = errno;
     }
     if (!failedStep && ::rename(temp.c_str(), path.c_str()) != 0) {
         failedStep = "rename";
-        error = errno;
+        code = errno;
     }
     if (!failedStep) {
         syncDirectory(parentOf(path));
         return true;
     }
-    log("Cannot write %s (%s): %s", path.c_str(), failedStep, std::strerror(error));
+    error = std::string(failedStep) + ": " + std::strerror(code);
     ::unlink(temp.c_str());
     return false;
+}
+
+bool Files::writeFileAtomic(const std::string& path, const std::string& bytes) {
+    std::string error;
+    if (replaceFile(path, bytes, error)) return true;
+    log("Cannot write %s (%s)", path.c_str(), error.c_str());
+    return false;
+}
+
+void Files::reportWritten(const std::string& fullPath, bool ok) const {
+    if (writeObserver_) writeObserver_(fullPath, ok);
 }
 
 }  // namespace sp

@@ -7,12 +7,16 @@
 //   if (!files.exists(photo)) ...
 //   std::optional<std::string> bytes = files.readFile(photo);
 //   bool ok = files.writeFileAtomic(photo, bytes);        // temporary name, fsync, rename
+//   files.setWriteObserver([](const std::string& path, bool ok) { ... });   // the trace's "file" events
+//   files.reportWritten(photo, ok);                      // whoever wrote a file into the directory
 //
 // A failed read or write logs one line and returns nullopt / false.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sp {
@@ -48,10 +52,19 @@ public:
     static std::optional<std::string> readFile(const std::string& path);
     // Readers see either the old content or the new, never a mix, even if the process dies mid-write.
     static bool writeFileAtomic(const std::string& path, const std::string& bytes);
+    // The same without the log line: false with the reason in `error`. Safe on any thread.
+    static bool replaceFile(const std::string& path, std::string_view bytes, std::string& error);
+
+    // Files written into the writable directory (settings aside) are reported here, on the main
+    // thread, successful or not.
+    using WriteObserver = std::function<void(const std::string& fullPath, bool ok)>;
+    void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
+    void reportWritten(const std::string& fullPath, bool ok) const;
 
 private:
     std::string writable_;
     std::vector<std::string> searchPaths_;
+    WriteObserver writeObserver_;
 };
 
 }  // namespace sp

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "activities/face_canvas_gl.h"
 #include "activities/spa_layout.h"
 #include "activities/spa_view.h"
 #include "engine/core/engine.h"
 #include "engine/platform/platform.h"
+#include "engine/render/gl_canvas.h"
 
 using namespace sp_spa;
 
@@ -45,16 +45,14 @@ protected:
         ASSERT_NE(gPlatform, nullptr);
         gPlatform->attach(engine);
         gPlatform->textures().addSearchPath(SP_GENERATED_RESOURCES);
-        useRenderTextures(gPlatform->renderer());
         engine.director().runWithScene(spa_View::createScene());
         frame();
         spa = static_cast<spa_View*>(engine.director().getRunningScene()->getChildren().front());
-        rt = static_cast<RenderTextureCanvas*>(spa->faceTexture.get())->texture();
+        auto* canvas = dynamic_cast<sp::GlCanvas*>(spa->faceTexture.get());
+        ASSERT_NE(canvas, nullptr) << "the attached platform gives the spa a GL canvas";
+        rt = canvas->texture();
     }
-    void TearDown() override {
-        setFaceCanvasFactory({});
-        engine.director().end();
-    }
+    void TearDown() override { engine.director().end(); }
     void frame() { gPlatform->frame(engine.director(), kFrame); }
     void touch(sp::TouchPhase phase, sp::Vec2 p) {
         engine.director().injectTouch(phase, 0, p);

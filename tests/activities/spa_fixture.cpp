@@ -48,7 +48,7 @@ void SpaTest::writeScriptIfAsked(double endTime) {
     out << end;
 }
 
-RecordingFaceCanvas* SpaTest::canvas() { return dynamic_cast<RecordingFaceCanvas*>(spa()->faceTexture.get()); }
+sp::RecordingCanvas* SpaTest::canvas() { return dynamic_cast<sp::RecordingCanvas*>(spa()->faceTexture.get()); }
 
 sp::Vec2 SpaTest::worldOf(const sp::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 

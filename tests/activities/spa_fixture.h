@@ -13,9 +13,9 @@
 
 #include <vector>
 
-#include "activities/face_canvas.h"
 #include "activities/spa_layout.h"
 #include "activities/spa_view.h"
+#include "engine/render/recording_canvas.h"
 #include "tests/game/game_harness.h"
 
 class SpaTest : public GameTest {
@@ -25,7 +25,7 @@ protected:
     // Taps the centre of a node (recorded like the other touches).
     void tapOn(const sp::Node* node);
     spa_View* spa() { return game().screen<spa_View>(); }
-    sp_spa::RecordingFaceCanvas* canvas();
+    sp::RecordingCanvas* canvas();
 
     // The scene point a node is drawn at.
     sp::Vec2 worldOf(const sp::Node* node);

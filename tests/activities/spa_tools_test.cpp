@@ -34,7 +34,7 @@ TEST_F(SpaToolsTest, MaskBrushErasesTheSnapshotAlongTheFingerAndFinishesAtTwenty
     moveTo(first);
     const int expectedDots = static_cast<int>(first.distance({0, 0}));
     ASSERT_EQ(canvas()->draws().size(), snapshot + expectedDots);
-    const CanvasDraw& firstDot = canvas()->draws()[snapshot];
+    const sp::CanvasDraw& firstDot = canvas()->draws()[snapshot];
     EXPECT_EQ(firstDot.position, kBrush1Dot);
     EXPECT_EQ(firstDot.blend, (sp::BlendFunc{sp::blend::kZero, sp::blend::kOneMinusDstAlpha}));
     EXPECT_EQ(firstDot.image, "DOT.png");

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -64,6 +65,19 @@ sp::Image solidImage(int w, int h, sp::Color4B c) {
         for (int x = 0; x < w; ++x) {
             uint8_t* p = img.at(x, y);
             p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+    return img;
+}
+
+sp::Image discImage(int r) {
+    sp::Image img(2 * r, 2 * r);
+    for (int y = 0; y < 2 * r; ++y)
+        for (int x = 0; x < 2 * r; ++x) {
+            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+            if (std::sqrt(dx * dx + dy * dy) <= r - 1) {
+                uint8_t* p = img.at(x, y);
+                p[0] = p[1] = p[2] = p[3] = 255;
+            }
         }
     return img;
 }

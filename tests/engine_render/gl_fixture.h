@@ -20,6 +20,8 @@ sp::Platform& platform();
 
 // A PNG made in the test: a solid colour, or a callback per pixel.
 sp::Image solidImage(int w, int h, sp::Color4B c);
+// A white disc of radius r - 1 on transparent, in a 2r x 2r image: a brush.
+sp::Image discImage(int r);
 // Writes `img` into `dir` as a PNG named `name`; returns the full path.
 std::string writeImage(const std::string& dir, const std::string& name, const sp::Image& img);
 

@@ -1,7 +1,5 @@
 // Render textures: drawing nodes into them, the erasing blend pairs, showing them as sprites,
 // saving them; and screen capture into a PNG.
-#include <cmath>
-
 #include "engine/core/log.h"
 #include "engine/render/png_io.h"
 #include "engine/render/render_texture.h"
@@ -14,20 +12,6 @@ using sptest::platform;
 namespace {
 constexpr Color4B kRed{255, 0, 0, 255}, kBlack{0, 0, 0, 255}, kClear{0, 0, 0, 0};
 
-// A white disc of radius r - 1 on transparent, in a 2r x 2r image: the brush.
-Image disc(int r) {
-    Image img(2 * r, 2 * r);
-    for (int y = 0; y < 2 * r; ++y)
-        for (int x = 0; x < 2 * r; ++x) {
-            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
-            if (std::sqrt(dx * dx + dy * dy) <= r - 1) {
-                uint8_t* p = img.at(x, y);
-                p[0] = p[1] = p[2] = p[3] = 255;
-            }
-        }
-    return img;
-}
-
 Color4B at(const Image& img, int x, int y) {  // texture pixels, origin bottom left
     const uint8_t* p = img.at(x, img.height - 1 - y);
     return {p[0], p[1], p[2], p[3]};
@@ -37,7 +21,7 @@ Color4B at(const Image& img, int x, int y) {  // texture pixels, origin bottom l
 class RenderTextureTest : public GlTest {};
 
 TEST_F(RenderTextureTest, ErasingPairsClearWhereTheBrushPassed) {
-    const std::string brush = image("brush.png", disc(10));
+    const std::string brush = image("brush.png", sptest::discImage(10));
     // Where each pair leaves the red fill: the disc's centre, a corner of the brush's square
     // (transparent in the image), and far from the stroke.
     struct Case { BlendFunc blend; Color4B centre, corner, away; };
@@ -68,7 +52,7 @@ TEST_F(RenderTextureTest, ErasingPairsClearWhereTheBrushPassed) {
 
 TEST_F(RenderTextureTest, ABrushStrokeOfHundredsOfDotsIsOneBatch) {
     auto* rt = RenderTexture::create(gl(), 320, 200);
-    Sprite* dot = Sprite::create(image("dot.png", disc(6)));
+    Sprite* dot = Sprite::create(image("dot.png", sptest::discImage(6)));
     dot->setBlendFunc({blend::kZero, blend::kOneMinusSrcAlpha});
     rt->clear({255, 255, 255, 255});
     const uint64_t drawsBefore = gl().totalDrawCalls(), quadsBefore = gl().totalQuads();
@@ -122,20 +106,31 @@ TEST_F(RenderTextureTest, ShownAsASpriteTheRightWayUpAndSavedAsAPng) {
                      {0, 0, 255, 128}));
 }
 
-TEST_F(RenderTextureTest, SavingIntoAMissingDirectoryReportsFailure) {
-    auto* rt = RenderTexture::create(gl(), 8, 8);
-    LogCapture logs;
-    int calls = 0;
-    bool ok = true;
-    rt->saveToFile(dir + "/no/such/dir", "x.png", [&](bool success, const std::string&) {
-        ++calls;
-        ok = success;
-    });
-    gl().pngWriter().waitIdle();
-    engine.director().step(kDt);
-    EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(ok);
-    EXPECT_TRUE(logs.contains("PNG not saved: " + dir + "/no/such/dir/x.png"));
+TEST_F(RenderTextureTest, FailedSavesReportFailureToTheirCompletion) {
+    struct Case { const char* name; int side; std::string folder, logged; };
+    const Case cases[] = {
+        {"a missing directory", 8, dir + "/no/such/dir", "PNG not saved: " + dir + "/no/such/dir/x.png"},
+        {"a texture without pixels", 0, dir, "the render texture has no pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* rt = RenderTexture::create(gl(), c.side, c.side);
+        LogCapture logs;
+        int calls = 0;
+        bool ok = true;
+        std::string path;
+        rt->saveToFile(c.folder, "x.png", [&](bool success, const std::string& p) {
+            ++calls;
+            ok = success;
+            path = p;
+        });
+        gl().pngWriter().waitIdle();
+        engine.director().step(kDt);
+        EXPECT_EQ(calls, 1);
+        EXPECT_FALSE(ok);
+        EXPECT_EQ(path, c.folder + "/x.png");
+        EXPECT_TRUE(logs.contains(c.logged));
+    }
 }
 
 class ScreenCapture : public GlTest {};

@@ -1,5 +1,4 @@
 // Writable directory choice, resource lookup and atomic whole-file writes.
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -11,6 +10,8 @@
 
 namespace sp {
 namespace {
+
+using test::namesIn;
 
 // Sets or clears an environment variable for one scope.
 class EnvVar {
@@ -34,16 +35,6 @@ private:
     std::string old_;
     bool had_ = false;
 };
-
-std::vector<std::string> namesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (e->d_name[0] != '.') names.push_back(e->d_name);
-        closedir(d);
-    }
-    return names;
-}
 
 TEST(WritableDir, ChosenFromOptionThenXdgThenHome) {
     struct Case {

@@ -3,14 +3,17 @@
 //   sp::test::TempDir dir;
 //   sp::Files files(dir.path());            // path() ends with '/'
 //   std::string f = dir.file("settings.sqlite");
+//   sp::test::namesIn(dir.path());          // {"settings.sqlite"}: what a write left behind
 #pragma once
 
+#include <dirent.h>
 #include <ftw.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/storage/files.h"
 
@@ -34,5 +37,16 @@ public:
 private:
     std::string path_;
 };
+
+// The names of the entries in `dir`, hidden ones left out, in directory order.
+inline std::vector<std::string> namesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (e->d_name[0] != '.') names.push_back(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
 
 }  // namespace sp::test

@@ -9,6 +9,9 @@ sp_add_test(engine_storage_tests
 
 sp_add_test(engine_plist_tests ${sp_services_dir}/plist_test.cpp)
 
+# Canvases without a renderer and their saves; forks children, so no GL context is made here.
+sp_add_test(engine_canvas_tests ${sp_services_dir}/canvas_save_test.cpp)
+
 sp_add_test(engine_audio_tests ${sp_services_dir}/audio_test.cpp)
 
 # The MP3 the SDL2_mixer test decodes: half a second of 440 Hz, synthesised and encoded at build time

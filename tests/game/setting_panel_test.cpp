@@ -2,12 +2,22 @@
 #include <thread>
 
 #include "app/game_app.h"
-#include "app/screen_capture.h"
 #include "app/settings_keys.h"
 #include "bridge/host_natives.h"
+#include "engine/render/recording_canvas.h"
 #include "tests/game/game_harness.h"
 
 namespace {
+
+// Takes the engine's screen captures instead of a renderer; canvases stay recorded.
+class CaptureSpy : public sp::CanvasBackend {
+public:
+    std::function<void(const std::string& fileName, sp::CanvasSaved done)> onCapture;
+    std::unique_ptr<sp::OffscreenCanvas> createCanvas(int width, int height) override {
+        return std::make_unique<sp::RecordingCanvas>(sp::Engine::current(), width, height);
+    }
+    void captureScreen(const std::string& fileName, sp::CanvasSaved done) override { onCapture(fileName, std::move(done)); }
+};
 
 class SettingPanelTest : public GameTest {
 protected:
@@ -17,9 +27,14 @@ protected:
         ASSERT_NE(panel(), nullptr);
     }
     void TearDown() override {
-        sp_app::setScreenCapture(nullptr);
+        game().engine().setCanvasBackend(nullptr);
         GameTest::TearDown();
     }
+    void captureWith(std::function<void(const std::string& fileName, sp::CanvasSaved done)> capture) {
+        spy_.onCapture = std::move(capture);
+        game().engine().setCanvasBackend(&spy_);
+    }
+    static void succeed(const std::string& fileName, sp::CanvasSaved done) { done(true, "/x/" + fileName); }
     sp::MenuItemImage* button(int tag) { return panel()->settingButton[tag - 101]; }
     // Taps a panel button where it is on screen.
     void press(int tag) { tapOn(button(tag)); }
@@ -27,6 +42,9 @@ protected:
         press(101);
         after(0.85);
     }
+
+private:
+    CaptureSpy spy_;
 };
 
 TEST_F(SettingPanelTest, ClosedAtCreationWithTheGearOnTop) {
@@ -151,8 +169,8 @@ TEST_F(SettingPanelTest, ScreenshotSharesAtFullScaleWithoutThePanel) {
         float sceneScaleY = 0;
         std::string file;
     } seen;
-    sp_app::CaptureDone pending;
-    sp_app::setScreenCapture([&](const std::string& file, sp_app::CaptureDone done) {
+    sp::CanvasSaved pending;
+    captureWith([&](const std::string& file, sp::CanvasSaved done) {
         seen = {panel()->isVisible(), game().runningScene()->getScaleY(), file};
         pending = std::move(done);
     });
@@ -179,7 +197,7 @@ TEST_F(SettingPanelTest, ScreenshotSharesAtFullScaleWithoutThePanel) {
 }
 
 TEST_F(SettingPanelTest, FullBannerRatioLeavesTheSceneAtFullScaleAfterTheShot) {
-    sp_app::setScreenCapture([](const std::string& file, sp_app::CaptureDone done) { done(true, "/x/" + file); });
+    captureWith(succeed);
     openPanel();
     press(104);
     EXPECT_FLOAT_EQ(game().runningScene()->getScaleY(), 1.0f);
@@ -205,7 +223,7 @@ TEST_F(SettingPanelTest, FailedCaptureRestoresThePanelAndTheShareButton) {
 }
 
 TEST_F(SettingPanelTest, ShareDoneFromTheHostReleasesTheLock) {
-    sp_app::setScreenCapture([](const std::string& file, sp_app::CaptureDone done) { done(true, "/x/" + file); });
+    captureWith(succeed);
     openPanel();
     press(104);
     ASSERT_TRUE(isShareRunning);

@@ -11,6 +11,7 @@ sp_expect_trace(
     "\"ev\":\"store\",\"key\":\"isMusicOn\",\"type\":\"bool\",\"value\":false"
     "\"ev\":\"host\",\"method\":\"showLoadingBar\",\"sig\":\"()V\",\"found\":true"
     "\"ev\":\"host\",\"method\":\"sharePhoto\",\"sig\":\"(Ljava/lang/String;)V\",\"found\":true"
+    "\"ev\":\"file\",\"path\":\"Saved_Image.png\",\"ok\":true"
     "\"ev\":\"volume\",\"channel\":\"music\",\"value\":0.1"
     "\"ev\":\"stats\",\"scene\":\"Level_Map\"")
 foreach(shot replay_level.png data/Saved_Image.png)
