@@ -3,6 +3,7 @@
 //
 //   sp_main::DrawCallCounter counter;
 //   director.setRenderer(&counter);
+//   counter.setCanvas(director.getWinSize());  // sprites wholly outside it are not drawn
 //   director.step(1.0f / 60);
 //   int calls = counter.lastFrameCalls();   // after each frame's end
 #pragma once
@@ -18,6 +19,8 @@ public:
     void submit(const sp::QuadCommand& quad) override;
     void pushClip(const sp::Rect& worldRect) override;
     void popClip() override;
+    sp::Rect visibleArea() const override;
+    void setCanvas(sp::Size design) { canvas_ = sp::Rect(0, 0, design.width, design.height); }
     // Ends the frame being collected and counts it.
     void endFrame();
     int lastFrameCalls() const { return lastCalls_; }
@@ -32,6 +35,8 @@ private:
     };
     std::vector<Item> items_;
     int clipEpoch_ = 0;
+    sp::Rect canvas_ = sp::kUnboundedArea;
+    std::vector<sp::Rect> clips_;  // pushed, intersected
     int lastCalls_ = 0;
     int lastQuads_ = 0;
 };

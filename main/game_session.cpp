@@ -101,6 +101,7 @@ void GameSession::frame() {
             platform_->endFrame();
         }
     } else {
+        drawCalls_.setCanvas(director.getWinSize());
         director.step(kFrameSeconds);
         if (director.isAnimating()) ads_->overlay()->visit(drawCalls_, sp::Affine::identity(), 255);
         drawCalls_.endFrame();

@@ -69,6 +69,9 @@ struct QuadCommand {
     float globalZ = 0;      // draw order across the whole scene; ties keep traversal order
 };
 
+// Larger than any target: what a renderer that knows no bounds can show.
+constexpr Rect kUnboundedArea{-1e30f, -1e30f, 2e30f, 2e30f};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -76,6 +79,10 @@ public:
     // Clips what follows to the intersection of the current clip and `worldRect`.
     virtual void pushClip(const Rect& worldRect) = 0;
     virtual void popClip() = 0;
+    // Where anything submitted now can show, in world space: the current target within the current
+    // clip. Sprites wholly outside it are not submitted, so nodes parked far off the canvas cost no
+    // drawing.
+    virtual Rect visibleArea() const { return kUnboundedArea; }
 };
 
 // Renders nothing; counts what it was given (logic tests and the benchmark of the node update).

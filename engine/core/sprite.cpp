@@ -19,10 +19,16 @@ void submitFrameQuad(Renderer& renderer, const Affine& m, const Rect& r, const T
     // Texture rows run top to bottom, so the bottom corners take v1.
     const float us[4] = {u0, u1, u0, u1};
     const float vs[4] = {v1, v1, v0, v0};
+    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (int i = 0; i < 4; ++i) {
         const Vec2 p = m.apply(corners[i]);
         q.v[i] = Vertex{p.x, p.y, us[i], vs[i], rgba};
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
+    // A quad that only touches the visible area's edge is still drawn.
+    const Rect area = renderer.visibleArea();
+    if (hi.x < area.minX() || lo.x > area.maxX() || hi.y < area.minY() || lo.y > area.maxY()) return;
     renderer.submit(q);
 }
 

@@ -204,6 +204,12 @@ void GlRenderer::resetClipsAfterFlush() {
     currentClip_ = clipIndices_.empty() ? 0 : clipIndices_.back();
 }
 
+Rect GlRenderer::visibleArea() const {
+    const Size design = currentTarget().design;
+    const Rect target(0, 0, design.width, design.height);
+    return clipStack_.empty() ? target : target.intersection(clipStack_.back());
+}
+
 // --- drawing ---
 
 const GlRenderer::Target& GlRenderer::currentTarget() const {

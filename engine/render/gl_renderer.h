@@ -55,6 +55,7 @@ public:
     void submit(const QuadCommand& quad) override;
     void pushClip(const Rect& worldRect) override;
     void popClip() override;
+    Rect visibleArea() const override;
 
     // Draws what is queued into the current target now.
     void flush();
