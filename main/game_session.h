@@ -43,6 +43,9 @@ struct SessionConfig {
     // Draw for real on an offscreen GLES2 surface (screenshots, true draw calls); otherwise images
     // are known by their PNG header only and draw calls are counted, not made.
     bool offscreenGl = false;
+    // With offscreenGl: frames whose pixels nobody reads (no shot or capture) are stepped, batched
+    // and counted but not drawn; render textures still draw. The trace stays the same.
+    bool skipUnreadFrames = false;
     // The simulated ad networks: "fill", "none" or a rules file. Scene tests start with no fill, so no
     // test ad covers the screen they drive; the executable's --ads defaults to "fill".
     std::string ads = "none";
@@ -93,7 +96,7 @@ public:
     sp::RecordingMessageBox& messages() { return *messages_; }
     SimulatedAds& ads() { return *ads_; }
     DrawCallCounter& drawCalls() { return drawCalls_; }
-    // Wall-clock milliseconds of the last frame's logic and drawing.
+    // Wall-clock milliseconds of the last frame's logic and drawing (until the GL has drawn it).
     double lastFrameMs() const { return lastFrameMs_; }
     int lastDrawCalls() const;
     size_t textureBytes() const;

@@ -57,6 +57,7 @@ int runHeadless(const Options& o) {
     c.urlFails = o.urlFails;
     c.ads = o.ads;
     c.offscreenGl = true;
+    c.skipUnreadFrames = o.skipUnreadFrames;
     if (c.dataDir.empty()) {
         std::cerr << "sugarplum: no writable directory\n";
         return 2;

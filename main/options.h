@@ -24,6 +24,7 @@ struct Options {
     std::optional<double> until;
     bool offline = false;
     bool urlFails = false;
+    bool skipUnreadFrames = false;
     std::string ads = "fill";  // fill, none or a file
     std::string window;        // desktop window size "WxH"
 };

@@ -11,6 +11,7 @@
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/gl.h"
 #include "engine/render/gl_canvas.h"
 #include "engine/render/render_texture.h"
 
@@ -310,7 +311,15 @@ void Platform::endFrame() {
         textures_->purgeUnused();
     }
     if (overlay_) overlayDrawer_.draw(*renderer_, renderer_->lastFrameStats(), frameDesign_);
-    if (!headless_) SDL_GL_SwapWindow(window_);
+    if (!headless_) {
+        SDL_GL_SwapWindow(window_);
+    } else {
+        // Nothing swaps, and so nothing throttles, a headless surface: the driver would queue frame
+        // after frame with their buffers, growing without bound, and draw them all at the next
+        // read-back. Waiting for each frame keeps one in flight, and frame times honest.
+        glFlush();
+        renderer_->waitForDrawing();
+    }
 }
 
 Image Platform::readPixels() {
