@@ -153,7 +153,7 @@ public:
 void ratio(const Collector& c, const std::string& ours, const std::string& theirs, const char* goal) {
     const double a = c.median(ours), b = c.median(theirs);
     if (a <= 0 || b <= 0) return;
-    std::printf("%-30s %8.1f fps   %-26s %8.1f fps   median ratio %.2f (goal %s)\n", ours.c_str(), a, theirs.c_str(),
+    std::printf("%-28s %7.1f fps   %-32s %7.1f fps   median ratio %.2f (goal %s)\n", ours.c_str(), a, theirs.c_str(),
                 b, a / b, goal);
 }
 
