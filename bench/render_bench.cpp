@@ -1,7 +1,8 @@
 // Frames per second of our renderer and of SDL_Renderer (GLES2 backend, linear filtering like ours)
 // on the same headless llvmpipe surface, 640 x 1136: (a) 2,000 blended 64 x 64 moving sprites, bound
 // by fill rate; (b) 20,000 moving 4 x 4 sprites, bound by submission; (c) 2,000 sprites from 8 images,
-// ours packed in one atlas page and in 8 textures of their own, SDL's in 8 textures. Every frame ends
+// ours packed in one atlas page and in 8 textures of their own, SDL's in 8 textures; and (d) four
+// full-canvas layers, opaque against blended, our renderer alone. Every frame ends
 // with a one-pixel read-back. Five repetitions of each case run interleaved in random order and the
 // ratios are of the median frame rates. Run it again as
 // `LP_NUM_THREADS=2 taskset -c 0,1 build-bench/bench/bench_render` for a two-core machine.
@@ -109,6 +110,35 @@ void ours(benchmark::State& state, int count, int side, int images, bool atlas) 
     gWorld->engine->setTextures(&p.textures());
 }
 
+// Full-canvas layers stacked as a screen stacks its background and panels: wholly opaque images
+// (drawn with blending off, the first one saving the clear) against the same images with one
+// translucent texel each, which makes every layer blend.
+void layers(benchmark::State& state, int count, bool opaque) {
+    sp::Platform& p = *gWorld->platform;
+    sp::TextureCache cache(p.renderer());
+    sp::RefPtr<sp::Scene> scene(sp::Scene::create());
+    for (int i = 0; i < count; ++i) {
+        const auto shade = static_cast<uint8_t>(40 + i * 50);
+        auto frame = cache.generated("layer" + std::to_string(i) + ".png", [&] {
+            sp::Image img(kWidth, kHeight);
+            for (size_t k = 0; k < img.rgba.size(); k += 4) {
+                img.rgba[k] = shade, img.rgba[k + 1] = 120, img.rgba[k + 2] = 200, img.rgba[k + 3] = 255;
+            }
+            if (!opaque) img.rgba[3] = 254;
+            return img;
+        });
+        sp::Sprite* s = sp::Sprite::createWithFrame(frame);
+        s->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+        scene->addChild(s);
+    }
+    for (auto _ : state) oursFrame(scene.get());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["clears_skipped"] = p.renderer().lastFrameStats().clearsSkipped;
+    scene->removeAllChildren();
+    scene.reset();
+    sp::ReleasePool::instance().drain();
+}
+
 void sdl(benchmark::State& state, int count, int side, int images) {
     sp::SdlBaseline& b = *gWorld->sdl;
     std::vector<int> textures;
@@ -186,6 +216,8 @@ int main(int argc, char** argv) {
     reg("ours/2000x64_8_images_atlas", [](benchmark::State& s) { ours(s, 2000, 64, 8, true); });
     reg("ours/2000x64_8_textures", [](benchmark::State& s) { ours(s, 2000, 64, 8, false); });
     reg("sdl_renderer/2000x64_8_textures", [](benchmark::State& s) { sdl(s, 2000, 64, 8); });
+    reg("ours/4_layers_opaque", [](benchmark::State& s) { layers(s, 4, true); });
+    reg("ours/4_layers_blended", [](benchmark::State& s) { layers(s, 4, false); });
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
@@ -194,6 +226,7 @@ int main(int argc, char** argv) {
     ratio(collector, "ours/20000x4", "sdl_renderer/20000x4", ">= 1.5");
     ratio(collector, "ours/2000x64_8_images_atlas", "sdl_renderer/2000x64_8_textures", ">= 1.0");
     ratio(collector, "ours/2000x64_8_textures", "sdl_renderer/2000x64_8_textures", ">= 1.0");
+    ratio(collector, "ours/4_layers_opaque", "ours/4_layers_blended", "> 1: blending off pays");
     gWorld = nullptr;
     world.sdl.reset();
     world.engine.reset();
