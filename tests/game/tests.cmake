@@ -20,7 +20,7 @@ set_tests_properties(sugarplum_replay sugarplum_monkey PROPERTIES TIMEOUT 600
 # The same replay with frames nobody reads left undrawn: the same trace and the same shots.
 add_test(NAME sugarplum_skip_unread_frames
          COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/replay/home_map_panel.txt
-                 -DSHOTS=replay_level.png,data/Saved_Image.png -DWORK=${CMAKE_CURRENT_BINARY_DIR}/skip_unread
+                 -DSHOTS=replay_level.png,data/Saved_Image.png -DUNTIL=60 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/skip_unread
                  -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_skip_unread_frames.cmake)
 set_tests_properties(sugarplum_skip_unread_frames PROPERTIES TIMEOUT 900
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")

@@ -1,12 +1,18 @@
 # Runs a replay script twice, fully drawn and with --skip-unread-frames, and fails unless both traces
 # are the same (frame times aside: they are wall clock) and the shots named by SHOTS (comma-separated,
 # relative to the run's folder) came out the same, byte for byte.
-# Callers pass SUGARPLUM, SCRIPT, WORK and optionally SHOTS with -D.
+# Callers pass SUGARPLUM, SCRIPT, WORK and optionally SHOTS and UNTIL with -D. A script's shot is
+# encoded on a worker thread and a run waits one more frame for a shot still unwritten at its end:
+# UNTIL leaves the encoder ample time after the last shot, so both runs end on the same frame.
 file(REMOVE_RECURSE ${WORK})
+set(until)
+if(UNTIL)
+  set(until --until ${UNTIL})
+endif()
 foreach(run drawn skipped)
-  set(extra)
+  set(extra ${until})
   if(run STREQUAL skipped)
-    set(extra --skip-unread-frames)
+    list(APPEND extra --skip-unread-frames)
   endif()
   # Both runs use the same folder, since the trace names files by their full paths.
   file(MAKE_DIRECTORY ${WORK}/live)
