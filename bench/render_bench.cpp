@@ -1,10 +1,14 @@
-// Frames per second of our renderer and of SDL_Renderer (GLES2 backend) on the same headless
-// llvmpipe surface, 640 x 1136: (a) 2,000 blended 64 x 64 moving sprites, bound by fill rate;
-// (b) 20,000 moving 4 x 4 sprites, bound by submission; and draw calls of 2,000 sprites from 8
-// images packed in one atlas page against 8 textures of their own. Run it again with
-// LP_NUM_THREADS=2 for a two-core machine.
+// Frames per second of our renderer and of SDL_Renderer (GLES2 backend, linear filtering like ours)
+// on the same headless llvmpipe surface, 640 x 1136: (a) 2,000 blended 64 x 64 moving sprites, bound
+// by fill rate; (b) 20,000 moving 4 x 4 sprites, bound by submission; (c) 2,000 sprites from 8 images,
+// ours packed in one atlas page and in 8 textures of their own, SDL's in 8 textures; and (d) four
+// full-canvas layers, opaque against blended, our renderer alone. Every frame ends
+// with a one-pixel read-back. Five repetitions of each case run interleaved in random order and the
+// ratios are of the median frame rates. Run it again as
+// `LP_NUM_THREADS=2 taskset -c 0,1 build-bench/bench/bench_render` for a two-core machine.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -22,6 +26,7 @@
 namespace {
 
 constexpr int kWidth = 640, kHeight = 1136;
+constexpr int kRepetitions = 5;
 
 struct World {
     std::unique_ptr<sp::Platform> platform;
@@ -67,8 +72,7 @@ void oursFrame(sp::Scene* scene) {
     sp::Platform& p = *gWorld->platform;
     p.beginFrame(sp::Size(kWidth, kHeight));
     scene->visit(p.renderer(), sp::Affine::identity(), 255);
-    p.endFrame();
-    p.renderer().readPixels(0, 0, 1, 1);  // wait for the frame
+    p.endFrame();  // headless: returns once the frame is drawn
 }
 
 void ours(benchmark::State& state, int count, int side, int images, bool atlas) {
@@ -106,43 +110,92 @@ void ours(benchmark::State& state, int count, int side, int images, bool atlas) 
     gWorld->engine->setTextures(&p.textures());
 }
 
-void sdl(benchmark::State& state, int count, int side) {
+// Full-canvas layers stacked as a screen stacks its background and panels: wholly opaque images
+// (drawn with blending off, the first one saving the clear) against the same images with one
+// translucent texel each, which makes every layer blend.
+void layers(benchmark::State& state, int count, bool opaque) {
+    sp::Platform& p = *gWorld->platform;
+    sp::TextureCache cache(p.renderer());
+    sp::RefPtr<sp::Scene> scene(sp::Scene::create());
+    for (int i = 0; i < count; ++i) {
+        const auto shade = static_cast<uint8_t>(40 + i * 50);
+        auto frame = cache.generated("layer" + std::to_string(i) + ".png", [&] {
+            sp::Image img(kWidth, kHeight);
+            for (size_t k = 0; k < img.rgba.size(); k += 4) {
+                img.rgba[k] = shade, img.rgba[k + 1] = 120, img.rgba[k + 2] = 200, img.rgba[k + 3] = 255;
+            }
+            if (!opaque) img.rgba[3] = 254;
+            return img;
+        });
+        sp::Sprite* s = sp::Sprite::createWithFrame(frame);
+        s->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+        scene->addChild(s);
+    }
+    for (auto _ : state) oursFrame(scene.get());
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["clears_skipped"] = p.renderer().lastFrameStats().clearsSkipped;
+    scene->removeAllChildren();
+    scene.reset();
+    sp::ReleasePool::instance().drain();
+}
+
+void sdl(benchmark::State& state, int count, int side, int images) {
     sp::SdlBaseline& b = *gWorld->sdl;
-    const int tex = b.addTexture(disc(side, {255, 80, 200, 255}));
+    std::vector<int> textures;
+    for (int i = 0; i < images; ++i) {
+        const sp::Color4B c{static_cast<uint8_t>(255 - i * 20), static_cast<uint8_t>(80 + i * 20), 200, 255};
+        textures.push_back(b.addTexture(disc(side, c)));
+    }
     Movers m(count, static_cast<float>(side));
     for (auto _ : state) {
         m.step(static_cast<float>(side));
         b.beginFrame();
         for (int i = 0; i < count; ++i)
-            b.draw(tex, sp::Rect(m.pos[i].x, kHeight - side - m.pos[i].y, static_cast<float>(side), static_cast<float>(side)));
+            b.draw(textures[static_cast<size_t>(i % images)],
+                   sp::Rect(m.pos[i].x, kHeight - side - m.pos[i].y, static_cast<float>(side), static_cast<float>(side)));
         b.endFrame();
     }
+    b.clearTextures();
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The frame rate of every repetition, by case.
 class Collector : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> fps;
+    std::map<std::string, std::vector<double>> fps;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             auto it = r.counters.find("fps");
-            if (it != r.counters.end()) fps[r.run_name.function_name] = it->second.value;
+            if (r.run_type == Run::RT_Iteration && it != r.counters.end())
+                fps[r.run_name.function_name].push_back(it->second.value);
         }
         ConsoleReporter::ReportRuns(runs);
+    }
+    double median(const std::string& name) const {
+        auto it = fps.find(name);
+        if (it == fps.end() || it->second.empty()) return 0;
+        std::vector<double> v = it->second;
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
     }
 };
 
 void ratio(const Collector& c, const std::string& ours, const std::string& theirs, const char* goal) {
-    auto a = c.fps.find(ours), b = c.fps.find(theirs);
-    if (a == c.fps.end() || b == c.fps.end() || b->second <= 0) return;
-    std::printf("%-34s %8.1f fps   %-30s %8.1f fps   ratio %.2f (goal %s)\n", ours.c_str(), a->second, theirs.c_str(),
-                b->second, a->second / b->second, goal);
+    const double a = c.median(ours), b = c.median(theirs);
+    if (a <= 0 || b <= 0) return;
+    std::printf("%-28s %7.1f fps   %-32s %7.1f fps   median ratio %.2f (goal %s)\n", ours.c_str(), a, theirs.c_str(),
+                b, a / b, goal);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // Interleaved repetitions unless the command line says otherwise (later flags win).
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     World world;
     world.platform = sp::Platform::createHeadless(sp::Size(kWidth, kHeight));
     if (!world.platform) return 1;
@@ -153,19 +206,27 @@ int main(int argc, char** argv) {
     gWorld = &world;
     std::printf("SDL_Renderer driver: %s\n", world.sdl->driverName().c_str());
 
-    auto reg = [](const char* name, auto fn) { benchmark::RegisterBenchmark(name, fn)->UseRealTime()->Unit(benchmark::kMillisecond); };
+    auto reg = [](const char* name, auto fn) {
+        benchmark::RegisterBenchmark(name, fn)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+    };
     reg("ours/2000x64", [](benchmark::State& s) { ours(s, 2000, 64, 1, true); });
-    reg("sdl_renderer/2000x64", [](benchmark::State& s) { sdl(s, 2000, 64); });
+    reg("sdl_renderer/2000x64", [](benchmark::State& s) { sdl(s, 2000, 64, 1); });
     reg("ours/20000x4", [](benchmark::State& s) { ours(s, 20000, 4, 1, true); });
-    reg("sdl_renderer/20000x4", [](benchmark::State& s) { sdl(s, 20000, 4); });
+    reg("sdl_renderer/20000x4", [](benchmark::State& s) { sdl(s, 20000, 4, 1); });
     reg("ours/2000x64_8_images_atlas", [](benchmark::State& s) { ours(s, 2000, 64, 8, true); });
     reg("ours/2000x64_8_textures", [](benchmark::State& s) { ours(s, 2000, 64, 8, false); });
+    reg("sdl_renderer/2000x64_8_textures", [](benchmark::State& s) { sdl(s, 2000, 64, 8); });
+    reg("ours/4_layers_opaque", [](benchmark::State& s) { layers(s, 4, true); });
+    reg("ours/4_layers_blended", [](benchmark::State& s) { layers(s, 4, false); });
 
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     std::printf("\n");
     ratio(collector, "ours/2000x64", "sdl_renderer/2000x64", ">= 1.0");
     ratio(collector, "ours/20000x4", "sdl_renderer/20000x4", ">= 1.5");
+    ratio(collector, "ours/2000x64_8_images_atlas", "sdl_renderer/2000x64_8_textures", ">= 1.0");
+    ratio(collector, "ours/2000x64_8_textures", "sdl_renderer/2000x64_8_textures", ">= 1.0");
+    ratio(collector, "ours/4_layers_opaque", "ours/4_layers_blended", "> 1: blending off pays");
     gWorld = nullptr;
     world.sdl.reset();
     world.engine.reset();

@@ -53,6 +53,7 @@ GameSession::GameSession(const SessionConfig& config) : config_(config) {
     engine_->setMessages(messages_.get());
     if (platform_) {
         platform_->attach(*engine_);
+        platform_->renderer().setSkipUnreadFrames(config.skipUnreadFrames);
         if (!config.resourcesDir.empty()) platform_->textures().addSearchPath(config.resourcesDir);
     } else {
         textures_ = std::make_unique<HeadlessTextures>(*files_);

@@ -46,6 +46,9 @@ struct SessionConfig {
     bool offscreenGl = false;
     // Where those frames are drawn when not offscreen: the web build's canvas ("": an offscreen surface).
     std::function<std::unique_ptr<sp::Platform>()> makeSurface;
+    // With offscreenGl: frames whose pixels nobody reads (no shot or capture) are stepped, batched
+    // and counted but not drawn; render textures still draw. The trace stays the same.
+    bool skipUnreadFrames = false;
     // The simulated ad networks: "fill", "none" or a rules file. Scene tests start with no fill, so no
     // test ad covers the screen they drive; the executable's --ads defaults to "fill".
     std::string ads = "none";
@@ -96,7 +99,7 @@ public:
     sp::RecordingMessageBox& messages() { return *messages_; }
     sp::SimulatedAds& ads() { return *ads_; }
     DrawCallCounter& drawCalls() { return drawCalls_; }
-    // Wall-clock milliseconds of the last frame's logic and drawing.
+    // Wall-clock milliseconds of the last frame's logic and drawing (until the GL has drawn it).
     double lastFrameMs() const { return lastFrameMs_; }
     int lastDrawCalls() const;
     size_t textureBytes() const;

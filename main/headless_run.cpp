@@ -23,6 +23,7 @@ SessionConfig sessionConfig(const Options& o, const std::string& dataDir) {
     c.urlFails = o.urlFails;
     c.ads = o.ads;
     c.offscreenGl = !o.noDraw;
+    c.skipUnreadFrames = o.skipUnreadFrames;
     return c;
 }
 

@@ -60,6 +60,8 @@ std::string parseOptions(int argc, const char* const* argv, Options* o) {
             o->urlFails = true;
         } else if (arg == "--no-draw") {
             o->noDraw = true;
+        } else if (arg == "--skip-unread-frames") {
+            o->skipUnreadFrames = true;
         } else if (arg == "--resources" || arg == "--data-dir" || arg == "--script" || arg == "--trace" ||
                    arg == "--window") {
             if (!value(&v)) return std::string(arg) + " needs a value";
@@ -95,7 +97,7 @@ std::string parseOptions(int argc, const char* const* argv, Options* o) {
             return "unknown option " + std::string(arg);
         }
     }
-    if (o->monkey >= 0 || o->demo || !o->script.empty()) o->headless = true;
+    if (o->monkey >= 0 || o->demo || !o->script.empty() || o->skipUnreadFrames) o->headless = true;
     if (o->monkey >= 0 && (o->demo || !o->script.empty())) return "--monkey runs alone: no --demo or --script";
     if (o->demo && !o->script.empty()) return "--demo runs alone: no --script";
     return {};
@@ -105,6 +107,7 @@ const char* usage() {
     return "usage: sugarplum [--resources DIR] [--data-dir DIR] [--window WxH]\n"
            "       sugarplum --headless [--script FILE] [--trace FILE] [--seed N] [--date YYYY-MM-DD]\n"
            "                 [--until SECONDS] [--offline] [--ads fill|none|FILE] [--url-fails] [--no-draw]\n"
+           "                 [--skip-unread-frames]\n"
            "       sugarplum --monkey N [--seed N] [--trace FILE] ...\n"
            "       sugarplum --demo [--data-dir DIR] [--trace FILE] [--seed N]\n"
            "See docs/headless.md for the script and trace formats.\n";

@@ -25,6 +25,7 @@ struct Options {
     bool offline = false;
     bool urlFails = false;
     bool noDraw = false;       // headless: images are sized, not drawn
+    bool skipUnreadFrames = false;  // headless: only frames whose pixels are read go to the GL
     std::string ads = "fill";  // fill, none or a file
     std::string window;        // desktop window size "WxH"
 };

@@ -6,27 +6,12 @@
 #include "engine/core/node.h"
 
 namespace sp {
-namespace {
-// Frame times are sums of 1/60; an action this close to its end is finished.
-constexpr double kTimeEpsilon = 1e-6;
-}  // namespace
-
 void Action::startWithTarget(Node* target) { target_ = target; }
 
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     elapsed_ = 0;
     done_ = false;
-}
-
-double ActionInterval::step(double dt) {
-    elapsed_ += dt;
-    const bool finished = elapsed_ + kTimeEpsilon >= duration_;
-    const float t = finished ? 1.0f : static_cast<float>(elapsed_ / duration_);
-    update(t);
-    if (!finished) return 0;
-    done_ = true;
-    return std::max(0.0, elapsed_ - duration_);
 }
 
 // --- action manager ---

@@ -21,6 +21,9 @@ namespace sp {
 
 class Node;
 
+// Frame times are sums of 1/60: an action this close to its end is finished.
+constexpr double kActionTimeEpsilon = 1e-6;
+
 class Action : public Ref {
 public:
     // Binds the action to its node and captures the starting state (positions for "by" actions...).
@@ -43,6 +46,7 @@ protected:
     // Small fields first, in the base's tail padding, so that most actions fit one cache line.
     int tag_ = -1;
     bool done_ = false;
+    bool stepsItself_ = false;  // an interval that overrides step() (a sequence)
     // The low bits of the frame it was added on; the manager steps it from the next frame.
     uint32_t addedOnFrame_ = 0;
     Node* target_ = nullptr;
@@ -52,7 +56,10 @@ protected:
 class ActionInterval : public Action {
 public:
     void startWithTarget(Node* target) override;
-    double step(double dt) override;
+    double step(double dt) override { return advance(dt); }
+    // step() as composites call it on their parts every frame: in line, without the virtual call,
+    // unless the part steps itself.
+    double stepPart(double dt) { return stepsItself_ ? step(dt) : advance(dt); }
     double getDuration() const override { return duration_; }
     double getElapsed() const { return elapsed_; }
     double duration() const { return duration_; }
@@ -61,6 +68,14 @@ public:
 
 protected:
     explicit ActionInterval(double duration) : duration_(duration > 0 ? duration : 0) {}
+    double advance(double dt) {
+        elapsed_ += dt;
+        const bool finished = elapsed_ + kActionTimeEpsilon >= duration_;
+        update(finished ? 1.0f : static_cast<float>(elapsed_ / duration_));
+        if (!finished) return 0;
+        done_ = true;
+        return elapsed_ > duration_ ? elapsed_ - duration_ : 0.0;
+    }
     double duration_;
     double elapsed_ = 0;
 };

@@ -12,8 +12,6 @@
 
 namespace sp {
 namespace {
-// Composite boundaries are compared with this slack: times are sums of 1/60 in floating point.
-constexpr double kTimeEpsilon = 1e-6;
 
 template <class T>
 T* pooled(T* a) {
@@ -216,6 +214,7 @@ void ProgressTo::update(float t) {
 
 Sequence::Sequence(const std::vector<ActionInterval*>& actions, double duration)
     : ActionInterval(duration), count_(actions.size()) {
+    stepsItself_ = true;
     if (count_ <= kInline) {
         std::copy(actions.begin(), actions.end(), inline_);
     } else {
@@ -258,7 +257,7 @@ double Sequence::step(double dt) {
             a->startWithTarget(target_);
             currentStarted_ = true;
         }
-        left = a->step(left);
+        left = a->stepPart(left);
         if (!target_) return 0;  // a callback stopped this sequence
         if (!a->isDone()) return 0;
         a->stop();
@@ -278,7 +277,7 @@ void Sequence::update(float t) {
             currentStarted_ = true;
             currentEnd_ = currentStart_ + a->duration();
         }
-        if (t >= 1.0f || time + kTimeEpsilon >= currentEnd_) {
+        if (t >= 1.0f || time + kActionTimeEpsilon >= currentEnd_) {
             a->update(1.0f);
             if (!target_) return;  // a callback stopped this sequence
             a->stop();
@@ -326,7 +325,7 @@ void Spawn::update(float t) {
         if (finished_[i]) continue;
         ActionInterval* a = actions_[i];
         const double d = a->duration();
-        const bool ends = t >= 1.0f || time + kTimeEpsilon >= d;
+        const bool ends = t >= 1.0f || time + kActionTimeEpsilon >= d;
         a->update(ends ? 1.0f : static_cast<float>(time / d));
         if (!target_) return;
         if (ends) {
@@ -364,7 +363,7 @@ void Repeat::update(float t) {
     const double time = t >= 1.0f ? duration_ : t * duration_;
     while (count_ < times_) {
         const double end = (count_ + 1) * d;
-        if (t >= 1.0f || time + kTimeEpsilon >= end) {
+        if (t >= 1.0f || time + kActionTimeEpsilon >= end) {
             inner_->update(1.0f);
             if (!target_) return;
             inner_->stop();
@@ -391,14 +390,14 @@ void RepeatForever::startWithTarget(Node* target) {
 }
 
 double RepeatForever::step(double dt) {
-    double left = inner_->step(dt);
+    double left = inner_->stepPart(dt);
     // Carry the time past the end of a cycle into the next one, so the loop does not drift.
     // A cycle of zero length runs once per frame.
     while (target_ && inner_->isDone()) {
         inner_->stop();
         inner_->startWithTarget(target_);
         if (inner_->duration() <= 0 || left <= 0) break;
-        left = inner_->step(left);
+        left = inner_->stepPart(left);
     }
     return 0;
 }

@@ -40,6 +40,11 @@ struct BlendFunc {
     static constexpr BlendFunc premultiplied() { return {blend::kOne, blend::kOneMinusSrcAlpha}; }
     static constexpr BlendFunc straight() { return {blend::kSrcAlpha, blend::kOneMinusSrcAlpha}; }
     static constexpr BlendFunc additive() { return {blend::kSrcAlpha, blend::kOne}; }
+    // What premultiplied drawing of wholly opaque pixels comes to: the renderer draws it with
+    // blending off, which saves reading back every pixel it covers.
+    static constexpr BlendFunc replace() { return {blend::kOne, blend::kZero}; }
+    // `b` as drawn for a quad of fully opaque pixels at full opacity.
+    static constexpr BlendFunc forOpaque(BlendFunc b) { return b == premultiplied() ? replace() : b; }
 };
 
 // An image as the renderer knows it: a rectangle of a texture page (an atlas page or its own texture).
@@ -48,6 +53,7 @@ struct TextureFrame {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;  // v0 = top row of the image
     Size size;                      // the image's size in pixels (design units at scale 1)
     std::string file;               // the name it was loaded by
+    bool opaque = false;            // every pixel's alpha is 255
 };
 
 struct Vertex {

@@ -93,8 +93,9 @@ void Sprite::draw(Renderer& renderer, const Affine& m, uint8_t opacity) {
     float u0 = frame_->u0, u1 = frame_->u1, v0 = frame_->v0, v1 = frame_->v1;
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
+    const BlendFunc blend = frame_->opaque && opacity == 255 ? BlendFunc::forOpaque(blend_) : blend_;
     submitFrameQuad(renderer, m, Rect(0, 0, contentSize_.width, contentSize_.height), frame_.get(), u0, v0,
-                    u1, v1, Color4B(color_, opacity), blend_, globalZ_);
+                    u1, v1, Color4B(color_, opacity), blend, globalZ_);
 }
 
 // --- layer and scene ---
@@ -145,8 +146,9 @@ LayerColor* LayerColor::create(Color4B color, float width, float height) {
 
 void LayerColor::draw(Renderer& renderer, const Affine& m, uint8_t opacity) {
     if (opacity == 0) return;
+    const BlendFunc blend = opacity == 255 ? BlendFunc::forOpaque(blend_) : blend_;
     submitFrameQuad(renderer, m, Rect(0, 0, contentSize_.width, contentSize_.height), nullptr, 0, 0, 0, 0,
-                    Color4B(color_, opacity), blend_, globalZ_);
+                    Color4B(color_, opacity), blend, globalZ_);
 }
 
 }  // namespace sp

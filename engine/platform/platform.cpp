@@ -311,12 +311,14 @@ void Platform::endFrame() {
         textures_->purgeUnused();
     }
     if (overlay_) overlayDrawer_.draw(*renderer_, renderer_->lastFrameStats(), frameDesign_);
-    // A window's swap hands the frame to the driver; headless, nothing would, and a software driver
-    // then keeps every frame's commands and their copies of the data queued (gigabytes over a run).
-    if (headless_) {
-        glFlush();
-    } else {
+    if (!headless_) {
         SDL_GL_SwapWindow(window_);
+    } else {
+        // Nothing swaps, and so nothing throttles, a headless surface: the driver would queue frame
+        // after frame with their buffers, growing without bound, and draw them all at the next
+        // read-back. Waiting for each frame keeps one in flight, and frame times honest.
+        glFlush();
+        renderer_->waitForDrawing();
     }
 }
 

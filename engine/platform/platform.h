@@ -82,7 +82,7 @@ public:
     // Starts a frame of the drawable's pixels showing the design canvas `design` (exact fit).
     void beginFrame(Size design = kDefaultWindowSize);
     // Draws the frame, serves captures, releases textures after a scene change, shows the overlay
-    // and presents (headless frames stay in the buffer for readPixels()).
+    // and presents (headless frames are drawn before it returns and stay in the buffer for readPixels()).
     void endFrame();
     // The current contents of the drawing surface, rows top-down.
     Image readPixels();

@@ -25,7 +25,7 @@ std::unique_ptr<SdlBaseline> SdlBaseline::create(int width, int height) {
 }
 
 SdlBaseline::~SdlBaseline() {
-    for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+    clearTextures();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
 }
@@ -40,8 +40,15 @@ int SdlBaseline::addTexture(const Image& img) {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width, img.height);
     SDL_UpdateTexture(t, nullptr, img.rgba.data(), img.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Linear, as our renderer filters: SDL's default, nearest, reads one texel a pixel instead of four.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     textures_.push_back(t);
     return static_cast<int>(textures_.size()) - 1;
+}
+
+void SdlBaseline::clearTextures() {
+    for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
+    textures_.clear();
 }
 
 void SdlBaseline::beginFrame() {

@@ -2,7 +2,7 @@
 // benchmark measures our renderer against. Built into the benchmark only, not the engine.
 //
 //   auto sdl = sp::SdlBaseline::create(640, 1136);     // its own hidden window and context
-//   int tex = sdl->addTexture(image);                  // straight alpha, blended
+//   int tex = sdl->addTexture(image);                  // straight alpha, blended, linear filtering
 //   sdl->beginFrame();  sdl->draw(tex, {x, y, 64, 64});  sdl->endFrame();   // waits for the pixels
 #pragma once
 
@@ -25,6 +25,8 @@ public:
     ~SdlBaseline();
     std::string driverName() const;
     int addTexture(const Image& straightAlpha);
+    // Destroys every texture added so far; their numbers are given out again from 0.
+    void clearTextures();
     void beginFrame();
     // `r` in top-left window coordinates, as SDL_Renderer takes them.
     void draw(int texture, const Rect& r);

@@ -139,11 +139,25 @@ void GlRenderer::beginFrame(int widthPx, int heightPx, Size design, Color4B clea
     targets_.clear();
     targets_.push_back(SavedTarget{screen_, {}});
     frame_ = FrameStats{};
-    clear(clearColor);
+    // Both left until the screen's first drawing: the frame's logic runs after beginFrame() and may
+    // ask for a capture, and a frame that starts with an opaque quad over the whole canvas needs no
+    // clear.
+    screenDecided_ = false;
+    clearPending_ = true;
+    clearColor_ = clearColor;
+}
+
+bool GlRenderer::drawsScreen() {
+    if (!screenDecided_) {
+        screenDrawn_ = !skipUnreadFrames_ || !captures_.empty();
+        screenDecided_ = true;
+    }
+    return screenDrawn_;
 }
 
 void GlRenderer::endFrame() {
     flush();
+    if (clearPending_) clearScreenNow();
     frame_.textureBytes = textureBytes_;
     frame_.textures = static_cast<int>(textureSizes_.size());
     frame_.framebuffers = framebufferCount_;
@@ -159,6 +173,13 @@ void GlRenderer::endFrame() {
         // Each request gets its own copy; the last one takes the pixels.
         takes[i](i + 1 == takes.size() ? std::move(shot) : shot);
     }
+}
+
+void GlRenderer::waitForDrawing() {
+    flush();
+    uint8_t pixel[4];
+    glBindFramebuffer(GL_FRAMEBUFFER, currentTarget().framebuffer);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
 }
 
 void GlRenderer::captureNextFrame(std::string path, MainQueue& queue, PngWriteDone done) {
@@ -221,6 +242,7 @@ void GlRenderer::flush() {
     const size_t n = states_.size();
     if (n == 0) return;
     const Target& t = currentTarget();
+    const bool toScreen = targets_.size() <= 1;
 
     const Vertex* verts = vertices_.data();
     const QuadState* states = states_.data();
@@ -244,21 +266,32 @@ void GlRenderer::flush() {
         states = sortedStates_.data();
     }
 
-    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-    glViewport(0, 0, t.width, t.height);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glUseProgram(program_);
-    glUniform4f(projectionUniform_, 2.0f / t.design.width, 2.0f / t.design.height, -1.0f, -1.0f);
-    glUniform1i(samplerUniform_, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), verts, GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glEnableVertexAttribArray(kPosition);
-    glEnableVertexAttribArray(kTexCoord);
-    glEnableVertexAttribArray(kColor);
+    const bool toGl = sendsToGl();
+    if (toScreen && clearPending_) {
+        if (coversOpaquely(states[0], verts, t.design)) {
+            clearPending_ = false;
+            ++frame_.clearsSkipped;
+        } else {
+            clearScreenNow();
+        }
+    }
+    if (toGl) {
+        glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+        glViewport(0, 0, t.width, t.height);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glUseProgram(program_);
+        glUniform4f(projectionUniform_, 2.0f / t.design.width, 2.0f / t.design.height, -1.0f, -1.0f);
+        glUniform1i(samplerUniform_, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), verts, GL_STREAM_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        glEnableVertexAttribArray(kPosition);
+        glEnableVertexAttribArray(kTexCoord);
+        glEnableVertexAttribArray(kColor);
+    }
 
     uint32_t boundTexture = 0, boundClip = UINT32_MAX;
     BlendFunc boundBlend{UINT32_MAX, UINT32_MAX};
@@ -268,22 +301,27 @@ void GlRenderer::flush() {
         while (end < n && states[end].texture == s.texture && states[end].blend == s.blend &&
                states[end].clip == s.clip)
             ++end;
-        if (s.texture != boundTexture) {
+        if (toGl && s.texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, s.texture);
             boundTexture = s.texture;
         }
-        if (s.blend != boundBlend) {
-            glBlendFunc(s.blend.src, s.blend.dst);
+        if (toGl && s.blend != boundBlend) {
+            if (s.blend == BlendFunc::replace()) {
+                glDisable(GL_BLEND);
+            } else {
+                if (boundBlend == BlendFunc::replace()) glEnable(GL_BLEND);
+                glBlendFunc(s.blend.src, s.blend.dst);
+            }
             boundBlend = s.blend;
         }
-        if (s.clip != boundClip) {
+        if (toGl && s.clip != boundClip) {
             applyScissor(s.clip, t);
             boundClip = s.clip;
         }
-        drawRun(first, end - first);
+        drawRun(first, end - first, toGl);
         first = end;
     }
-    glDisable(GL_SCISSOR_TEST);
+    if (toGl) glDisable(GL_SCISSOR_TEST);
 
     frame_.quads += static_cast<int>(n);
     totalQuads_ += n;
@@ -293,8 +331,24 @@ void GlRenderer::flush() {
     resetClipsAfterFlush();
 }
 
-void GlRenderer::drawRun(size_t first, size_t count) {
+bool GlRenderer::coversOpaquely(const QuadState& s, const Vertex* v, Size design) {
+    if (s.blend != BlendFunc::replace() || s.clip != 0) return false;
+    // Corners bottom-left, bottom-right, top-left, top-right, edges along the axes.
+    const bool upright = v[0].y == v[1].y && v[2].y == v[3].y && v[0].x == v[2].x && v[1].x == v[3].x;
+    return upright && std::min(v[0].x, v[1].x) <= 0 && std::max(v[0].x, v[1].x) >= design.width &&
+           std::min(v[0].y, v[2].y) <= 0 && std::max(v[0].y, v[2].y) >= design.height;
+}
+
+void GlRenderer::clearScreenNow() {
+    clearPending_ = false;
+    if (drawsScreen()) bindAndClear(screen_, clearColor_);
+}
+
+void GlRenderer::drawRun(size_t first, size_t count, bool toGl) {
     for (size_t done = 0; done < count; done += kQuadsPerDraw) {
+        ++frame_.drawCalls;
+        ++totalDrawCalls_;
+        if (!toGl) continue;
         const size_t quads = std::min(kQuadsPerDraw, count - done);
         const size_t base = (first + done) * 4 * sizeof(Vertex);
         const auto* at = reinterpret_cast<const uint8_t*>(base);
@@ -302,8 +356,6 @@ void GlRenderer::drawRun(size_t first, size_t count) {
         glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at + offsetof(Vertex, u));
         glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at + offsetof(Vertex, rgba));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
-        ++frame_.drawCalls;
-        ++totalDrawCalls_;
     }
 }
 
@@ -347,7 +399,15 @@ void GlRenderer::popTarget() {
 
 void GlRenderer::clear(Color4B c) {
     flush();
-    const Target& t = currentTarget();
+    if (targets_.size() <= 1) {
+        // A clear of the screen replaces the one the frame began with.
+        clearPending_ = false;
+        if (!drawsScreen()) return;
+    }
+    bindAndClear(currentTarget(), c);
+}
+
+void GlRenderer::bindAndClear(const Target& t, Color4B c) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     glViewport(0, 0, t.width, t.height);
     glDisable(GL_SCISSOR_TEST);
@@ -381,6 +441,7 @@ void GlRenderer::destroyFramebuffer(uint32_t framebuffer) {
 
 Image GlRenderer::readPixels(int x, int y, int width, int height) {
     flush();
+    if (clearPending_ && targets_.size() <= 1) clearScreenNow();
     Image img(width, height);
     if (img.empty()) return img;
     glBindFramebuffer(GL_FRAMEBUFFER, currentTarget().framebuffer);

@@ -2,12 +2,14 @@
 //
 //   sp::GlRenderer gl;                              // a GLES2 context must be current
 //   gl.beginFrame(1080, 1920, {640, 1136});         // target pixels, design canvas; clears to black
+//                                                   // (unless an opaque quad covers it all first)
 //   director.render(gl);                            // submit(), pushClip(), popClip()
 //   gl.endFrame();                                  // draws: one call per run of texture, blend, clip
 //   gl.lastFrameStats().drawCalls;                  // and .quads, .textureBytes
 //   gl.captureNextFrame("/data/Saved_Image.png", engine.mainQueue(), done);
 //
-// Quads keep their submission order among equal global z. Render textures push a target and flush
+// Quads keep their submission order among equal global z; opaque ones (BlendFunc::replace()) draw
+// with blending off. Render textures push a target and flush
 // into it (see render_texture.h). Buffers are reused, so a steady frame allocates nothing.
 #pragma once
 
@@ -34,6 +36,7 @@ struct FrameStats {
     size_t textureBytes = 0;  // all live textures: images, atlas pages, render textures
     int textures = 0;
     int framebuffers = 0;     // live off-screen targets (render textures), the screen's own not counted
+    int clearsSkipped = 0;    // 1 when an opaque quad over the whole canvas made the clear needless
 };
 
 class GlRenderer final : public Renderer, public TextureDevice {
@@ -47,6 +50,14 @@ public:
     void beginFrame(int widthPx, int heightPx, Size design, Color4B clearColor = {0, 0, 0, 255});
     // Draws what the frame submitted, then serves pending captures.
     void endFrame();
+    // Waits until the GL has drawn everything submitted so far, by reading one pixel back: what a
+    // timed frame ends with, so that it measures drawing rather than queuing.
+    void waitForDrawing();
+    // When on, frames that no capture reads are batched and counted as usual but not sent to the GL
+    // (render textures still draw): the screen then keeps its last drawn picture. Off by default.
+    void setSkipUnreadFrames(bool skip) { skipUnreadFrames_ = skip; }
+    // Whether the last frame's screen quads were drawn (asked after endFrame()).
+    bool lastFrameDrawn() const { return screenDrawn_; }
     const FrameStats& lastFrameStats() const { return last_; }
     // Counted since the renderer was made, frames and render textures alike.
     uint64_t totalDrawCalls() const { return totalDrawCalls_; }
@@ -106,7 +117,14 @@ private:
     void buildProgram();
     void resetClipsAfterFlush();
     void applyScissor(uint32_t clip, const Target& t);
-    void drawRun(size_t first, size_t count);
+    void drawRun(size_t first, size_t count, bool toGl);
+    // Whether a quad drawn first hides the whole canvas, so the clear before it can be left out.
+    static bool coversOpaquely(const QuadState& s, const Vertex* v, Size design);
+    void clearScreenNow();
+    void bindAndClear(const Target& t, Color4B color);
+    bool sendsToGl() { return targets_.size() > 1 || drawsScreen(); }
+    // Whether this frame's screen quads go to the GL, decided at the screen's first drawing.
+    bool drawsScreen();
     const Target& currentTarget() const;
 
     uint32_t program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, whiteTexture_ = 0;
@@ -125,6 +143,11 @@ private:
 
     std::vector<SavedTarget> targets_;  // back() is the current one
     Target screen_;
+    bool skipUnreadFrames_ = false;
+    bool screenDrawn_ = true;
+    bool screenDecided_ = true;
+    bool clearPending_ = false;  // the frame's clear of the screen, until its first drawing
+    Color4B clearColor_;
 
     FrameStats frame_, last_;
     uint64_t totalDrawCalls_ = 0, totalQuads_ = 0;

@@ -5,6 +5,13 @@
 
 namespace sp {
 
+bool isOpaque(const Image& image) {
+    if (image.empty()) return false;
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        if (image.rgba[i] != 255) return false;
+    return true;
+}
+
 void premultiplyAlpha(Image& image) {
     for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
         const unsigned a = image.rgba[i + 3];

@@ -25,6 +25,8 @@ struct Image {
 };
 
 void premultiplyAlpha(Image& image);
+// True when every pixel's alpha is 255 (false for an empty image).
+bool isOpaque(const Image& image);
 void unpremultiplyAlpha(Image& image);
 void flipRows(Image& image);
 

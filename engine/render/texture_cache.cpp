@@ -153,6 +153,7 @@ std::shared_ptr<const TextureFrame> TextureCache::upload(const std::string& name
     }
     e.frame->size = Size(static_cast<float>(image.width), static_cast<float>(image.height));
     e.frame->file = name;
+    e.frame->opaque = isOpaque(image);
     auto frame = e.frame;
     entries_.emplace(name, std::move(e));
     return frame;

@@ -65,3 +65,11 @@ endfunction()
 sp_add_decoration_replay(dressup Dressup_1 Dress_Photo_1.png Level_info_4 Level_Map)
 sp_add_decoration_replay(room_decoration Room_Decoration Room_Photo_1.png Level_info_5 Level_Map)
 sp_add_decoration_replay(tree_decoration Tree_Decoration Tree_Photo_1.png "" Last_View)
+
+# The whole spa again with frames nobody reads left undrawn (the face snapshot still draws): the
+# same trace as the fully drawn run.
+add_test(NAME sugarplum_spa_skip_unread_frames
+         COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/spa_facial.txt
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/spa_skip_unread -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_skip_unread_frames.cmake)
+set_tests_properties(sugarplum_spa_skip_unread_frames PROPERTIES TIMEOUT 900
+                     ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")

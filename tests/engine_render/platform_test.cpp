@@ -95,3 +95,4 @@ TEST(PlatformWindow, SizesParseAndFitTheScreen) {
     EXPECT_EQ(Platform::fitWindow({640, 1136}, {1920, 1000}), Size(563, 1000));
     EXPECT_EQ(Platform::fitWindow({640, 1136}, {3000, 3000}), Size(640, 1136));
 }
+

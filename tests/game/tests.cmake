@@ -31,3 +31,22 @@ add_test(NAME sugarplum_whole_game_replay
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/whole_game_replay -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_whole_game.cmake)
 set_tests_properties(sugarplum_whole_game_replay PROPERTIES TIMEOUT 900
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+
+# The same replay with frames nobody reads left undrawn: the same trace and the same shots.
+add_test(NAME sugarplum_skip_unread_frames
+         COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/replay/home_map_panel.txt
+                 -DSHOTS=replay_level.png,data/Saved_Image.png -DUNTIL=60 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/skip_unread
+                 -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_skip_unread_frames.cmake)
+set_tests_properties(sugarplum_skip_unread_frames PROPERTIES TIMEOUT 900
+                     ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+
+# Long headless runs drawn on offscreen GL keep their memory bounded. Mesa's own allocations outlive
+# the process's end, as for the executable's runs above; a small quarantine keeps the sanitizer's
+# own hold on freed memory out of the resident set that is measured.
+add_executable(headless_memory_tests ${CMAKE_CURRENT_LIST_DIR}/headless_memory.cpp)
+target_link_libraries(headless_memory_tests PRIVATE sp_engine sp_runner sp_warnings GTest::gtest GTest::gtest_main)
+target_compile_definitions(headless_memory_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}")
+add_dependencies(headless_memory_tests sp_resources)
+gtest_discover_tests(headless_memory_tests DISCOVERY_TIMEOUT 60
+                     PROPERTIES TIMEOUT 900
+                     ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:quarantine_size_mb=4")

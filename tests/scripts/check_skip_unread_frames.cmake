@@ -1,0 +1,43 @@
+# Runs a replay script twice, fully drawn and with --skip-unread-frames, and fails unless both traces
+# are the same (frame times aside: they are wall clock) and the shots named by SHOTS (comma-separated,
+# relative to the run's folder) came out the same, byte for byte.
+# Callers pass SUGARPLUM, SCRIPT, WORK and optionally SHOTS and UNTIL with -D. A script's shot is
+# encoded on a worker thread and a run waits one more frame for a shot still unwritten at its end:
+# UNTIL leaves the encoder ample time after the last shot, so both runs end on the same frame.
+file(REMOVE_RECURSE ${WORK})
+set(until)
+if(UNTIL)
+  set(until --until ${UNTIL})
+endif()
+foreach(run drawn skipped)
+  set(extra ${until})
+  if(run STREQUAL skipped)
+    list(APPEND extra --skip-unread-frames)
+  endif()
+  # Both runs use the same folder, since the trace names files by their full paths.
+  file(MAKE_DIRECTORY ${WORK}/live)
+  execute_process(COMMAND ${SUGARPLUM} --headless --script ${SCRIPT} --trace ${WORK}/live/trace.jsonl
+                          --data-dir ${WORK}/live/data/ --ads none --date 2025-12-24 --seed 3 ${extra}
+                  WORKING_DIRECTORY ${WORK}/live RESULT_VARIABLE rc)
+  file(RENAME ${WORK}/live ${WORK}/${run})
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "sugarplum (${run}) exited with ${rc}")
+  endif()
+  file(READ ${WORK}/${run}/trace.jsonl trace)
+  string(REGEX REPLACE "\"max_frame_ms\":[0-9.]+" "\"max_frame_ms\":_" trace_${run} "${trace}")
+endforeach()
+if(NOT trace_drawn STREQUAL trace_skipped)
+  message(FATAL_ERROR "the traces differ: diff ${WORK}/drawn/trace.jsonl ${WORK}/skipped/trace.jsonl")
+endif()
+string(FIND "${trace_drawn}" "\"ev\":\"stats\"" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the trace holds no stats: nothing was compared")
+endif()
+string(REPLACE "," ";" shots "${SHOTS}")
+foreach(shot ${shots})
+  file(SHA256 ${WORK}/drawn/${shot} drawn)
+  file(SHA256 ${WORK}/skipped/${shot} skipped)
+  if(NOT drawn STREQUAL skipped)
+    message(FATAL_ERROR "${shot} differs between the drawn and the skipping run")
+  endif()
+endforeach()
