@@ -18,7 +18,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "store_seed exited with ${rc}")
 endif()
 
-execute_process(COMMAND ${SUGARPLUM} --headless --ads none --script ${SCRIPT} --trace ${WORK}/trace.jsonl
+execute_process(COMMAND ${SUGARPLUM} --headless --ads none --skip-unread-frames --script ${SCRIPT} --trace ${WORK}/trace.jsonl
                         --data-dir ${WORK}/data/
                 WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -4,9 +4,9 @@
 # Callers pass SUGARPLUM, SCRIPT (the spa's), MAKEUP_SCRIPT and WORK with -D.
 include(${CMAKE_CURRENT_LIST_DIR}/replay_common.cmake)
 # No network fills, so no test ad lies over the screens the scripts tap.
-sp_run_replay(--ads none)
+sp_run_replay(--ads none --skip-unread-frames)
 sp_expect_trace("\"ev\":\"store\",\"key\":\"Level_info_2\",\"type\":\"bool\",\"value\":true")
-sp_run_script(${MAKEUP_SCRIPT} --ads none)
+sp_run_script(${MAKEUP_SCRIPT} --ads none --skip-unread-frames)
 sp_expect_trace(
     "\"ev\":\"scene\",\"name\":\"Makup_up\",\"fade\":0.5"
     "\"ev\":\"store\",\"key\":\"Level_info_3\",\"type\":\"bool\",\"value\":true"

@@ -3,8 +3,8 @@
 # run ended on the level map.
 include(${CMAKE_CURRENT_LIST_DIR}/replay_common.cmake)
 # The seed and date of the scene test that wrote the script; no network fills, so no test ad lies
-# over the screens the script taps.
-sp_run_replay(--ads none --seed 7 --date 2025-12-23)
+# over the screens the script taps. Only the photos need pixels: other frames go undrawn.
+sp_run_replay(--ads none --seed 7 --date 2025-12-23 --skip-unread-frames)
 set(expected)
 foreach(scene spa_View Makup_up Dressup_1 Room_Decoration Tree_Decoration Last_View)
   list(APPEND expected "\"ev\":\"scene\",\"name\":\"${scene}\"")
