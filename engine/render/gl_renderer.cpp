@@ -40,12 +40,25 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D u_texture;
+uniform float u_cutout;
 varying vec2 v_texCoord;
 varying vec4 v_color;
 void main() {
-    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+    vec4 c = texture2D(u_texture, v_texCoord) * v_color;
+    // A blend that ignores the source's colour (an eraser) still takes the image's shape: pixels are
+    // kept where the image is opaque, dropped where it is clear, and scattered over a soft rim.
+    if (u_cutout > 0.5 && c.a <= fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453)) discard;
+    gl_FragColor = c;
 }
 )";
+
+// Whether a blend pair leaves the source's colour and alpha out of the result (ZERO with a factor of
+// the destination alone), so that only the shape of what is drawn can matter.
+bool ignoresSourceColour(BlendFunc b) {
+    if (b.src != GL_ZERO) return false;
+    return b.dst != GL_SRC_COLOR && b.dst != GL_ONE_MINUS_SRC_COLOR && b.dst != GL_SRC_ALPHA &&
+           b.dst != GL_ONE_MINUS_SRC_ALPHA;
+}
 
 GLuint compile(GLenum kind, const char* source) {
     GLuint s = glCreateShader(kind);
@@ -128,6 +141,7 @@ void GlRenderer::buildProgram() {
     glDeleteShader(fs);
     projectionUniform_ = glGetUniformLocation(program_, "u_projection");
     samplerUniform_ = glGetUniformLocation(program_, "u_texture");
+    cutoutUniform_ = glGetUniformLocation(program_, "u_cutout");
 }
 
 // --- frames ---
@@ -284,6 +298,7 @@ void GlRenderer::flush() {
         glUseProgram(program_);
         glUniform4f(projectionUniform_, 2.0f / t.design.width, 2.0f / t.design.height, -1.0f, -1.0f);
         glUniform1i(samplerUniform_, 0);
+        glUniform1f(cutoutUniform_, 0.0f);
         glActiveTexture(GL_TEXTURE0);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), verts, GL_STREAM_DRAW);
@@ -312,6 +327,7 @@ void GlRenderer::flush() {
                 if (boundBlend == BlendFunc::replace()) glEnable(GL_BLEND);
                 glBlendFunc(s.blend.src, s.blend.dst);
             }
+            glUniform1f(cutoutUniform_, ignoresSourceColour(s.blend) ? 1.0f : 0.0f);
             boundBlend = s.blend;
         }
         if (toGl && s.clip != boundClip) {

@@ -128,7 +128,7 @@ private:
     const Target& currentTarget() const;
 
     uint32_t program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, whiteTexture_ = 0;
-    int projectionUniform_ = -1, samplerUniform_ = -1;
+    int projectionUniform_ = -1, samplerUniform_ = -1, cutoutUniform_ = -1;
     int maxTextureSize_ = 2048;
 
     std::vector<Vertex> vertices_, sortedVertices_;

@@ -15,6 +15,9 @@ using namespace sp_spa;
 
 namespace {
 
+// The brush dot is solid out to this share of its radius, then fades to nothing at the rim.
+constexpr float kDotSolidShare = 0.55f;
+
 constexpr int kW = 640, kH = 1136;
 constexpr float kFrame = 1.0f / 60;
 
@@ -110,7 +113,8 @@ TEST_F(SnapshotPixelsTest, StrokeErasesTheSnapshotAlongItsPathAndNowhereElse) {
     const sp::Image after = pixels();  // read in the same frame as the last move: no lag
     touch(sp::TouchPhase::Ended, path.back());
 
-    // Where each dot's box may reach (its half side plus a pixel of filtering) and where it surely covers.
+    // Where each dot's box may reach (its half side plus a pixel of filtering) and where it surely covers:
+    // the round dot's solid middle (its rim is soft, its corners clear).
     const std::vector<sp::Vec2> dots = dotCentres(path, kBrush1Dot);
     ASSERT_EQ(static_cast<int>(dots.size()), static_cast<int>(path[0].length()) + 17 * 10);
     const float half = spa->eraserDot->getContentSize().width * kDotScale / 2;
@@ -121,7 +125,7 @@ TEST_F(SnapshotPixelsTest, StrokeErasesTheSnapshotAlongItsPathAndNowhereElse) {
                 if (x < 0 || y < 0 || x >= kW || y >= kH) continue;
                 const float dx = std::fabs(x + 0.5f - c.x), dy = std::fabs(y + 0.5f - c.y);
                 if (dx <= half + 1 && dy <= half + 1) reach[static_cast<size_t>(y) * kW + x] = 1;
-                if (dx <= half - 1 && dy <= half - 1) core[static_cast<size_t>(y) * kW + x] = 1;
+                if (std::hypot(dx, dy) <= half * kDotSolidShare - 1) core[static_cast<size_t>(y) * kW + x] = 1;
             }
     }
     int erased = 0, strayChanges = 0, survivors = 0;
@@ -136,7 +140,7 @@ TEST_F(SnapshotPixelsTest, StrokeErasesTheSnapshotAlongItsPathAndNowhereElse) {
         }
     EXPECT_EQ(strayChanges, 0) << "pixels changed away from the stroke";
     EXPECT_EQ(survivors, 0) << "opaque pixels under a dot that were not erased";
-    EXPECT_GT(erased, 20000);
+    EXPECT_GT(erased, 10000);
     // The mask lies under the erased trail, the rest of the face is still covered.
     EXPECT_EQ(alphaAt(after, 300, 655), 0);
     EXPECT_EQ(alphaAt(after, 300, 720), 255);

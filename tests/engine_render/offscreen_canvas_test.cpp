@@ -109,7 +109,7 @@ TEST_F(OffscreenCanvasTest, BrushDotsEraseWithTheirBlendPair) {
     // (transparent in the image) and away from the stroke.
     struct Case { BlendFunc blend; Color4B line, corner, away; };
     const Case cases[] = {
-        {{blend::kZero, blend::kOneMinusDstAlpha}, kClear, kClear, kRed},  // the spa's eraser: whole quads
+        {{blend::kZero, blend::kOneMinusDstAlpha}, kClear, kRed, kRed},    // the spa's eraser: the brush's shape
         {{blend::kZero, blend::kOneMinusSrcAlpha}, kClear, kRed, kRed},    // the brush's shape only
         {BlendFunc::premultiplied(), {255, 255, 255, 255}, kRed, kRed},    // paint, for contrast
     };
