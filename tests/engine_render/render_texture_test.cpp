@@ -27,8 +27,8 @@ TEST_F(RenderTextureTest, ErasingPairsClearWhereTheBrushPassed) {
     struct Case { BlendFunc blend; Color4B centre, corner, away; };
     const Case cases[] = {
         {{blend::kZero, blend::kOneMinusSrcAlpha}, kClear, kRed, kRed},
-        // The destination's own alpha decides: the whole quad is cleared, corners included.
-        {{blend::kZero, blend::kOneMinusDstAlpha}, kClear, kClear, kRed},
+        // The destination's own alpha decides how much goes, the brush's shape where: the corners stay.
+        {{blend::kZero, blend::kOneMinusDstAlpha}, kClear, kRed, kRed},
     };
     for (const Case& c : cases) {
         auto* rt = RenderTexture::create(gl(), 100, 80);
