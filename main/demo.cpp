@@ -51,7 +51,7 @@ public:
 
 private:
     void shot(const std::string& name) {
-        char number[8];
+        char number[16];
         std::snprintf(number, sizeof number, "%02d_", static_cast<int>(shots_.size()) + 1);
         const std::string path = dir_ + number + name + ".png";
         runner_.shot(path);
