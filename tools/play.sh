@@ -13,4 +13,4 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./sugarplum "$@"
 fi
 echo "No display: running the self-play demo instead."
-exec ./sugarplum --demo "$@"
+exec ./sugarplum --demo --skip-unread-frames "$@"
