@@ -54,7 +54,6 @@ constexpr float kApplyAfter = 0.5f;
 constexpr float kRevealAfter = 0.5f;
 constexpr float kPickLockSeconds = 0.5f;
 
-constexpr float kLeaveAfter = 1.0f;
 constexpr char kLeaveKey[] = "first_effect";
 constexpr char kTouchOnKey[] = "set_touch_on";
 constexpr char kItemMoveKey[] = "item_move";
