@@ -4,7 +4,8 @@
 //
 // 1. The browser's trace of the script equals the desktop's headless one, the timing stats aside.
 // 2. The first visit seeded the store as a first launch does; the visit after the reload did not.
-// 3. When the first visit unlocked level 2, the reloaded page opens it from card 2 (tests/web/after_reload.txt).
+// 3. When the first visit left level 2 unlocked, the reloaded page opens it from card 2, and when it
+//    left it locked, card 2 stays shut (tests/web/after_reload.txt).
 import fs from "node:fs";
 
 const [desktopFile, desktopData, browserFile, reloadFile] = process.argv.slice(2);
@@ -30,7 +31,9 @@ const firstLaunch = (events) => events.some((e) => e.ev === "store" && e.key ===
 if (!firstLaunch(browser)) failures.push("the first visit did not seed the store as a first launch");
 if (firstLaunch(reload)) failures.push("the visit after the reload seeded the store again: nothing was kept");
 
-const unlocked = browser.some((e) => e.ev === "store" && e.key === "Level_info_2" && e.value === true);
+// The last word on level 2 counts: a whole playthrough unlocks it and the final view's Home locks it again.
+const level2 = browser.filter((e) => e.ev === "store" && e.key === "Level_info_2");
+const unlocked = level2.length > 0 && level2[level2.length - 1].value === true;
 const scenes = reload.filter((e) => e.ev === "scene").map((e) => e.name);
 const openedLevel = scenes.length > 0 && !["Main_Scrren", "Level_Map", "SplashScreen"].includes(scenes[scenes.length - 1]);
 if (unlocked !== openedLevel)
