@@ -1,17 +1,14 @@
 // The decoration levels' lists played through the touch path.
 #include "main/play_decoration.h"
 
-#include <algorithm>
-
 namespace sp_main {
 
 namespace {
 constexpr double kListSettles = 2.1;   // the panel's move and the list's 2 s glide, and a frame more
 constexpr double kCopyLands = 0.6;     // input off and the flight, 0.5 s each, and a few frames more
-constexpr float kWindowMargin = 20;
-constexpr float kLongestDrag = 240;
-constexpr float kDragStep = 8;
-constexpr int kDragTries = 12;
+constexpr double kDragSettles = 0.1;
+constexpr float kDragOvershoot = 4;    // units past the window's edge, so the whole button shows
+constexpr int kDragTries = 8;
 }  // namespace
 
 bool DecorationPlay::vertical() { return scene()->content().listAxis == sp_decor::ListAxis::Vertical; }
@@ -28,31 +25,30 @@ sp::Vec2 DecorationPlay::buttonPoint(int button) {
     return Player::centreOf(items[size_t(button)]);
 }
 
-bool DecorationPlay::buttonInWindow(int button) {
+bool DecorationPlay::bringIntoView(int button) {
+    if (!scene() || scene()->selectedCategory < 0) return false;
     const sp::Rect w = window();
-    const sp::Vec2 p = buttonPoint(button);
-    const bool inside = vertical() ? p.y > w.minY() + kWindowMargin && p.y < w.maxY() - kWindowMargin
-                                   : p.x > w.minX() + kWindowMargin && p.x < w.maxX() - kWindowMargin;
-    return inside && w.containsPoint(p);
-}
-
-void DecorationPlay::dragList(float delta) {
-    const sp::Rect w = window();
-    const sp::Vec2 along = vertical() ? sp::Vec2(0, delta) : sp::Vec2(delta, 0);
-    p_.press(sp::Vec2(w.midX(), w.midY()) - along * 0.5f);
-    p_.slide(p_.finger + along, kDragStep);
-    p_.lift();
+    for (int tries = 0; tries < kDragTries; ++tries) {
+        const sp::Node* item = scene()->trays[size_t(scene()->selectedCategory)].items()[size_t(button)];
+        const sp::Rect box = item->getBoundingBox();
+        const sp::Vec2 lo = item->getParent()->convertToWorldSpace(box.origin);
+        const sp::Vec2 hi = item->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
+        const float below = vertical() ? w.minY() - lo.y : w.minX() - lo.x;
+        const float above = vertical() ? hi.y - w.maxY() : hi.x - w.maxX();
+        if (below <= 0 && above <= 0) return true;
+        // Drag the content the other way by what is missing, from the window's middle.
+        const float by = below > 0 ? below + kDragOvershoot : -(above + kDragOvershoot);
+        const sp::Vec2 mid{w.midX(), w.midY()};
+        p_.press(mid);
+        p_.slide(vertical() ? sp::Vec2{mid.x, mid.y + by} : sp::Vec2{mid.x + by, mid.y});
+        p_.lift();
+        p_.wait(kDragSettles);
+    }
+    return false;
 }
 
 bool DecorationPlay::pick(int button) {
-    if (!scene() || scene()->selectedCategory < 0) return false;
-    for (int tries = 0; tries < kDragTries && !buttonInWindow(button); ++tries) {
-        const sp::Rect w = window();
-        const sp::Vec2 p = buttonPoint(button);
-        const float off = vertical() ? w.midY() - p.y : w.midX() - p.x;
-        dragList(std::clamp(off, -kLongestDrag, kLongestDrag));
-    }
-    if (!buttonInWindow(button)) return false;
+    if (!bringIntoView(button)) return false;
     p_.tap(buttonPoint(button));
     p_.wait(kCopyLands);
     return true;

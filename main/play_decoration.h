@@ -22,11 +22,10 @@ public:
     void openCategory(int index);
     // The scene point of the centre of button i of the open list.
     sp::Vec2 buttonPoint(int button);
-    bool buttonInWindow(int button);
-    // Drags the open list along its axis by `delta` units.
-    void dragList(float delta);
-    // Taps button i of the open list (dragging the list until it lies inside the window) and waits
-    // for the copy to land; false when the button stays out of reach.
+    // Drags the open list until button i lies wholly inside its window; false when it never does.
+    bool bringIntoView(int button);
+    // Taps button i of the open list (brought into view first) and waits for the copy to land;
+    // false when the button stays out of reach.
     bool pick(int button);
     // One item in every category, the later items of a list reached by dragging it; a shot named
     // `name` + "_during" half-way.

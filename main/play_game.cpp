@@ -24,8 +24,6 @@ constexpr double kFadeSettles = 0.6;
 constexpr double kFinalViewSettles = 1.6;  // the buttons have dropped in
 constexpr double kPopupCloses = 0.8;
 
-constexpr const char* kLevelScreens[] = {"", "spa_View", "Makup_up", "Dressup_1", "Room_Decoration",
-                                          "Tree_Decoration"};
 
 bool fail(const char* what) {
     sp::log("Playthrough: %s", what);
@@ -42,7 +40,7 @@ bool enterLevel(Player& p, int n) {
         p.wait(kCardStep);
     }
     p.tapOn(map->cards[n]);
-    if (!p.waitFor(kLevelScreens[n])) return false;
+    if (!p.waitFor(levelScreen(n))) return false;
     p.wait(kFadeSettles);
     return true;
 }
@@ -88,6 +86,11 @@ bool playDecoration(Player& p, const char* name, const char* next) {
 }
 
 }  // namespace
+
+std::string levelScreen(int level) {
+    static const char* const screens[] = {"spa_View", "Makup_up", "Dressup_1", "Room_Decoration", "Tree_Decoration"};
+    return level >= 1 && level <= sp_app::kLevelCount ? screens[level - 1] : "";
+}
 
 void closeTestAd(Player& p) {
     const sp::AdSimulation& ads = p.game().ads().simulation();

@@ -8,11 +8,16 @@
 // The demo, the whole-game test and its replay script are this one run.
 #pragma once
 
+#include <string>
+
 #include "main/player.h"
 
 namespace sp_main {
 
 bool playWholeGame(Player& player);
+
+// The screen class of level 1 to 5's activity ("" for another number).
+std::string levelScreen(int level);
 
 // A test ad over the screen is waited out and closed, as a player would; its picture is a shot.
 void closeTestAd(Player& player);

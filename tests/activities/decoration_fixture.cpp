@@ -81,49 +81,19 @@ void DecorationTest::leaveByPanel() {
     after(0.5 + 0.5 + 1.6);  // the panel's delay, the fade, the map's own touch block
 }
 
-sp::Vec2 DecorationTest::centreOf(const sp::Node* node) {
-    const sp::Rect box = node->getBoundingBox();
-    return node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
-}
-
 void DecorationTest::selectCategory(int i) {
-    recordedTap(centreOf(scene()->categoryButtons[i]));
-    after(2.1);
+    play().openCategory(i);
     ASSERT_EQ(scene()->selectedCategory, i);
 }
 
-sp::Vec2 DecorationTest::buttonCentre(int button) {
-    const sp_app::ItemTray& tray = scene()->trays[scene()->selectedCategory];
-    return centreOf(tray.items()[button]);
-}
+sp::Vec2 DecorationTest::buttonCentre(int button) { return play().buttonPoint(button); }
 
 void DecorationTest::bringIntoView(int button) {
-    const sp_app::ItemTray& tray = scene()->trays[scene()->selectedCategory];
-    const sp::Rect window = tray.view()->viewRectInWorld();
-    const bool vertical = scene()->content().listAxis == sp_decor::ListAxis::Vertical;
-    for (int tries = 0; tries < 8; ++tries) {
-        const sp::Node* item = tray.items()[button];
-        const sp::Rect box = item->getBoundingBox();
-        const sp::Vec2 lo = item->getParent()->convertToWorldSpace(box.origin);
-        const sp::Vec2 hi = item->getParent()->convertToWorldSpace({box.maxX(), box.maxY()});
-        const float below = vertical ? window.minY() - lo.y : window.minX() - lo.x;
-        const float above = vertical ? hi.y - window.maxY() : hi.x - window.maxX();
-        if (below <= 0 && above <= 0) return;
-        // Drag the content the other way by what is missing, from the window's middle.
-        const float by = below > 0 ? below + 4 : -(above + 4);
-        const sp::Vec2 mid{window.midX(), window.midY()};
-        press(mid);
-        slide(vertical ? sp::Vec2{mid.x, mid.y + by} : sp::Vec2{mid.x + by, mid.y});
-        lift();
-        after(0.1);
-    }
-    FAIL() << "button " << button << " never came into the list's window";
+    ASSERT_TRUE(play().bringIntoView(button)) << "button " << button << " never came into the list's window";
 }
 
 void DecorationTest::pickButton(int button) {
-    bringIntoView(button);
-    recordedTap(buttonCentre(button));
-    after(0.6);
+    ASSERT_TRUE(play().pick(button)) << "button " << button << " never came into the list's window";
 }
 
 std::vector<sp::Sprite*> DecorationTest::flyingCopies() {

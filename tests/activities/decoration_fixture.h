@@ -16,6 +16,7 @@
 
 #include "activities/decoration_scene.h"
 #include "engine/render/recording_canvas.h"
+#include "main/play_decoration.h"
 #include "tests/game/game_harness.h"
 
 // Records what the running scene looked like whenever a photo was drawn: the canvases the engine
@@ -50,9 +51,9 @@ protected:
     void leaveByPanel();
     sp_decor::DecorationScene* scene() { return game().screen<sp_decor::DecorationScene>(); }
     bool inputOn() { return game().engine().events().isEnabled(); }
+    // The lists' moves as the demo and the whole-game run play them.
+    sp_main::DecorationPlay play() { return sp_main::DecorationPlay(player()); }
 
-    // Where a node is drawn (its box's centre, in the scene).
-    sp::Vec2 centreOf(const sp::Node* node);
     // Taps category i's button and waits out its lock and the list's glide.
     void selectCategory(int i);
     // Drags the open list until button i is wholly inside its window.

@@ -29,8 +29,6 @@ void SpaTest::writeScriptIfAsked(double endTime) {
 
 sp::RecordingCanvas* SpaTest::canvas() { return dynamic_cast<sp::RecordingCanvas*>(spa()->faceTexture.get()); }
 
-sp::Vec2 SpaTest::worldOf(const sp::Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
-
 void SpaTest::goToPage(int k) { ASSERT_TRUE(play().goToPage(k)) << "the arrow did not turn the page"; }
 
 void SpaTest::pick(int tool) { play().pick(tool); }

@@ -29,7 +29,7 @@ protected:
     sp::RecordingCanvas* canvas();
 
     // The scene point a node is drawn at.
-    sp::Vec2 worldOf(const sp::Node* node);
+    static sp::Vec2 worldOf(const sp::Node* node) { return sp_main::Player::worldOf(node); }
     // Steps the tray with the arrows to page k, waiting out each slide.
     void goToPage(int k);
 

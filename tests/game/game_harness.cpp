@@ -47,11 +47,6 @@ void GameTest::boot(sp::CalendarDate date) {
 
 void GameTest::relaunch(sp::CalendarDate date) { boot(date); }
 
-sp::Vec2 GameTest::centreOf(const sp::Node* node) {
-    const sp::Rect box = node->getBoundingBox();
-    return node->getParent()->convertToWorldSpace({box.midX(), box.midY()});
-}
-
 void GameTest::tapOn(const sp::Node* node) {
     ASSERT_NE(node, nullptr);
     recordedTap(centreOf(node));

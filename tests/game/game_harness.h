@@ -22,6 +22,7 @@
 #include "app/globals.h"
 #include "engine/core/log.h"
 #include "main/game_session.h"
+#include "main/play_game.h"
 #include "main/player.h"
 #include "screens/level_map.h"
 #include "screens/main_scrren.h"
@@ -45,7 +46,7 @@ protected:
     // Taps the centre of a node, wherever it is in the scene (recorded like press, moveTo and lift).
     void tapOn(const sp::Node* node);
     // The scene point of the centre of a node's box.
-    static sp::Vec2 centreOf(const sp::Node* node);
+    static sp::Vec2 centreOf(const sp::Node* node) { return sp_main::Player::centreOf(node); }
     void back() { game_->back(); }
     // One finger through the real input path, each touch followed by one frame and recorded as a
     // line of a replay script (a tap is down and up one frame apart).
@@ -77,11 +78,7 @@ protected:
     // From the level map into the scene of the level on the map's card.
     void reachLevel();
     // The screen a level opens.
-    static std::string levelScreen(int level) {
-        static const char* const screens[] = {"spa_View", "Makup_up", "Dressup_1", "Room_Decoration",
-                                              "Tree_Decoration"};
-        return level >= 1 && level <= 5 ? screens[level - 1] : "";
-    }
+    static std::string levelScreen(int level) { return sp_main::levelScreen(level); }
 
     // Plays a replay script on the running game through the runner of `sugarplum --script`, up to its
     // quit: how many commands ran and whether the screen `watched` was running at one of them.
