@@ -1,7 +1,13 @@
 // Start-up, lifecycle and audio switches of the game.
 #include "app/game_app.h"
 
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/file_events.h"
 #include "app/game_services.h"
@@ -76,6 +82,41 @@ bool needsSeeding(sp::SettingsStore& store) {
     return false;
 }
 
+// What a foreign row's text means as an unlock: "true", "yes", "on" or a non-zero number. Anything
+// else (empty, "false", "0", unreadable text) stays locked.
+bool unlockedByText(const std::string& text) {
+    std::string word;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (!std::isspace(byte)) word += static_cast<char>(std::tolower(byte));
+    }
+    if (word == "true" || word == "yes" || word == "on") return true;
+    char* end = nullptr;
+    const double number = std::strtod(word.c_str(), &end);
+    return !word.empty() && end == word.c_str() + word.size() && std::isfinite(number) && number != 0;
+}
+
+// A level key held by a row of another type (an integer 1, the text "true") reads as locked; the
+// player's unlock would be lost. Such rows are rewritten as the bool they mean, in one commit.
+void repairLevelKeys(sp::SettingsStore& store) {
+    std::vector<std::pair<std::string, bool>> repairs;
+    for (int level = 1; level <= sp_app::kSeededLevelKeys; ++level) {
+        const std::string key = sp_app::levelInfoKey(level);
+        const std::optional<std::string> text = store.valueText(key);
+        const std::optional<sp::SettingType> type = store.typeOf(key);
+        if (!text || type == sp::SettingType::Bool) continue;
+        repairs.emplace_back(key, unlockedByText(*text));
+        sp::log("Start-up: \"%s\" is stored as a %s, not a bool; repairing it as %s", key.c_str(),
+                type ? sp::settingTypeName(*type) : "foreign type", repairs.back().second ? "true" : "false");
+    }
+    if (repairs.empty()) return;
+    store.together([&store, &repairs] {
+        for (const auto& [key, unlocked] : repairs)
+            if (!store.setBool(key, unlocked)) return false;
+        return true;
+    });
+}
+
 // The level-information file goes to the writable directory once; an existing copy is kept.
 void copyLevelInfo(const sp::Files& files) {
     const std::string resource = files.fullPath(sp_app::kLevelInfoFile);
@@ -129,6 +170,7 @@ bool GameApp::applicationDidFinishLaunching() {
         using namespace sp_app::key;
         store->setFloat(kAdScaleRatio, 1.0f);
         if (needsSeeding(*store)) seedFirstLaunch(*store);
+        repairLevelKeys(*store);
         if (store->getInt(kIsReviewCancle) == kReviewCancelledForNow) store->setInt(kIsReviewCancle, 0);
         if (engine.files()) copyLevelInfo(*engine.files());
         recordDay(*store, engine.clock().localDate());

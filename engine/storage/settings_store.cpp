@@ -379,6 +379,14 @@ std::optional<SettingType> SettingsStore::typeOf(const std::string& key) const {
     return std::nullopt;
 }
 
+std::optional<std::string> SettingsStore::valueText(const std::string& key) const {
+    Row row(db_->select, key);
+    if (!row.found) return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.statement, 1));
+    const int size = sqlite3_column_bytes(row.statement, 1);
+    return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+}
+
 // --- writes, each committed before returning unless inside together() ---
 
 namespace {

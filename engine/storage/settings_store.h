@@ -74,6 +74,9 @@ public:
 
     // The type the key was written with; nullopt when it was never written (or removed).
     std::optional<SettingType> typeOf(const std::string& key) const;
+    // The stored value in text, whatever its type ("1", "0.5", "true" for a string row); nullopt when
+    // the key was never written. For repairing rows another writer stored with a foreign type.
+    std::optional<std::string> valueText(const std::string& key) const;
 
     // The path in use: the one given, or kInMemory when no file could be opened there.
     const std::string& path() const;

@@ -138,6 +138,38 @@ TEST_F(StartupTest, AFirstLaunchFlagOfAnotherTypeNeverRelocksProgress) {
     }
 }
 
+// A level key another writer stored with a foreign type would read as locked; it is rewritten as the
+// bool its value means, so an unlock is never lost and a lock is never lifted by accident.
+TEST_F(StartupTest, ALevelKeyOfAnotherTypeIsRepairedAsTheBoolItMeans) {
+    struct Case {
+        const char* name;
+        void (*store)(sp::SettingsStore&, const std::string&);
+        bool unlocked;
+    };
+    const Case cases[] = {
+        {"int 1", [](sp::SettingsStore& s, const std::string& k) { s.setInt(k, 1); }, true},
+        {"int 0", [](sp::SettingsStore& s, const std::string& k) { s.setInt(k, 0); }, false},
+        {"float 1", [](sp::SettingsStore& s, const std::string& k) { s.setFloat(k, 1.0f); }, true},
+        {"text true", [](sp::SettingsStore& s, const std::string& k) { s.setString(k, " True"); }, true},
+        {"text 1", [](sp::SettingsStore& s, const std::string& k) { s.setString(k, "1"); }, true},
+        {"text false", [](sp::SettingsStore& s, const std::string& k) { s.setString(k, "false"); }, false},
+        {"text nan", [](sp::SettingsStore& s, const std::string& k) { s.setString(k, "nan"); }, false},
+        {"text 1abc", [](sp::SettingsStore& s, const std::string& k) { s.setString(k, "1abc"); }, false},
+        {"empty text", [](sp::SettingsStore& s, const std::string& k) { s.setString(k, ""); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boot();
+        c.store(game().store(), levelInfoKey(3));
+        game().store().setBool(levelInfoKey(2), true);
+        relaunch();
+        sp::SettingsStore& s = game().store();
+        EXPECT_EQ(s.typeOf(levelInfoKey(3)), sp::SettingType::Bool);
+        EXPECT_EQ(s.getBool(levelInfoKey(3)), c.unlocked);
+        EXPECT_TRUE(s.getBool(levelInfoKey(2))) << "the other keys are left as they were";
+    }
+}
+
 TEST_F(StartupTest, ReviewStateTwoBecomesZero) {
     struct Case {
         int stored, afterStart;
