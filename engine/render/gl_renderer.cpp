@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/main_queue.h"
@@ -33,6 +34,10 @@ void main() {
 )";
 
 // Atlas pages are 2048 wide: texture coordinates need more than mediump's 10 bits where offered.
+// Built twice: plain, and with CUTOUT defined for blends that ignore the source's colour (an
+// eraser), which still take the image's shape: pixels are kept where the image is opaque, dropped
+// where it is clear, and scattered over a soft rim. The scatter costs every pixel it runs on, so the
+// plain program leaves it out.
 const char* const kFragmentShader = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
@@ -40,14 +45,13 @@ precision highp float;
 precision mediump float;
 #endif
 uniform sampler2D u_texture;
-uniform float u_cutout;
 varying vec2 v_texCoord;
 varying vec4 v_color;
 void main() {
     vec4 c = texture2D(u_texture, v_texCoord) * v_color;
-    // A blend that ignores the source's colour (an eraser) still takes the image's shape: pixels are
-    // kept where the image is opaque, dropped where it is clear, and scattered over a soft rim.
-    if (u_cutout > 0.5 && c.a <= fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453)) discard;
+#ifdef CUTOUT
+    if (c.a <= fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453)) discard;
+#endif
     gl_FragColor = c;
 }
 )";
@@ -80,7 +84,8 @@ GlRenderer::GlRenderer() {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize > 0) maxTextureSize_ = maxSize;
-    buildProgram();
+    plain_ = buildProgram("");
+    cutout_ = buildProgram("#define CUTOUT 1\n");
 
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -117,31 +122,39 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
-    glDeleteProgram(program_);
+    glDeleteProgram(plain_.id);
+    glDeleteProgram(cutout_.id);
 }
 
-void GlRenderer::buildProgram() {
+GlRenderer::Program GlRenderer::buildProgram(const char* fragmentPrefix) {
     const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, kPosition, "a_position");
-    glBindAttribLocation(program_, kTexCoord, "a_texCoord");
-    glBindAttribLocation(program_, kColor, "a_color");
-    glLinkProgram(program_);
+    const GLuint fs = compile(GL_FRAGMENT_SHADER, (std::string(fragmentPrefix) + kFragmentShader).c_str());
+    Program p;
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs);
+    glAttachShader(p.id, fs);
+    glBindAttribLocation(p.id, kPosition, "a_position");
+    glBindAttribLocation(p.id, kTexCoord, "a_texCoord");
+    glBindAttribLocation(p.id, kColor, "a_color");
+    glLinkProgram(p.id);
     GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
     if (!ok) {
         char info[512] = {};
-        glGetProgramInfoLog(program_, sizeof info, nullptr, info);
+        glGetProgramInfoLog(p.id, sizeof info, nullptr, info);
         log("GlRenderer: shader program did not link: %s", info);
     }
     glDeleteShader(vs);
     glDeleteShader(fs);
-    projectionUniform_ = glGetUniformLocation(program_, "u_projection");
-    samplerUniform_ = glGetUniformLocation(program_, "u_texture");
-    cutoutUniform_ = glGetUniformLocation(program_, "u_cutout");
+    p.projection = glGetUniformLocation(p.id, "u_projection");
+    p.sampler = glGetUniformLocation(p.id, "u_texture");
+    return p;
+}
+
+void GlRenderer::useProgram(const Program& p, const Target& t) {
+    glUseProgram(p.id);
+    glUniform4f(p.projection, 2.0f / t.design.width, 2.0f / t.design.height, -1.0f, -1.0f);
+    glUniform1i(p.sampler, 0);
 }
 
 // --- frames ---
@@ -295,10 +308,7 @@ void GlRenderer::flush() {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
-        glUseProgram(program_);
-        glUniform4f(projectionUniform_, 2.0f / t.design.width, 2.0f / t.design.height, -1.0f, -1.0f);
-        glUniform1i(samplerUniform_, 0);
-        glUniform1f(cutoutUniform_, 0.0f);
+        useProgram(plain_, t);
         glActiveTexture(GL_TEXTURE0);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), verts, GL_STREAM_DRAW);
@@ -310,6 +320,7 @@ void GlRenderer::flush() {
 
     uint32_t boundTexture = 0, boundClip = UINT32_MAX;
     BlendFunc boundBlend{UINT32_MAX, UINT32_MAX};
+    bool cutoutBound = false;
     for (size_t first = 0; first < n;) {
         const QuadState& s = states[first];
         size_t end = first + 1;
@@ -327,7 +338,10 @@ void GlRenderer::flush() {
                 if (boundBlend == BlendFunc::replace()) glEnable(GL_BLEND);
                 glBlendFunc(s.blend.src, s.blend.dst);
             }
-            glUniform1f(cutoutUniform_, ignoresSourceColour(s.blend) ? 1.0f : 0.0f);
+            if (ignoresSourceColour(s.blend) != cutoutBound) {
+                cutoutBound = !cutoutBound;
+                useProgram(cutoutBound ? cutout_ : plain_, t);
+            }
             boundBlend = s.blend;
         }
         if (toGl && s.clip != boundClip) {

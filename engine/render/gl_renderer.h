@@ -114,7 +114,12 @@ private:
         Target target;
         std::vector<Rect> clipStack;
     };
-    void buildProgram();
+    struct Program {
+        uint32_t id = 0;
+        int projection = -1, sampler = -1;
+    };
+    static Program buildProgram(const char* fragmentPrefix);
+    static void useProgram(const Program& p, const Target& t);
     void resetClipsAfterFlush();
     void applyScissor(uint32_t clip, const Target& t);
     void drawRun(size_t first, size_t count, bool toGl);
@@ -127,8 +132,8 @@ private:
     bool drawsScreen();
     const Target& currentTarget() const;
 
-    uint32_t program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, whiteTexture_ = 0;
-    int projectionUniform_ = -1, samplerUniform_ = -1, cutoutUniform_ = -1;
+    Program plain_, cutout_;  // cutout_: for blends that ignore the source's colour
+    uint32_t vertexBuffer_ = 0, indexBuffer_ = 0, whiteTexture_ = 0;
     int maxTextureSize_ = 2048;
 
     std::vector<Vertex> vertices_, sortedVertices_;
