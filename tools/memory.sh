@@ -5,6 +5,8 @@
 #   bash tools/memory.sh                 # 100 scene changes and a 20,000-event monkey
 #   bash tools/memory.sh 300             # a shorter monkey (software GL draws slowly: minutes a thousand)
 #   SP_MEMORY_SCENE_CYCLES=10 bash tools/memory.sh 100   # 20 scene changes, for a quick look
+#   SP_MEMORY_MONKEY_OPTIONS=--skip-unread-frames bash tools/memory.sh   # the long monkey in minutes:
+#       same GL objects and textures, only the frames nobody reads are left undrawn
 set -euo pipefail
 cd "$(dirname "$0")/.."
 events=${1:-20000}
@@ -46,7 +48,8 @@ peak_mb() {
 run() { LP_NUM_THREADS=2 SP_LOG_QUIET=1 exec "$build/sugarplum" --ads fill "$@" >/dev/null; }
 scenes_mb=$(peak_mb run --offline --script "$out/scene_changes.txt" --data-dir "$out/data-scenes/" --trace "$out/scenes.jsonl")
 changes=$(grep -c '"ev":"scene"' "$out/scenes.jsonl")
-monkey_mb=$(peak_mb run --monkey "$events" --seed 1 --data-dir "$out/data-monkey/" --trace "$out/monkey.jsonl")
+# shellcheck disable=SC2086  # the options are words
+monkey_mb=$(peak_mb run --monkey "$events" --seed 1 ${SP_MEMORY_MONKEY_OPTIONS:-} --data-dir "$out/data-monkey/" --trace "$out/monkey.jsonl")
 last_stats() { grep '"ev":"stats"' "$1" | tail -n 1 | sed 's/.*"gl_textures":\([0-9]*\),"gl_framebuffers":\([0-9]*\).*/\1 textures, \2 framebuffers/'; }
 echo "memory: $changes scene changes: peak resident ${scenes_mb} MiB; GL objects at the end: $(last_stats "$out/scenes.jsonl")"
 echo "memory: monkey of $events events: peak resident ${monkey_mb} MiB; GL objects at the end: $(last_stats "$out/monkey.jsonl")"
