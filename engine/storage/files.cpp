@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -83,9 +84,45 @@ bool makeDirectories(const std::string& dir) {
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+
+// "NAME.tmp-PID-N", as replaceFile() names its temporary: the process id of its writer, or -1.
+long temporaryWriter(const std::string& name) {
+    const size_t mark = name.rfind(".tmp-");
+    if (mark == std::string::npos || mark == 0) return -1;
+    const std::string suffix = name.substr(mark + 5);
+    const size_t dash = suffix.find('-');
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string::npos || !digits(std::string_view(suffix).substr(0, dash)) ||
+        !digits(std::string_view(suffix).substr(dash + 1)) || dash > 9)
+        return -1;
+    return std::stol(suffix.substr(0, dash));
+}
+
+}  // namespace
+
 Files::Files(const std::string& writableDir) : writable_(withSlash(writableDir)) {
-    if (!makeDirectories(writable_))
+    if (!makeDirectories(writable_)) {
         log("Cannot create the writable directory %s: %s", writable_.c_str(), std::strerror(errno));
+        return;
+    }
+    removeLeftoverTemporaries();
+}
+
+// A write killed before its rename leaves its temporary behind; the file it was to replace is whole.
+// Temporaries of this process may still be in flight on the writer thread and are left alone.
+void Files::removeLeftoverTemporaries() const {
+    std::error_code error;
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(writable_, error)) {
+        const long writer = temporaryWriter(entry.path().filename().string());
+        if (writer < 0 || writer == static_cast<long>(::getpid())) continue;
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored) && std::filesystem::remove(entry.path(), ignored)) ++removed;
+    }
+    if (removed > 0) log("Files: removed %d temporary file(s) a stopped write left in %s", removed, writable_.c_str());
 }
 
 void Files::addSearchPath(const std::string& dir) { searchPaths_.push_back(withSlash(dir)); }

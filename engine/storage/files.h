@@ -34,7 +34,8 @@ std::string makeTemporaryDirectory(const std::string& prefix);
 
 class Files {
 public:
-    // Creates the directory when missing (logging a line if that fails).
+    // Creates the directory when missing (logging a line if that fails), and removes the temporaries
+    // of writes that a killed process left in it.
     explicit Files(const std::string& writableDir);
 
     const std::string& writablePath() const { return writable_; }
@@ -62,6 +63,8 @@ public:
     void reportWritten(const std::string& fullPath, bool ok) const;
 
 private:
+    void removeLeftoverTemporaries() const;
+
     std::string writable_;
     std::vector<std::string> searchPaths_;
     WriteObserver writeObserver_;

@@ -214,8 +214,9 @@ TEST_F(CanvasSaveTest, AKillDuringASaveLeavesTheOldFileByteForByte) {
         EXPECT_EQ(temp.rfind("Tree_Photo_1.png.tmp-", 0), 0u) << temp;
         EXPECT_EQ(Files::readFile(own.path() + temp)->size(), kWriteLimitBytes);
 
-        // The next save, after the restart, replaces the old photo whatever was left behind.
+        // The next start sweeps the cut-off temporary away; its save replaces the old photo.
         Files ownFiles(own.path());
+        EXPECT_EQ(namesIn(own.path()), std::vector<std::string>{"Tree_Photo_1.png"});
         engine.setFiles(&ownFiles);
         Result result;
         engine.createCanvas(8, 8)->saveToFile("Tree_Photo_1.png", result.callback());

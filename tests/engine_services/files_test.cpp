@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
@@ -105,6 +110,29 @@ TEST(Files, FailuresLogOneLineAndReportFailure) {
     EXPECT_EQ(capture.count("Cannot read"), 1);
     EXPECT_EQ(capture.count("Cannot write"), 1);
     EXPECT_TRUE(namesIn(dir.path()).empty());
+}
+
+// What a killed writer left behind goes at the next start; everything else stays, including the
+// temporaries of this process, whose writes may still be running.
+TEST(Files, StartingSweepsTheTemporariesOfStoppedWrites) {
+    test::TempDir dir;
+    const std::string own = std::to_string(::getpid());
+    const char* const leftovers[] = {"Saved_Image.png.tmp-1-0", "settings.sqlite.tmp-123456-17"};
+    const std::string kept[] = {"Saved_Image.png", "Tree_Photo_1.png.tmp-" + own + "-3", "notes.tmp-x",
+                                "a.png.tmp-12-", "a.png.tmp--4", "a.tmp-1-2.png", "a.png.tmp-1-2b"};
+    for (const char* name : leftovers) ASSERT_TRUE(Files::writeFileAtomic(dir.file(name), "cut off"));
+    for (const std::string& name : kept) ASSERT_TRUE(Files::writeFileAtomic(dir.file(name), "kept"));
+    ASSERT_TRUE(makeDirectories(dir.file("folder.tmp-1-2")));
+
+    LogCapture capture;
+    Files files(dir.path());
+    std::vector<std::string> expected(std::begin(kept), std::end(kept));
+    expected.push_back("folder.tmp-1-2");
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> names = namesIn(dir.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(capture.count("removed 2 temporary file(s)"), 1);
 }
 
 }  // namespace
