@@ -1,6 +1,6 @@
+// The action bases, and the action manager with its list of running actions in stepping order.
 #include "engine/core/action.h"
 
-#include <algorithm>
 #include <cassert>
 
 #include "engine/core/node.h"
