@@ -4,6 +4,7 @@
 // frames, within 3x of updating 10,000 plain structs with the same easing arithmetic.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,12 +42,14 @@ void BM_EngineActions(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineActions)->Unit(benchmark::kMillisecond);
 
-// The same work, written by hand over plain structs: the floor the engine is measured against.
+// The same work, written by hand over plain structs: the floor the engine is measured against. Each
+// item does the engine's arithmetic (both axes of the scale) and writes what a node's actions write:
+// position or scale, and a dirty flag.
 struct Plain {
     float x, y, sx, sy;
-    float startX, startY, startScale, endScale;
+    float startX, startY, startSx, startSy, endScale;
+    bool moving, dirty;
     double elapsed;
-    bool moving;
 };
 
 void BM_PlainStructs(benchmark::State& state) {
@@ -54,8 +57,8 @@ void BM_PlainStructs(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < kNodes; ++i) {
             Plain& p = items[static_cast<size_t>(i)];
-            p = Plain{static_cast<float>(i % 640), static_cast<float>(i % 1136), 1, 1, 0, 0, 1,
-                      (i % 2) ? 0.5f : 1.5f, 0, true};
+            p = Plain{static_cast<float>(i % 640), static_cast<float>(i % 1136), 1, 1, 0, 0, 1, 1,
+                      (i % 2) ? 0.5f : 1.5f, true, false, 0};
             p.startX = p.x;
             p.startY = p.y;
         }
@@ -73,14 +76,17 @@ void BM_PlainStructs(benchmark::State& state) {
                         p.x = p.startX + 10 * e;
                         p.y = p.startY + 5 * e;
                     } else {
-                        p.sx = p.sy = p.startScale + (p.endScale - p.startScale) * t;
+                        p.sx = p.startSx + (p.endScale - p.startSx) * t;
+                        p.sy = p.startSy + (p.endScale - p.startSy) * t;
                     }
+                    p.dirty = true;
                     if (p.elapsed >= d - 1e-6) {
                         p.elapsed = 0;
                         p.moving = !p.moving;
                         p.startX = p.x;
                         p.startY = p.y;
-                        p.startScale = p.sx;
+                        p.startSx = p.sx;
+                        p.startSy = p.sy;
                     }
                 }
             }

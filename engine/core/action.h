@@ -9,20 +9,23 @@
 // reaches d after it started, and composites pass the time left over on to the next part, so
 // sequences end on time and repeats do not drift. An action started during a frame is first
 // advanced on the next frame.
+//
+// Trees of the common shape (timed primitives with at most one ease each, in sequence, once or for
+// ever) run in a flat form that the manager steps in one loop (action_chain.h). While one runs, its
+// parts keep their settings but not their progress: the root's isDone() and getElapsed() are kept up,
+// the parts' own are not.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/action_chain.h"
 #include "engine/core/ref.h"
 
 namespace sp {
 
 class Node;
-
-// Frame times are sums of 1/60: an action this close to its end is finished.
-constexpr double kActionTimeEpsilon = 1e-6;
 
 class Action : public Ref {
 public:
@@ -42,13 +45,15 @@ public:
 
 protected:
     friend class ActionManager;
+    friend class ChainBuilder;
     Action() = default;
+    // Adds this action's flat form to a chain (see action_chain.h); false, the default, when it has
+    // none and runs as an object.
+    virtual bool appendTo(ChainBuilder&) const { return false; }
     // Small fields first, in the base's tail padding, so that most actions fit one cache line.
     int tag_ = -1;
     bool done_ = false;
     bool stepsItself_ = false;  // an interval that overrides step() (a sequence)
-    // The low bits of the frame it was added on; the manager steps it from the next frame.
-    uint32_t addedOnFrame_ = 0;
     Node* target_ = nullptr;
 };
 
@@ -67,14 +72,14 @@ public:
     virtual void update(float t) = 0;
 
 protected:
+    friend class ActionManager;
     explicit ActionInterval(double duration) : duration_(duration > 0 ? duration : 0) {}
     double advance(double dt) {
-        elapsed_ += dt;
-        const bool finished = elapsed_ + kActionTimeEpsilon >= duration_;
-        update(finished ? 1.0f : static_cast<float>(elapsed_ / duration_));
+        bool finished = false;
+        update(advanceClock(duration_, elapsed_, dt, finished));
         if (!finished) return 0;
         done_ = true;
-        return elapsed_ > duration_ ? elapsed_ - duration_ : 0.0;
+        return timePastEnd(duration_, elapsed_);
     }
     double duration_;
     double elapsed_ = 0;
@@ -105,19 +110,41 @@ public:
     void update(double dt);
     uint64_t frame() const { return frame_; }
     size_t targetCount() const;
+    // Running actions that step in their flat form.
+    size_t chainCount() const;
+    // Off: actions run from now on step as objects, whatever their shape. Both forms step alike (the
+    // tests compare them); on by default.
+    void setFlatChains(bool on) { flatChains_ = on; }
 
 private:
-    void dropAction(Node* target, size_t i);
-    void unlist(Node* target);
-    void compact();
+    // One running action, in the order the frame steps them: node by node in the order the nodes got
+    // their first action, and each node's in the order they were run.
+    struct Running {
+        Action* action;  // null once it finished or was stopped; the slot goes at the next tidy-up
+        Node* target;
+        uint32_t addedOnFrame;  // low bits of the frame it was added on: it steps from the next one
+        ChainState chain;       // its flat form, parts in parts_; count 0: it steps as objects
+    };
 
-    // Nodes with running actions; each node keeps its own actions (see Node), so a frame walks this
-    // list and the nodes it already has to touch. Null slots are compacted after the frame.
+    void dropAction(uint32_t entry);
+    void unlist(Node* target);
+    bool stepEntry(size_t i, Node& target, double dt);
+    void rebuild();
+
+    // The frame's loop walks these two arrays in order and touches each node only to set what its
+    // actions change. Each node lists its entries (Node::actions_) for the calls above.
+    std::vector<Running> running_;
+    std::vector<ChainPart> parts_;
+    // Nodes with running actions, in stepping order. Null slots go at the next tidy-up.
     std::vector<Node*> targets_;
     uint64_t frame_ = 1;
     bool updating_ = false;
     std::vector<Action*> dropped_;  // released after the frame's stepping
-    bool needsCompact_ = false;
+    bool needsCompact_ = false;     // a slot was emptied
+    bool orderDirty_ = false;       // an action was added to a node whose entries are not last
+    bool flatChains_ = true;
+    std::vector<Running> spareRunning_;  // the tidy-up's buffers, kept so that it does not allocate
+    std::vector<ChainPart> spareParts_;
 };
 
 }  // namespace sp

@@ -42,99 +42,53 @@ std::vector<ActionInterval*> retained(std::initializer_list<ActionInterval*> lis
 }
 }  // namespace
 
-// --- moves, scales, rotations, jumps ---
+// --- moves, scales, rotations, jumps, opacity and colour ---
 
-MoveBy* MoveBy::create(float d, Vec2 delta) { return pooled(new MoveBy(d, delta)); }
-void MoveBy::startWithTarget(Node* target) {
+template <class T>
+void TweenAction<T>::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
-}
-void MoveBy::update(float t) { target_->setPosition(start_.x + delta_.x * t, start_.y + delta_.y * t); }
-
-MoveTo* MoveTo::create(float d, Vec2 p) { return pooled(new MoveTo(d, p)); }
-void MoveTo::startWithTarget(Node* target) {
-    MoveBy::startWithTarget(target);
-    delta_ = end_ - start_;
+    tween_.begin(*target);
 }
 
-ScaleTo* ScaleTo::create(float d, float s) { return pooled(new ScaleTo(d, s, s)); }
-ScaleTo* ScaleTo::create(float d, float sx, float sy) { return pooled(new ScaleTo(d, sx, sy)); }
-void ScaleTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    startX_ = target->getScaleX();
-    startY_ = target->getScaleY();
-}
-void ScaleTo::update(float t) {
-    target_->setScale(startX_ + (endX_ - startX_) * t, startY_ + (endY_ - startY_) * t);
+template <class T>
+void TweenAction<T>::update(float t) {
+    tween_.apply(*target_, t);
 }
 
-ScaleBy* ScaleBy::create(float d, float s) { return pooled(new ScaleBy(d, s, s)); }
-ScaleBy* ScaleBy::create(float d, float sx, float sy) { return pooled(new ScaleBy(d, sx, sy)); }
-void ScaleBy::startWithTarget(Node* target) {
-    ScaleTo::startWithTarget(target);
-    endX_ = startX_ * byX_;
-    endY_ = startY_ * byY_;
+template <class T>
+bool TweenAction<T>::appendTo(ChainBuilder& chain) const {
+    return chain.part(duration_, tween_);
 }
 
-RotateBy* RotateBy::create(float d, float deg) { return pooled(new RotateBy(d, deg)); }
-void RotateBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getRotation();
-}
-void RotateBy::update(float t) { target_->setRotation(start_ + delta_ * t); }
+template class TweenAction<MoveTween>;
+template class TweenAction<ScaleTween>;
+template class TweenAction<RotateTween>;
+template class TweenAction<JumpTween>;
+template class TweenAction<FadeTween>;
+template class TweenAction<TintTween>;
+template class TweenAction<WaitTween>;
 
-RotateTo* RotateTo::create(float d, float deg) { return pooled(new RotateTo(d, deg)); }
-void RotateTo::startWithTarget(Node* target) {
-    RotateBy::startWithTarget(target);
-    float diff = std::fmod(end_ - start_, 360.0f);
-    if (diff > 180) diff -= 360;
-    if (diff < -180) diff += 360;
-    delta_ = diff;
-}
+MoveBy* MoveBy::create(float d, Vec2 delta) { return pooled(new MoveBy(d, MoveTween{delta})); }
+MoveTo* MoveTo::create(float d, Vec2 p) { return pooled(new MoveTo(d, MoveTween{p, true})); }
 
-JumpBy* JumpBy::create(float d, Vec2 delta, float h, int jumps) { return pooled(new JumpBy(d, delta, h, jumps)); }
-void JumpBy::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getPosition();
+ScaleTo* ScaleTo::create(float d, float s) { return create(d, s, s); }
+ScaleTo* ScaleTo::create(float d, float sx, float sy) { return pooled(new ScaleTo(d, ScaleTween{sx, sy})); }
+ScaleBy* ScaleBy::create(float d, float s) { return create(d, s, s); }
+ScaleBy* ScaleBy::create(float d, float sx, float sy) { return pooled(new ScaleBy(d, ScaleTween{sx, sy, true})); }
+
+RotateBy* RotateBy::create(float d, float deg) { return pooled(new RotateBy(d, RotateTween{deg})); }
+RotateTo* RotateTo::create(float d, float deg) { return pooled(new RotateTo(d, RotateTween{deg, true})); }
+
+JumpBy* JumpBy::create(float d, Vec2 delta, float h, int jumps) {
+    return pooled(new JumpBy(d, JumpTween{delta, h, jumps > 0 ? jumps : 1}));
 }
-void JumpBy::update(float t) {
-    float frac = std::fmod(t * jumps_, 1.0f);
-    if (t >= 1.0f) frac = 0;
-    const float y = height_ * 4 * frac * (1 - frac) + delta_.y * t;
-    target_->setPosition(start_.x + delta_.x * t, start_.y + y);
+JumpTo* JumpTo::create(float d, Vec2 p, float h, int jumps) {
+    return pooled(new JumpTo(d, JumpTween{p, h, jumps > 0 ? jumps : 1, true}));
 }
 
-JumpTo* JumpTo::create(float d, Vec2 p, float h, int j) { return pooled(new JumpTo(d, p, h, j)); }
-void JumpTo::startWithTarget(Node* target) {
-    JumpBy::startWithTarget(target);
-    delta_ = end_ - start_;
-}
-
-// --- opacity and colour ---
-
-FadeTo* FadeTo::create(float d, uint8_t o) { return pooled(new FadeTo(d, o)); }
-void FadeTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getOpacity();
-}
-void FadeTo::update(float t) {
-    const float v = start_ + (static_cast<float>(end_) - start_) * std::clamp(t, 0.0f, 1.0f);
-    target_->setOpacity(static_cast<uint8_t>(std::lround(v)));
-}
-
-TintTo* TintTo::create(float d, Color3B c) { return pooled(new TintTo(d, c)); }
-void TintTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getColor();
-}
-void TintTo::update(float t) {
-    auto mix = [t](uint8_t a, uint8_t b) {
-        return static_cast<uint8_t>(std::lround(a + (static_cast<float>(b) - a) * std::clamp(t, 0.0f, 1.0f)));
-    };
-    target_->setColor({mix(start_.r, end_.r), mix(start_.g, end_.g), mix(start_.b, end_.b)});
-}
-
-DelayTime* DelayTime::create(float d) { return pooled(new DelayTime(d)); }
+FadeTo* FadeTo::create(float d, uint8_t o) { return pooled(new FadeTo(d, FadeTween{o})); }
+TintTo* TintTo::create(float d, Color3B c) { return pooled(new TintTo(d, TintTween{c})); }
+DelayTime* DelayTime::create(float d) { return pooled(new DelayTime(d, WaitTween{})); }
 
 // --- instants ---
 
@@ -291,6 +245,13 @@ void Sequence::update(float t) {
     }
 }
 
+bool Sequence::appendTo(ChainBuilder& chain) const {
+    if (!chain.sequence()) return false;
+    for (size_t i = 0; i < count_; ++i)
+        if (!chain.add(*at(i))) return false;
+    return true;
+}
+
 void Sequence::stop() {
     if (currentStarted_ && current_ < count_) at(current_)->stop();
     currentStarted_ = false;
@@ -400,6 +361,10 @@ double RepeatForever::step(double dt) {
         left = inner_->stepPart(left);
     }
     return 0;
+}
+
+bool RepeatForever::appendTo(ChainBuilder& chain) const {
+    return chain.repeatForever(inner_->duration()) && chain.add(*inner_);
 }
 
 void RepeatForever::stop() {

@@ -20,112 +20,98 @@
 #include "engine/core/action.h"
 #include "engine/core/geometry.h"
 #include "engine/core/render_types.h"
+#include "engine/core/tweens.h"
 
 namespace sp {
 
-// --- moves, scales, rotations, jumps ---
+// --- moves, scales, rotations, jumps, opacity and colour ---
 
-class MoveBy : public ActionInterval {
+// A timed primitive: runs its tween (tweens.h) on the target.
+template <class T>
+class TweenAction : public ActionInterval {
 public:
-    static MoveBy* create(float duration, Vec2 delta);
     void startWithTarget(Node* target) override;
     void update(float t) override;
 
 protected:
-    MoveBy(float d, Vec2 delta) : ActionInterval(d), delta_(delta) {}
-    Vec2 delta_, start_;
+    TweenAction(float duration, const T& tween) : ActionInterval(duration), tween_(tween) {}
+    bool appendTo(ChainBuilder& chain) const override;
+    T tween_;
+};
+
+class MoveBy : public TweenAction<MoveTween> {
+public:
+    static MoveBy* create(float duration, Vec2 delta);
+
+protected:
+    using TweenAction::TweenAction;
 };
 
 class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, Vec2 position);
-    void startWithTarget(Node* target) override;
 
 private:
-    MoveTo(float d, Vec2 p) : MoveBy(d, {}), end_(p) {}
-    Vec2 end_;
+    using MoveBy::MoveBy;
 };
 
-class ScaleTo : public ActionInterval {
+class ScaleTo : public TweenAction<ScaleTween> {
 public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float sx, float sy);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    ScaleTo(float d, float sx, float sy) : ActionInterval(d), endX_(sx), endY_(sy) {}
-    float endX_, endY_, startX_ = 1, startY_ = 1;
+    using TweenAction::TweenAction;
 };
 
 class ScaleBy : public ScaleTo {
 public:
     static ScaleBy* create(float duration, float scale);
     static ScaleBy* create(float duration, float sx, float sy);
-    void startWithTarget(Node* target) override;
 
 private:
-    ScaleBy(float d, float sx, float sy) : ScaleTo(d, sx, sy), byX_(sx), byY_(sy) {}
-    float byX_, byY_;
+    using ScaleTo::ScaleTo;
 };
 
-class RotateBy : public ActionInterval {
+class RotateBy : public TweenAction<RotateTween> {
 public:
     static RotateBy* create(float duration, float degrees);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    RotateBy(float d, float deg) : ActionInterval(d), delta_(deg) {}
-    float delta_, start_ = 0;
+    using TweenAction::TweenAction;
 };
 
 // Turns the shorter way round to the given angle.
 class RotateTo : public RotateBy {
 public:
     static RotateTo* create(float duration, float degrees);
-    void startWithTarget(Node* target) override;
 
 private:
-    RotateTo(float d, float deg) : RotateBy(d, 0), end_(deg) {}
-    float end_;
+    using RotateBy::RotateBy;
 };
 
-class JumpBy : public ActionInterval {
+class JumpBy : public TweenAction<JumpTween> {
 public:
     static JumpBy* create(float duration, Vec2 delta, float height, int jumps);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 protected:
-    JumpBy(float d, Vec2 delta, float h, int jumps)
-        : ActionInterval(d), delta_(delta), height_(h), jumps_(jumps > 0 ? jumps : 1) {}
-    Vec2 delta_, start_;
-    float height_;
-    int jumps_;
+    using TweenAction::TweenAction;
 };
 
 class JumpTo : public JumpBy {
 public:
     static JumpTo* create(float duration, Vec2 position, float height, int jumps);
-    void startWithTarget(Node* target) override;
 
 private:
-    JumpTo(float d, Vec2 p, float h, int j) : JumpBy(d, {}, h, j), end_(p) {}
-    Vec2 end_;
+    using JumpBy::JumpBy;
 };
 
-// --- opacity and colour ---
-
-class FadeTo : public ActionInterval {
+class FadeTo : public TweenAction<FadeTween> {
 public:
     static FadeTo* create(float duration, uint8_t opacity);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
-protected:
-    FadeTo(float d, uint8_t o) : ActionInterval(d), end_(o) {}
-    uint8_t end_, start_ = 255;
+private:
+    using TweenAction::TweenAction;
 };
 
 struct FadeIn {
@@ -135,24 +121,20 @@ struct FadeOut {
     static FadeTo* create(float duration) { return FadeTo::create(duration, 0); }
 };
 
-class TintTo : public ActionInterval {
+class TintTo : public TweenAction<TintTween> {
 public:
     static TintTo* create(float duration, Color3B color);
-    void startWithTarget(Node* target) override;
-    void update(float t) override;
 
 private:
-    TintTo(float d, Color3B c) : ActionInterval(d), end_(c) {}
-    Color3B end_, start_;
+    using TweenAction::TweenAction;
 };
 
-class DelayTime : public ActionInterval {
+class DelayTime : public TweenAction<WaitTween> {
 public:
     static DelayTime* create(float duration);
-    void update(float) override {}
 
 private:
-    explicit DelayTime(float d) : ActionInterval(d) {}
+    using TweenAction::TweenAction;
 };
 
 // --- instants ---
@@ -254,6 +236,9 @@ public:
     void update(float t) override;
     void stop() override;
 
+protected:
+    bool appendTo(ChainBuilder& chain) const override;
+
 private:
     Sequence(const std::vector<ActionInterval*>& actions, double duration);
     ActionInterval* at(size_t i) const { return count_ <= kInline ? inline_[i] : heap_[i]; }
@@ -306,6 +291,9 @@ public:
     void startWithTarget(Node* target) override;
     double step(double dt) override;
     void stop() override;
+
+protected:
+    bool appendTo(ChainBuilder& chain) const override;
 
 private:
     explicit RepeatForever(ActionInterval* a);

@@ -1,5 +1,6 @@
 target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/action.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/action_chain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/director.cpp
@@ -14,4 +15,5 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/scheduler.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transition.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tweens.cpp
 )

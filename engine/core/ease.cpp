@@ -55,7 +55,8 @@ float quadInOut(float t) {
 
 }  // namespace ease
 
-ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->duration()), inner_(inner) {
+ActionEase::ActionEase(ActionInterval* inner, EaseCurve curve, float param)
+    : ActionInterval(inner->duration()), inner_(inner), curve_(curve), param_(param) {
     inner_->retain();
 }
 
@@ -66,20 +67,21 @@ void ActionEase::startWithTarget(Node* target) {
     inner_->startWithTarget(target);
 }
 
-void ActionEase::update(float t) { inner_->update(curve(t)); }
+void ActionEase::update(float t) { inner_->update(curve_(t, param_)); }
 
 void ActionEase::stop() {
     inner_->stop();
     ActionInterval::stop();
 }
 
-#define SP_DEFINE_EASE(Name, expr)                                   \
-    Name* Name::create(ActionInterval* inner) {                      \
-        auto* a = new Name(inner);                                   \
-        a->autorelease();                                            \
-        return a;                                                    \
-    }                                                                \
-    float Name::curve(float t) const { return expr; }
+bool ActionEase::appendTo(ChainBuilder& chain) const { return chain.ease(curve_, param_) && chain.add(*inner_); }
+
+#define SP_DEFINE_EASE(Name, expr)                                                 \
+    Name* Name::create(ActionInterval* inner) {                                    \
+        auto* a = new Name(inner, [](float t, float) { return expr; });            \
+        a->autorelease();                                                          \
+        return a;                                                                  \
+    }
 
 SP_DEFINE_EASE(EaseBackIn, ease::backIn(t))
 SP_DEFINE_EASE(EaseBackInOut, ease::backInOut(t))
@@ -89,7 +91,7 @@ SP_DEFINE_EASE(EaseQuadInOut, ease::quadInOut(t))
 #undef SP_DEFINE_EASE
 
 EaseElasticIn* EaseElasticIn::create(ActionInterval* inner, float period) {
-    auto* a = new EaseElasticIn(inner, period);
+    auto* a = new EaseElasticIn(inner, ease::elasticIn, period);
     a->autorelease();
     return a;
 }

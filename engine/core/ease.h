@@ -27,9 +27,11 @@ public:
     void stop() override;
 
 protected:
-    explicit ActionEase(ActionInterval* inner);
-    virtual float curve(float t) const = 0;
+    ActionEase(ActionInterval* inner, EaseCurve curve, float param = 0);
+    bool appendTo(ChainBuilder& chain) const override;
     ActionInterval* inner_;
+    EaseCurve curve_;
+    float param_;
 };
 
 #define SP_DECLARE_EASE(Name)                                  \
@@ -37,9 +39,8 @@ protected:
     public:                                                    \
         static Name* create(ActionInterval* inner);            \
                                                                \
-    protected:                                                 \
+    private:                                                   \
         using ActionEase::ActionEase;                          \
-        float curve(float t) const override;                   \
     };
 
 SP_DECLARE_EASE(EaseBackIn)
@@ -54,9 +55,7 @@ public:
     static EaseElasticIn* create(ActionInterval* inner, float period = 0.3f);
 
 private:
-    EaseElasticIn(ActionInterval* inner, float period) : ActionEase(inner), period_(period) {}
-    float curve(float t) const override { return ease::elasticIn(t, period_); }
-    float period_;
+    using ActionEase::ActionEase;
 };
 
 }  // namespace sp

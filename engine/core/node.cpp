@@ -140,11 +140,6 @@ void Node::sortChildrenIfNeeded() {
 
 // --- transform ---
 
-void Node::setPosition(float x, float y) {
-    position_ = {x, y};
-    transformDirty_ = true;
-}
-
 void Node::setAnchorPoint(Vec2 a) {
     anchor_ = a;
     transformDirty_ = true;
@@ -155,21 +150,8 @@ void Node::setContentSize(Size s) {
     transformDirty_ = true;
 }
 
-void Node::setScale(float s) { setScale(s, s); }
-
-void Node::setScale(float sx, float sy) {
-    scaleX_ = sx;
-    scaleY_ = sy;
-    transformDirty_ = true;
-}
-
 void Node::setScaleX(float sx) { setScale(sx, scaleY_); }
 void Node::setScaleY(float sy) { setScale(scaleX_, sy); }
-
-void Node::setRotation(float degrees) {
-    rotation_ = degrees;
-    transformDirty_ = true;
-}
 
 void Node::setIgnoreAnchorPointForPosition(bool ignore) {
     ignoreAnchor_ = ignore;

@@ -13,6 +13,7 @@
 // pointers. Removing a node with cleanup stops its actions, one-shots and listeners at once.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,7 +54,10 @@ public:
     void reorderChild(Node* child, int localZ);
 
     // --- transform ---
-    void setPosition(float x, float y);
+    void setPosition(float x, float y) {
+        position_ = {x, y};
+        transformDirty_ = true;
+    }
     void setPosition(Vec2 p) { setPosition(p.x, p.y); }
     Vec2 getPosition() const { return position_; }
     float getPositionX() const { return position_.x; }
@@ -65,14 +69,21 @@ public:
     Vec2 getAnchorPoint() const { return anchor_; }
     virtual void setContentSize(Size s);
     Size getContentSize() const { return contentSize_; }
-    void setScale(float s);
-    void setScale(float sx, float sy);
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        transformDirty_ = true;
+    }
     void setScaleX(float sx);
     void setScaleY(float sy);
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    void setRotation(float degrees);
+    void setRotation(float degrees) {
+        rotation_ = degrees;
+        transformDirty_ = true;
+    }
     float getRotation() const { return rotation_; }
     // Nodes ignoring their parent's anchor keep the parent's origin at its corner (layers, scenes).
     void setIgnoreAnchorPointForPosition(bool ignore);
@@ -171,15 +182,16 @@ protected:
     void detachChild(Node* child, bool cleanup);
 
     // What every frame's actions read and write comes first, next to the reference count, so that
-    // thousands of animated nodes cost one cache line each rather than three.
-    // Running actions, owned (retained) by the action manager, which also sets these fields.
-    std::vector<Action*> actions_;
-    bool inActionList_ = false;
-    bool actionsPaused_ = false;
+    // an animated node costs the frame one cache line.
+    bool actionsPaused_ = false;  // set by the action manager
     mutable bool transformDirty_ = true;
     Vec2 position_;
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
+
+    // The action manager's: where this node's running actions stand in its list (which owns them).
+    std::vector<uint32_t> actions_;
+    bool inActionList_ = false;
     size_t actionListIndex_ = 0;
 
     Node* parent_ = nullptr;

@@ -1,5 +1,7 @@
 // Action timing on the frame clock, eases, and the by/to variants.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/actions.h"
 #include "engine/core/ease.h"
@@ -128,10 +130,17 @@ TEST_F(Actions, StopByTagAndStopAll) {
 TEST_F(Actions, CallbackMayRemoveItsOwnNodeMidSequence) {
     Node* n = box(1, 1, {0, 0});
     bool after = false;
-    n->runAction(Sequence::create({CallFunc::create([n] { n->removeFromParent(); }),
+    bool detached = false;
+    n->runAction(MoveBy::create(1, {5, 0}));  // stepped as a chain before the callbacks
+    // On the second frame, once the release pool has let go of the node: the graph holds its last reference.
+    n->runAction(Sequence::create({DelayTime::create(0.02f), CallFunc::create([n, &detached] {
+                                       n->removeFromParent();
+                                       detached = n->getParent() == nullptr;  // still alive in its own callback
+                                   }),
                                    CallFunc::create([&] { after = true; })}));
     frames(3);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_TRUE(detached);
     EXPECT_FALSE(after);  // removal with cleanup stopped the rest of the sequence
 }
 
@@ -160,4 +169,173 @@ TEST_F(Actions, ShowHideRemoveSelfAndActionsOnNodesNotYetInTheScene) {
     n->runAction(Sequence::create({DelayTime::create(0.05f), RemoveSelf::create()}));
     frames(3);
     EXPECT_EQ(n->getParent(), nullptr);
+}
+
+// --- the flat form of common chains against the same trees stepped as objects ---
+
+TEST_F(Actions, FlatChainsStepFrameByFrameLikeTheirObjects) {
+    using Make = std::function<Action*()>;
+    struct Case { const char* name; std::vector<Make> actions; int frames; };
+    const Case cases[] = {
+        {"the benchmark's chain",
+         {[] { return RepeatForever::create(Sequence::create(
+                   {EaseSineInOut::create(MoveBy::create(0.5f, {10, 5})), ScaleTo::create(0.3f, 1.5f)})); }},
+         200},
+        {"cycles of 0.07 s, elastic",
+         {[] { return RepeatForever::create(Sequence::create(
+                   {DelayTime::create(0.07f), EaseElasticIn::create(ScaleBy::create(0.05f, 1.1f), 0.45f)})); }},
+         300},
+        {"an eased move to, begun when run, while another move runs",
+         {[] { return RepeatForever::create(EaseBackInOut::create(MoveTo::create(0.25f, {40, 80}))); },
+          [] { return MoveBy::create(1, {0, 30}); }},
+         90},
+        // The move steps first each frame, so each part reads where it has put the node.
+        {"a repeated sequence begun part by part while another move runs",
+         {[] { return MoveBy::create(1, {50, 0}); },
+          [] {
+              return RepeatForever::create(
+                  Sequence::create({MoveTo::create(0.2f, {0, 0}), MoveBy::create(0.1f, {5, 5})}));
+          }},
+         70},
+        {"every primitive in turn",
+         {[] {
+             return Sequence::create(
+                 {MoveTo::create(0.1f, {30, 40}), RotateTo::create(0.1f, 200), JumpBy::create(0.2f, {10, 0}, 15, 2),
+                  FadeTo::create(0.1f, 90), TintTo::create(0.1f, {200, 10, 90}), ScaleBy::create(0.1f, 2, 3),
+                  DelayTime::create(0.05f), RotateBy::create(0.1f, -45), JumpTo::create(0.1f, {0, 0}, 5, 1),
+                  EaseBounceOut::create(MoveBy::create(0.2f, {0, 20})), EaseQuadInOut::create(ScaleTo::create(0.1f, 1)),
+                  EaseBackIn::create(FadeTo::create(0.1f, 255))});
+         }},
+         110},
+        {"nested and empty sequences",
+         {[] {
+             return Sequence::create({Sequence::create({MoveBy::create(0.1f, {3, 0}), MoveBy::create(0.1f, {0, 3})}),
+                                      Sequence::create(std::vector<ActionInterval*>{}), ScaleTo::create(0.05f, 2)});
+         }},
+         20},
+        {"a cycle without duration, once a frame",
+         {[] { return RepeatForever::create(MoveBy::create(0, {1, 0})); }},
+         10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* flat = box(1, 1, {5, 7});
+        Node* objects = box(1, 1, {5, 7});
+        std::vector<RefPtr<Action>> flatRoots, objectRoots;
+        const size_t chainsBefore = engine.actions().chainCount();
+        for (const Make& make : c.actions) flatRoots.emplace_back(flat->runAction(make()));
+        // Else the comparison below would set objects against objects.
+        ASSERT_EQ(engine.actions().chainCount(), chainsBefore + c.actions.size());
+        engine.actions().setFlatChains(false);
+        for (const Make& make : c.actions) objectRoots.emplace_back(objects->runAction(make()));
+        engine.actions().setFlatChains(true);
+        ASSERT_EQ(engine.actions().chainCount(), chainsBefore + c.actions.size());
+        for (int f = 1; f <= c.frames; ++f) {
+            frames(1);
+            SCOPED_TRACE(testing::Message() << "frame " << f);
+            ASSERT_EQ(flat->getPosition(), objects->getPosition());
+            ASSERT_EQ(flat->getScaleX(), objects->getScaleX());
+            ASSERT_EQ(flat->getScaleY(), objects->getScaleY());
+            ASSERT_EQ(flat->getRotation(), objects->getRotation());
+            ASSERT_EQ(flat->getOpacity(), objects->getOpacity());
+            ASSERT_EQ(flat->getColor(), objects->getColor());
+            ASSERT_EQ(flat->getNumberOfRunningActions(), objects->getNumberOfRunningActions());
+            for (size_t i = 0; i < flatRoots.size(); ++i) {
+                ASSERT_EQ(flatRoots[i]->isDone(), objectRoots[i]->isDone());
+                if (auto* timed = dynamic_cast<ActionInterval*>(flatRoots[i].get())) {
+                    ASSERT_EQ(timed->getElapsed(), static_cast<ActionInterval*>(objectRoots[i].get())->getElapsed());
+                }
+            }
+        }
+        flat->removeFromParent();
+        objects->removeFromParent();
+    }
+}
+
+TEST_F(Actions, NodesStepInTheOrderTheyGotTheirFirstAction) {
+    Node* a = box(1, 1, {0, 0});
+    Node* b = box(1, 1, {0, 0});
+    std::string order;
+    auto note = [&order](char c) {
+        return Sequence::create({DelayTime::create(0.1f), CallFunc::create([&order, c] { order += c; })});
+    };
+    a->runAction(note('a'));
+    b->runAction(note('b'));
+    a->runAction(note('A'));  // after b's, but a's actions all step before b's
+    frames(6);
+    EXPECT_EQ(order, "aAb");
+}
+
+// Run from a one-shot (before the frame's actions) or from an action's callback (during them).
+TEST_F(Actions, ChainsRunDuringAFrameBeginOnTheNextOne) {
+    for (const bool fromOneShot : {true, false}) {
+        SCOPED_TRACE(fromOneShot ? "from a one-shot" : "from an action's callback");
+        Node* early = box(1, 1, {0, 0});  // listed before the caller
+        Node* caller = box(1, 1, {0, 0});
+        Node* late = box(1, 1, {0, 0});   // not listed yet
+        early->runAction(RotateBy::create(10, 1));
+        auto start = [early, late] {
+            early->runAction(MoveBy::create(0.1f, {6, 0}));
+            late->runAction(MoveBy::create(0.1f, {6, 0}));
+        };
+        if (fromOneShot) {
+            caller->scheduleOnce([start](float) { start(); }, 0.1f, "start");
+        } else {
+            caller->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create(start)}));
+        }
+        frames(6);  // the moves were run in this frame
+        EXPECT_EQ(early->getPositionX(), 0);
+        EXPECT_EQ(late->getPositionX(), 0);
+        frames(1);
+        EXPECT_NEAR(early->getPositionX(), 1, 1e-5);
+        EXPECT_NEAR(late->getPositionX(), 1, 1e-5);
+        frames(4);
+        EXPECT_EQ(late->getNumberOfRunningActions(), 1);
+        frames(1);
+        EXPECT_EQ(late->getNumberOfRunningActions(), 0);
+        EXPECT_EQ(early->getNumberOfRunningActions(), 1);  // the rotation goes on
+        EXPECT_EQ(early->getPosition(), Vec2(6, 0));
+        EXPECT_EQ(late->getPosition(), Vec2(6, 0));
+        scene->removeAllChildren();
+    }
+}
+
+// A callback frees or stops a node whose chain steps before it in the frame, or after it.
+TEST_F(Actions, ChainsOfNodesFreedOrStoppedMidFrame) {
+    struct Case { const char* name; bool chainFirst; bool free; };
+    const Case cases[] = {
+        {"freed, its chain stepped earlier in the frame", true, true},
+        {"freed, its chain due later in the frame", false, true},
+        {"stopped, its chain stepped earlier in the frame", true, false},
+        {"stopped, its chain due later in the frame", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* spinner = box(1, 1, {0, 0});
+        Node* caller = box(1, 1, {0, 0});
+        auto spin = [spinner] { spinner->runAction(RepeatForever::create(RotateBy::create(1, 360))); };
+        if (c.chainFirst) spin();
+        const bool free = c.free;
+        caller->runAction(Sequence::create({DelayTime::create(0.1f), CallFunc::create([spinner, free] {
+            if (free) {
+                spinner->removeFromParent();  // the graph held the last reference
+            } else {
+                spinner->stopAllActions();
+            }
+        })}));
+        if (!c.chainFirst) spin();
+        const size_t children = scene->getChildrenCount();
+        frames(6);
+        EXPECT_EQ(scene->getChildrenCount(), children - (c.free ? 1 : 0));
+        EXPECT_EQ(engine.actions().chainCount(), 0u);
+        if (!c.free) {
+            // Six degrees a frame, up to the frame of the stop, that one included only if it stepped first.
+            EXPECT_NEAR(spinner->getRotation(), c.chainFirst ? 36 : 30, 1e-3);
+            frames(2);
+            EXPECT_NEAR(spinner->getRotation(), c.chainFirst ? 36 : 30, 1e-3);
+            spinner->removeFromParent();
+        }
+        frames(1);
+        EXPECT_EQ(engine.actions().targetCount(), 0u);
+    }
 }
