@@ -100,12 +100,12 @@ void screenFrame(benchmark::State& state, Screen screen) {
 void BM_FrameSplash(benchmark::State& s) { screenFrame(s, Screen::Splash); }
 void BM_FrameHome(benchmark::State& s) { screenFrame(s, Screen::Home); }
 void BM_FrameLevelMap(benchmark::State& s) { screenFrame(s, Screen::LevelMap); }
-void BM_FrameLevelPlaceholder(benchmark::State& s) { screenFrame(s, Screen::Level); }
+void BM_FrameSpa(benchmark::State& s) { screenFrame(s, Screen::Level); }
 void BM_FrameSettingsPanelOpen(benchmark::State& s) { screenFrame(s, Screen::LevelWithPanelOpen); }
 BENCHMARK(BM_FrameSplash)->Unit(benchmark::kMicrosecond)->Iterations(100);  // it hands over at 3.1 s
 BENCHMARK(BM_FrameHome)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameLevelMap)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameLevelPlaceholder)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameSpa)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameSettingsPanelOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
