@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main_queue.h"
 #include "engine/render/gl.h"
+#include "engine/render/gl_programs.h"
 
 namespace sp {
 
@@ -16,63 +17,8 @@ namespace {
 // 16-bit indices reach 65,536 vertices: longer runs are drawn in pieces of this many quads.
 constexpr size_t kQuadsPerDraw = 16384;
 constexpr size_t kInitialQuads = 4096;
-constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
-
-const char* const kVertexShader = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-uniform vec4 u_projection;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
-    v_texCoord = a_texCoord;
-    v_color = a_color;
-}
-)";
-
-// Atlas pages are 2048 wide: texture coordinates need more than mediump's 10 bits where offered.
-const char* const kFragmentShader = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D u_texture;
-uniform float u_cutout;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    vec4 c = texture2D(u_texture, v_texCoord) * v_color;
-    // A blend that ignores the source's colour (an eraser) still takes the image's shape: pixels are
-    // kept where the image is opaque, dropped where it is clear, and scattered over a soft rim.
-    if (u_cutout > 0.5 && c.a <= fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453)) discard;
-    gl_FragColor = c;
-}
-)";
-
-// Whether a blend pair leaves the source's colour and alpha out of the result (ZERO with a factor of
-// the destination alone), so that only the shape of what is drawn can matter.
-bool ignoresSourceColour(BlendFunc b) {
-    if (b.src != GL_ZERO) return false;
-    return b.dst != GL_SRC_COLOR && b.dst != GL_ONE_MINUS_SRC_COLOR && b.dst != GL_SRC_ALPHA &&
-           b.dst != GL_ONE_MINUS_SRC_ALPHA;
-}
-
-GLuint compile(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[512] = {};
-        glGetShaderInfoLog(s, sizeof info, nullptr, info);
-        log("GlRenderer: shader did not compile: %s", info);
-    }
-    return s;
-}
+constexpr GLuint kPosition = GlProgram::kPosition, kTexCoord = GlProgram::kTexCoord, kColor = GlProgram::kColor;
+constexpr uint32_t kOpaqueWhite = 0xffffffff;
 
 }  // namespace
 
@@ -80,7 +26,8 @@ GlRenderer::GlRenderer() {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize > 0) maxTextureSize_ = maxSize;
-    buildProgram();
+    for (bool tinted : {false, true})
+        for (bool cutout : {false, true}) programs_[tinted][cutout] = buildGlProgram(tinted, cutout);
 
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -117,31 +64,8 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
-    glDeleteProgram(program_);
-}
-
-void GlRenderer::buildProgram() {
-    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glBindAttribLocation(program_, kPosition, "a_position");
-    glBindAttribLocation(program_, kTexCoord, "a_texCoord");
-    glBindAttribLocation(program_, kColor, "a_color");
-    glLinkProgram(program_);
-    GLint ok = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char info[512] = {};
-        glGetProgramInfoLog(program_, sizeof info, nullptr, info);
-        log("GlRenderer: shader program did not link: %s", info);
-    }
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    projectionUniform_ = glGetUniformLocation(program_, "u_projection");
-    samplerUniform_ = glGetUniformLocation(program_, "u_texture");
-    cutoutUniform_ = glGetUniformLocation(program_, "u_cutout");
+    for (const auto& pair : programs_)
+        for (const GlProgram& p : pair) glDeleteProgram(p.id);
 }
 
 // --- frames ---
@@ -209,7 +133,10 @@ void GlRenderer::captureNextFrame(std::function<void(Image)> take) { captures_.p
 void GlRenderer::submit(const QuadCommand& quad) {
     if (!states_.empty() && quad.globalZ != states_.back().globalZ) mixedZ_ = true;
     vertices_.insert(vertices_.end(), quad.v, quad.v + 4);
-    states_.push_back(QuadState{quad.texture ? quad.texture : whiteTexture_, quad.blend, currentClip_, quad.globalZ});
+    const bool tinted = quad.v[0].rgba != kOpaqueWhite || quad.v[1].rgba != kOpaqueWhite ||
+                        quad.v[2].rgba != kOpaqueWhite || quad.v[3].rgba != kOpaqueWhite;
+    states_.push_back(
+        QuadState{quad.texture ? quad.texture : whiteTexture_, quad.blend, currentClip_, tinted, quad.globalZ});
 }
 
 void GlRenderer::pushClip(const Rect& worldRect) {
@@ -295,10 +222,6 @@ void GlRenderer::flush() {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
-        glUseProgram(program_);
-        glUniform4f(projectionUniform_, 2.0f / t.design.width, 2.0f / t.design.height, -1.0f, -1.0f);
-        glUniform1i(samplerUniform_, 0);
-        glUniform1f(cutoutUniform_, 0.0f);
         glActiveTexture(GL_TEXTURE0);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), verts, GL_STREAM_DRAW);
@@ -310,12 +233,23 @@ void GlRenderer::flush() {
 
     uint32_t boundTexture = 0, boundClip = UINT32_MAX;
     BlendFunc boundBlend{UINT32_MAX, UINT32_MAX};
+    const GlProgram* boundProgram = nullptr;
     for (size_t first = 0; first < n;) {
         const QuadState& s = states[first];
         size_t end = first + 1;
+        bool tinted = s.tinted;
         while (end < n && states[end].texture == s.texture && states[end].blend == s.blend &&
-               states[end].clip == s.clip)
+               states[end].clip == s.clip) {
+            tinted = tinted || states[end].tinted;
             ++end;
+        }
+        // The least program that draws the whole run: choosing it never splits a run.
+        const GlProgram& program = programs_[tinted][ignoresSourceColour(s.blend)];
+        if (toGl && &program != boundProgram) {
+            glUseProgram(program.id);
+            glUniform4f(program.projection, 2.0f / t.design.width, 2.0f / t.design.height, -1.0f, -1.0f);
+            boundProgram = &program;
+        }
         if (toGl && s.texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, s.texture);
             boundTexture = s.texture;
@@ -327,7 +261,6 @@ void GlRenderer::flush() {
                 if (boundBlend == BlendFunc::replace()) glEnable(GL_BLEND);
                 glBlendFunc(s.blend.src, s.blend.dst);
             }
-            glUniform1f(cutoutUniform_, ignoresSourceColour(s.blend) ? 1.0f : 0.0f);
             boundBlend = s.blend;
         }
         if (toGl && s.clip != boundClip) {

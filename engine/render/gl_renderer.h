@@ -9,7 +9,7 @@
 //   gl.captureNextFrame("/data/Saved_Image.png", engine.mainQueue(), done);
 //
 // Quads keep their submission order among equal global z; opaque ones (BlendFunc::replace()) draw
-// with blending off. Render textures push a target and flush
+// with blending off, and each run takes the least shader program that draws it (gl_programs.h). Render textures push a target and flush
 // into it (see render_texture.h). Buffers are reused, so a steady frame allocates nothing.
 #pragma once
 
@@ -22,6 +22,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/render_types.h"
+#include "engine/render/gl_programs.h"
 #include "engine/render/image.h"
 #include "engine/render/png_write_queue.h"
 #include "engine/render/texture_device.h"
@@ -108,13 +109,13 @@ private:
         uint32_t texture;
         BlendFunc blend;
         uint32_t clip;  // index into clips_; 0 = none
+        bool tinted;    // a corner's colour is other than opaque white
         float globalZ;
     };
     struct SavedTarget {
         Target target;
         std::vector<Rect> clipStack;
     };
-    void buildProgram();
     void resetClipsAfterFlush();
     void applyScissor(uint32_t clip, const Target& t);
     void drawRun(size_t first, size_t count, bool toGl);
@@ -127,8 +128,8 @@ private:
     bool drawsScreen();
     const Target& currentTarget() const;
 
-    uint32_t program_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, whiteTexture_ = 0;
-    int projectionUniform_ = -1, samplerUniform_ = -1, cutoutUniform_ = -1;
+    GlProgram programs_[2][2];  // [tinted][cut out]
+    uint32_t vertexBuffer_ = 0, indexBuffer_ = 0, whiteTexture_ = 0;
     int maxTextureSize_ = 2048;
 
     std::vector<Vertex> vertices_, sortedVertices_;
