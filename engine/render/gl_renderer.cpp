@@ -17,6 +17,11 @@ namespace {
 // 16-bit indices reach 65,536 vertices: longer runs are drawn in pieces of this many quads.
 constexpr size_t kQuadsPerDraw = 16384;
 constexpr size_t kInitialQuads = 4096;
+// A software GL like llvmpipe (and a tiling GPU) starts drawing only what has been flushed to it, and
+// sends nothing while the rest of a batch is still being set up on the submitting thread. A batch of
+// this many quads or more is flushed once at its half, so that the drawing of the first half overlaps
+// the setting up of the second. Worth one draw call more, and only for batches this large.
+constexpr size_t kHandOverQuads = 8192;
 constexpr GLuint kPosition = GlProgram::kPosition, kTexCoord = GlProgram::kTexCoord, kColor = GlProgram::kColor;
 constexpr uint32_t kOpaqueWhite = 0xffffffff;
 
@@ -231,6 +236,8 @@ void GlRenderer::flush() {
         glEnableVertexAttribArray(kColor);
     }
 
+    // A large batch hands its first half to the GL early (see kHandOverQuads).
+    const size_t handOverAt = n >= kHandOverQuads ? n / 2 : SIZE_MAX;
     uint32_t boundTexture = 0, boundClip = UINT32_MAX;
     BlendFunc boundBlend{UINT32_MAX, UINT32_MAX};
     const GlProgram* boundProgram = nullptr;
@@ -267,7 +274,7 @@ void GlRenderer::flush() {
             applyScissor(s.clip, t);
             boundClip = s.clip;
         }
-        drawRun(first, end - first, toGl);
+        drawRun(first, end - first, toGl, handOverAt);
         first = end;
     }
     if (toGl) glDisable(GL_SCISSOR_TEST);
@@ -293,18 +300,21 @@ void GlRenderer::clearScreenNow() {
     if (drawsScreen()) bindAndClear(screen_, clearColor_);
 }
 
-void GlRenderer::drawRun(size_t first, size_t count, bool toGl) {
-    for (size_t done = 0; done < count; done += kQuadsPerDraw) {
+void GlRenderer::drawRun(size_t first, size_t count, bool toGl, size_t handOverAt) {
+    for (size_t at = first, end = first + count; at < end;) {
+        size_t stop = std::min(end, at + kQuadsPerDraw);
+        if (at < handOverAt && handOverAt < stop) stop = handOverAt;
         ++frame_.drawCalls;
         ++totalDrawCalls_;
-        if (!toGl) continue;
-        const size_t quads = std::min(kQuadsPerDraw, count - done);
-        const size_t base = (first + done) * 4 * sizeof(Vertex);
-        const auto* at = reinterpret_cast<const uint8_t*>(base);
-        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at + offsetof(Vertex, x));
-        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at + offsetof(Vertex, u));
-        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at + offsetof(Vertex, rgba));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+        if (toGl) {
+            const auto* base = reinterpret_cast<const uint8_t*>(at * 4 * sizeof(Vertex));
+            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
+            glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+            glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, rgba));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((stop - at) * 6), GL_UNSIGNED_SHORT, nullptr);
+            if (stop == handOverAt) glFlush();
+        }
+        at = stop;
     }
 }
 

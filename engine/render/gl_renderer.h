@@ -5,6 +5,7 @@
 //                                                   // (unless an opaque quad covers it all first)
 //   director.render(gl);                            // submit(), pushClip(), popClip()
 //   gl.endFrame();                                  // draws: one call per run of texture, blend, clip
+//                                                   // (a batch of 8,192 quads or more: one more)
 //   gl.lastFrameStats().drawCalls;                  // and .quads, .textureBytes
 //   gl.captureNextFrame("/data/Saved_Image.png", engine.mainQueue(), done);
 //
@@ -118,7 +119,8 @@ private:
     };
     void resetClipsAfterFlush();
     void applyScissor(uint32_t clip, const Target& t);
-    void drawRun(size_t first, size_t count, bool toGl);
+    // Draws quads [first, first + count) of the sorted batch, flushing the GL after quad handOverAt.
+    void drawRun(size_t first, size_t count, bool toGl, size_t handOverAt);
     // Whether a quad drawn first hides the whole canvas, so the clear before it can be left out.
     static bool coversOpaquely(const QuadState& s, const Vertex* v, Size design);
     void clearScreenNow();
