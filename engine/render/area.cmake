@@ -8,6 +8,7 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/canvas_save.cpp
   ${CMAKE_CURRENT_LIST_DIR}/debug_overlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_canvas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gl_programs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/offscreen_canvas.cpp

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/main_queue.h"
 #include "engine/render/gl.h"
+#include "engine/render/gl_programs.h"
 
 namespace sp {
 
@@ -17,66 +17,13 @@ namespace {
 // 16-bit indices reach 65,536 vertices: longer runs are drawn in pieces of this many quads.
 constexpr size_t kQuadsPerDraw = 16384;
 constexpr size_t kInitialQuads = 4096;
-constexpr GLuint kPosition = 0, kTexCoord = 1, kColor = 2;
-
-const char* const kVertexShader = R"(
-attribute vec2 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-uniform vec4 u_projection;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
-    v_texCoord = a_texCoord;
-    v_color = a_color;
-}
-)";
-
-// Atlas pages are 2048 wide: texture coordinates need more than mediump's 10 bits where offered.
-// Built twice: plain, and with CUTOUT defined for blends that ignore the source's colour (an
-// eraser), which still take the image's shape: pixels are kept where the image is opaque, dropped
-// where it is clear, and scattered over a soft rim. The scatter costs every pixel it runs on, so the
-// plain program leaves it out.
-const char* const kFragmentShader = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D u_texture;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-void main() {
-    vec4 c = texture2D(u_texture, v_texCoord) * v_color;
-#ifdef CUTOUT
-    if (c.a <= fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453)) discard;
-#endif
-    gl_FragColor = c;
-}
-)";
-
-// Whether a blend pair leaves the source's colour and alpha out of the result (ZERO with a factor of
-// the destination alone), so that only the shape of what is drawn can matter.
-bool ignoresSourceColour(BlendFunc b) {
-    if (b.src != GL_ZERO) return false;
-    return b.dst != GL_SRC_COLOR && b.dst != GL_ONE_MINUS_SRC_COLOR && b.dst != GL_SRC_ALPHA &&
-           b.dst != GL_ONE_MINUS_SRC_ALPHA;
-}
-
-GLuint compile(GLenum kind, const char* source) {
-    GLuint s = glCreateShader(kind);
-    glShaderSource(s, 1, &source, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char info[512] = {};
-        glGetShaderInfoLog(s, sizeof info, nullptr, info);
-        log("GlRenderer: shader did not compile: %s", info);
-    }
-    return s;
-}
+// A software GL like llvmpipe (and a tiling GPU) starts drawing only what has been flushed to it, and
+// sends nothing while the rest of a batch is still being set up on the submitting thread. A batch of
+// this many quads or more is flushed once at its half, so that the drawing of the first half overlaps
+// the setting up of the second. Worth one draw call more, and only for batches this large.
+constexpr size_t kHandOverQuads = 8192;
+constexpr GLuint kPosition = GlProgram::kPosition, kTexCoord = GlProgram::kTexCoord, kColor = GlProgram::kColor;
+constexpr uint32_t kOpaqueWhite = 0xffffffff;
 
 }  // namespace
 
@@ -84,8 +31,8 @@ GlRenderer::GlRenderer() {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize > 0) maxTextureSize_ = maxSize;
-    plain_ = buildProgram("");
-    cutout_ = buildProgram("#define CUTOUT 1\n");
+    for (bool tinted : {false, true})
+        for (bool cutout : {false, true}) programs_[tinted][cutout] = buildGlProgram(tinted, cutout);
 
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -122,39 +69,8 @@ GlRenderer::~GlRenderer() {
     }
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
-    glDeleteProgram(plain_.id);
-    glDeleteProgram(cutout_.id);
-}
-
-GlRenderer::Program GlRenderer::buildProgram(const char* fragmentPrefix) {
-    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    const GLuint fs = compile(GL_FRAGMENT_SHADER, (std::string(fragmentPrefix) + kFragmentShader).c_str());
-    Program p;
-    p.id = glCreateProgram();
-    glAttachShader(p.id, vs);
-    glAttachShader(p.id, fs);
-    glBindAttribLocation(p.id, kPosition, "a_position");
-    glBindAttribLocation(p.id, kTexCoord, "a_texCoord");
-    glBindAttribLocation(p.id, kColor, "a_color");
-    glLinkProgram(p.id);
-    GLint ok = 0;
-    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char info[512] = {};
-        glGetProgramInfoLog(p.id, sizeof info, nullptr, info);
-        log("GlRenderer: shader program did not link: %s", info);
-    }
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    p.projection = glGetUniformLocation(p.id, "u_projection");
-    p.sampler = glGetUniformLocation(p.id, "u_texture");
-    return p;
-}
-
-void GlRenderer::useProgram(const Program& p, const Target& t) {
-    glUseProgram(p.id);
-    glUniform4f(p.projection, 2.0f / t.design.width, 2.0f / t.design.height, -1.0f, -1.0f);
-    glUniform1i(p.sampler, 0);
+    for (const auto& pair : programs_)
+        for (const GlProgram& p : pair) glDeleteProgram(p.id);
 }
 
 // --- frames ---
@@ -222,7 +138,10 @@ void GlRenderer::captureNextFrame(std::function<void(Image)> take) { captures_.p
 void GlRenderer::submit(const QuadCommand& quad) {
     if (!states_.empty() && quad.globalZ != states_.back().globalZ) mixedZ_ = true;
     vertices_.insert(vertices_.end(), quad.v, quad.v + 4);
-    states_.push_back(QuadState{quad.texture ? quad.texture : whiteTexture_, quad.blend, currentClip_, quad.globalZ});
+    const bool tinted = quad.v[0].rgba != kOpaqueWhite || quad.v[1].rgba != kOpaqueWhite ||
+                        quad.v[2].rgba != kOpaqueWhite || quad.v[3].rgba != kOpaqueWhite;
+    states_.push_back(
+        QuadState{quad.texture ? quad.texture : whiteTexture_, quad.blend, currentClip_, tinted, quad.globalZ});
 }
 
 void GlRenderer::pushClip(const Rect& worldRect) {
@@ -308,7 +227,6 @@ void GlRenderer::flush() {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
-        useProgram(plain_, t);
         glActiveTexture(GL_TEXTURE0);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), verts, GL_STREAM_DRAW);
@@ -318,15 +236,27 @@ void GlRenderer::flush() {
         glEnableVertexAttribArray(kColor);
     }
 
+    // A large batch hands its first half to the GL early (see kHandOverQuads).
+    const size_t handOverAt = n >= kHandOverQuads ? n / 2 : SIZE_MAX;
     uint32_t boundTexture = 0, boundClip = UINT32_MAX;
     BlendFunc boundBlend{UINT32_MAX, UINT32_MAX};
-    bool cutoutBound = false;
+    const GlProgram* boundProgram = nullptr;
     for (size_t first = 0; first < n;) {
         const QuadState& s = states[first];
         size_t end = first + 1;
+        bool tinted = s.tinted;
         while (end < n && states[end].texture == s.texture && states[end].blend == s.blend &&
-               states[end].clip == s.clip)
+               states[end].clip == s.clip) {
+            tinted = tinted || states[end].tinted;
             ++end;
+        }
+        // The least program that draws the whole run: choosing it never splits a run.
+        const GlProgram& program = programs_[tinted][ignoresSourceColour(s.blend)];
+        if (toGl && &program != boundProgram) {
+            glUseProgram(program.id);
+            glUniform4f(program.projection, 2.0f / t.design.width, 2.0f / t.design.height, -1.0f, -1.0f);
+            boundProgram = &program;
+        }
         if (toGl && s.texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, s.texture);
             boundTexture = s.texture;
@@ -338,17 +268,13 @@ void GlRenderer::flush() {
                 if (boundBlend == BlendFunc::replace()) glEnable(GL_BLEND);
                 glBlendFunc(s.blend.src, s.blend.dst);
             }
-            if (ignoresSourceColour(s.blend) != cutoutBound) {
-                cutoutBound = !cutoutBound;
-                useProgram(cutoutBound ? cutout_ : plain_, t);
-            }
             boundBlend = s.blend;
         }
         if (toGl && s.clip != boundClip) {
             applyScissor(s.clip, t);
             boundClip = s.clip;
         }
-        drawRun(first, end - first, toGl);
+        drawRun(first, end - first, toGl, handOverAt);
         first = end;
     }
     if (toGl) glDisable(GL_SCISSOR_TEST);
@@ -374,18 +300,21 @@ void GlRenderer::clearScreenNow() {
     if (drawsScreen()) bindAndClear(screen_, clearColor_);
 }
 
-void GlRenderer::drawRun(size_t first, size_t count, bool toGl) {
-    for (size_t done = 0; done < count; done += kQuadsPerDraw) {
+void GlRenderer::drawRun(size_t first, size_t count, bool toGl, size_t handOverAt) {
+    for (size_t at = first, end = first + count; at < end;) {
+        size_t stop = std::min(end, at + kQuadsPerDraw);
+        if (at < handOverAt && handOverAt < stop) stop = handOverAt;
         ++frame_.drawCalls;
         ++totalDrawCalls_;
-        if (!toGl) continue;
-        const size_t quads = std::min(kQuadsPerDraw, count - done);
-        const size_t base = (first + done) * 4 * sizeof(Vertex);
-        const auto* at = reinterpret_cast<const uint8_t*>(base);
-        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at + offsetof(Vertex, x));
-        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at + offsetof(Vertex, u));
-        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at + offsetof(Vertex, rgba));
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_SHORT, nullptr);
+        if (toGl) {
+            const auto* base = reinterpret_cast<const uint8_t*>(at * 4 * sizeof(Vertex));
+            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
+            glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, u));
+            glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base + offsetof(Vertex, rgba));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((stop - at) * 6), GL_UNSIGNED_SHORT, nullptr);
+            if (stop == handOverAt) glFlush();
+        }
+        at = stop;
     }
 }
 

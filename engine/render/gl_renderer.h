@@ -5,11 +5,12 @@
 //                                                   // (unless an opaque quad covers it all first)
 //   director.render(gl);                            // submit(), pushClip(), popClip()
 //   gl.endFrame();                                  // draws: one call per run of texture, blend, clip
+//                                                   // (a batch of 8,192 quads or more: one more)
 //   gl.lastFrameStats().drawCalls;                  // and .quads, .textureBytes
 //   gl.captureNextFrame("/data/Saved_Image.png", engine.mainQueue(), done);
 //
 // Quads keep their submission order among equal global z; opaque ones (BlendFunc::replace()) draw
-// with blending off. Render textures push a target and flush
+// with blending off, and each run takes the least shader program that draws it (gl_programs.h). Render textures push a target and flush
 // into it (see render_texture.h). Buffers are reused, so a steady frame allocates nothing.
 #pragma once
 
@@ -22,6 +23,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/render_types.h"
+#include "engine/render/gl_programs.h"
 #include "engine/render/image.h"
 #include "engine/render/png_write_queue.h"
 #include "engine/render/texture_device.h"
@@ -108,21 +110,17 @@ private:
         uint32_t texture;
         BlendFunc blend;
         uint32_t clip;  // index into clips_; 0 = none
+        bool tinted;    // a corner's colour is other than opaque white
         float globalZ;
     };
     struct SavedTarget {
         Target target;
         std::vector<Rect> clipStack;
     };
-    struct Program {
-        uint32_t id = 0;
-        int projection = -1, sampler = -1;
-    };
-    static Program buildProgram(const char* fragmentPrefix);
-    static void useProgram(const Program& p, const Target& t);
     void resetClipsAfterFlush();
     void applyScissor(uint32_t clip, const Target& t);
-    void drawRun(size_t first, size_t count, bool toGl);
+    // Draws quads [first, first + count) of the sorted batch, flushing the GL after quad handOverAt.
+    void drawRun(size_t first, size_t count, bool toGl, size_t handOverAt);
     // Whether a quad drawn first hides the whole canvas, so the clear before it can be left out.
     static bool coversOpaquely(const QuadState& s, const Vertex* v, Size design);
     void clearScreenNow();
@@ -132,7 +130,7 @@ private:
     bool drawsScreen();
     const Target& currentTarget() const;
 
-    Program plain_, cutout_;  // cutout_: for blends that ignore the source's colour
+    GlProgram programs_[2][2];  // [tinted][cut out]
     uint32_t vertexBuffer_ = 0, indexBuffer_ = 0, whiteTexture_ = 0;
     int maxTextureSize_ = 2048;
 

@@ -95,7 +95,11 @@ TEST_F(Batching, OneDrawCallPerRunOfTextureBlendAndClip) {
              g.submit(quad(r, a, {}, 0));
          }, 2, 3},
         {"colour quads share one run", [&](GlRenderer& g) { for (int i = 0; i < 5; ++i) g.submit(quad(r, 0)); }, 1, 5},
-        {"longer than one index range", [&](GlRenderer& g) { for (int i = 0; i < 20000; ++i) g.submit(quad(r, a)); }, 2, 20000},
+        // A batch of 8,192 quads or more is handed to the GL in two halves; a half longer than the
+        // 16-bit index range is drawn in pieces of 16,384.
+        {"just below the hand-over", [&](GlRenderer& g) { for (int i = 0; i < 8191; ++i) g.submit(quad(r, a)); }, 1, 8191},
+        {"handed over at its half", [&](GlRenderer& g) { for (int i = 0; i < 8192; ++i) g.submit(quad(r, a)); }, 2, 8192},
+        {"halves longer than one index range", [&](GlRenderer& g) { for (int i = 0; i < 40000; ++i) g.submit(quad(r, a)); }, 4, 40000},
     };
     for (const Case& c : cases) {
         const FrameStats s = frameOf(c.submit);
@@ -109,15 +113,18 @@ TEST_F(Batching, OneDrawCallPerRunOfTextureBlendAndClip) {
 
 TEST_F(Batching, EqualGlobalZKeepsSubmissionOrderAcrossManyQuads) {
     // Alternating colours at one z, then one quad at a lower z submitted last: it goes first,
-    // and the rest keep their order, so the last submitted of the equal ones is on top.
-    platform().beginFrame(Size(sptest::kWidth, sptest::kHeight));
-    for (int i = 0; i < 301; ++i)
-        gl().submit(quad(Rect(10, 10, 50, 50), 0, {}, 5, i % 2 ? Color4B{0, 255, 0, 255} : Color4B{255, 0, 0, 255}));
-    gl().submit(quad(Rect(10, 10, 80, 80), 0, {}, 1, {0, 0, 255, 255}));
-    platform().endFrame();
-    const Image frame = platform().readPixels();
-    EXPECT_TRUE(Near(pixel(frame, 30, 30), {255, 0, 0, 255}));  // quad 300 (even) is last
-    EXPECT_TRUE(Near(pixel(frame, 80, 80), {0, 0, 255, 255}));
+    // and the rest keep their order, so the last submitted of the equal ones is on top. The larger
+    // batch is handed to the GL in two halves.
+    for (int count : {301, 20001}) {
+        platform().beginFrame(Size(sptest::kWidth, sptest::kHeight));
+        for (int i = 0; i < count; ++i)
+            gl().submit(quad(Rect(10, 10, 50, 50), 0, {}, 5, i % 2 ? Color4B{0, 255, 0, 255} : Color4B{255, 0, 0, 255}));
+        gl().submit(quad(Rect(10, 10, 80, 80), 0, {}, 1, {0, 0, 255, 255}));
+        platform().endFrame();
+        const Image frame = platform().readPixels();
+        EXPECT_TRUE(Near(pixel(frame, 30, 30), {255, 0, 0, 255})) << count;  // the last one (even) is on top
+        EXPECT_TRUE(Near(pixel(frame, 80, 80), {0, 0, 255, 255})) << count;
+    }
 }
 
 TEST_F(Batching, ClipRectanglesNestAndScissorTheirQuads) {

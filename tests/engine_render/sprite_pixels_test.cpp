@@ -149,3 +149,26 @@ TEST_F(SpritePixels, ProgressBarFillsFromTheLeftUpToItsPercentage) {
         EXPECT_TRUE(Near(pixel(frame, c.lastFilledX + 2, 100), kBlack)) << c.percent;
     }
 }
+
+// Untinted sprites draw with a program that leaves the vertex colour out; a run that mixes them with
+// tinted ones must take the tinted program for all of it, in either order, in one call.
+TEST_F(SpritePixels, TintedAndUntintedSpritesInOneRunEachKeepTheirColour) {
+    const std::string white = image("w.png", sptest::solidImage(20, 20, kWhite));
+    const Color3B tints[] = {{0, 0, 255}, {255, 128, 0}};
+    for (const Color3B& tint : tints)
+        for (bool untintedFirst : {true, false}) {
+            scene->removeAllChildren();
+            Sprite* plain = Sprite::create(white);
+            Sprite* tinted = Sprite::create(white);
+            tinted->setColor(tint);
+            plain->setPosition(100, 100);
+            tinted->setPosition(200, 100);
+            scene->addChild(untintedFirst ? plain : tinted);
+            scene->addChild(untintedFirst ? tinted : plain);
+            const Image frame = draw();
+            const Color4B want{tint.r, tint.g, tint.b, 255};
+            EXPECT_TRUE(Near(pixel(frame, 100, 100), kWhite)) << "untinted first " << untintedFirst;
+            EXPECT_TRUE(Near(pixel(frame, 200, 100), want)) << "untinted first " << untintedFirst;
+            EXPECT_EQ(gl().lastFrameStats().drawCalls, 1);
+        }
+}
