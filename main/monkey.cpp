@@ -1,353 +1,342 @@
-// The monkey: each event picked with the seeded random source, against the screen as it is now.
+// The monkey: each event picked with the seeded random source, against the screen as it is now, and
+// judged by what it changed; the summary of a run.
 #include "main/monkey.h"
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
-#include <vector>
 
 #include "app/globals.h"
 #include "app/scene_conventions.h"
 #include "app/settings_keys.h"
 #include "bridge/host_natives.h"
+#include "engine/ads/test_ad_overlay.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "main/monkey_mind.h"
 
 namespace sp_main {
+
 namespace {
 
 constexpr double kMinGapSeconds = 0.05, kMaxGapSeconds = 0.6;
 constexpr double kSettleSeconds = 2.0;
-constexpr float kCanvasWidth = 640, kCanvasHeight = 1136;
+// A touched thing is judged by the scene running this long after the event (a Done button leaves
+// a second after its tap).
+constexpr double kLookSeconds = 1.2;
 // A node covering more than this share of the canvas is scenery to drag over, not a thing to pick.
 constexpr float kSceneryShare = 0.5f;
-// A child's finger moves about this far between two frames.
-constexpr float kStrokeStep = 12;
-constexpr int kMinScrubMoves = 60, kMaxScrubMoves = 400;
-constexpr int kMinRows = 4, kMaxRows = 10;
-constexpr int kMostPasses = 6;  // a child keeps playing with what it picked up
-// Scenery is what covers between these shares of the canvas.
-constexpr float kSmallestScenery = 0.02f, kLargestScenery = 0.6f;
-// A touched spot is judged by the scene running this long after the event.
-constexpr double kLookSeconds = 0.6;
-constexpr float kSpotGrid = 32;           // units: spots this close are one spot (a pressed button shrinks)
-constexpr double kBackwardsWeight = 0.02;
-// The first move of a drag, and how closely a node must follow it to count as picked up.
-constexpr float kProbeMove = 10, kFollowTolerance = 3;
 
-// What a visible, non-empty node of the scene covers on the canvas.
-struct Spot {
-    sp::Rect box;
-    sp::Vec2 centre() const { return {box.midX(), box.midY()}; }
-    float area() const { return box.size.width * box.size.height; }
-};
+// How much a child wants to tap a thing: one not touched yet in this visit draws it most, one that
+// just appeared more still; touches that do nothing new bore it. A thing whose touch went back to a
+// scene reached before this one is touched a few times in a thousand as often; the back key, once it
+// went back, is pressed a fiftieth as often.
+constexpr double kNovelInterest = 3, kFreshInterest = 3, kDullest = 0.05, kWorkBonus = 2;
+constexpr double kBackwardsWeight = 0.003, kBackKeyOdds = 0.02;
+// To carry: a thing never tried; one that never followed the finger; one that did, by how often its
+// carrying made something happen.
+constexpr double kUntriedCarry = 2, kStaysPut = 0.3, kFollowsCarry = 1, kWorkedCarry = 4;
+// An event that changes this many things shows a new view: what bored the child there bores it less.
+constexpr size_t kNewViewChanges = 8;
+// Where a touch leads on: to a scene left through a button that popped up alone (one this far from
+// anything else that appeared with it), rarely; to one played in longer than the least played of
+// those it knows a way to, less (the ratio of the events played there, each plus this many).
+constexpr float kAloneDistance = 200;
+constexpr double kFinishedWeight = 0.05, kFamiliarEvents = 100;
 
-sp::Rect worldBox(const sp::Affine& world, sp::Size s) {
-    const sp::Vec2 corners[] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({0, s.height}),
-                                world.apply({s.width, s.height})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const sp::Vec2& c : corners) {
-        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    }
-    return sp::Rect(x0, y0, x1 - x0, y1 - y0);
-}
-
-void collectSpots(const sp::Node* node, const sp::Affine& parentToWorld, std::vector<Spot>& out) {
-    if (!node->isVisible() || node->getScaleX() == 0 || node->getScaleY() == 0) return;
-    const sp::Affine world = parentToWorld * node->getNodeToParentTransform();
-    const sp::Size s = node->getContentSize();
-    if (s.width > 0 && s.height > 0) {
-        const Spot spot{worldBox(world, s)};
-        const sp::Vec2 c = spot.centre();
-        if (c.x >= 0 && c.x <= kCanvasWidth && c.y >= 0 && c.y <= kCanvasHeight) out.push_back(spot);
-    }
-    for (const sp::Node* child : node->getChildren()) collectSpots(child, world, out);
-}
-
-// What a child does, and how often: mostly taps on things and drags; odd events are rare.
-enum class Event { TapThing, TapSpot, TapAnywhere, Carry, TwoFingers, Back, Trip, HostNative };
-struct EventShare {
-    Event event;
-    int perMille;
-};
-constexpr int kPerMille = 1000;
-constexpr EventShare kEventMix[] = {
-    {Event::TapThing, 350}, {Event::TapSpot, 50}, {Event::TapAnywhere, 30}, {Event::Carry, 480},
-    {Event::TwoFingers, 30}, {Event::Back, 3},    {Event::Trip, 20},        {Event::HostNative, 37},
-};
+// What a child does, and how often: mostly taps on things and drags; odd events are rare. Between
+// taps on things and drags the share leans to the one that works in the scene, within these bounds.
+constexpr int kPerMille = 1000, kTapThingShare = 350, kCarryShare = 480;
+constexpr double kLeastLean = 0.25, kMostLean = 1.5, kMostCarries = 0.9;
 constexpr double kLongestTripSeconds = 1.5;  // in the background
+constexpr int kAdCloseOdds = 4;              // of taps on a closable ad, all but one go to its X
+constexpr float kSpotSize = 64;              // units: the squares a lift that led back marks
 
-class Monkey {
-public:
-    Monkey(GameSession& game, uint64_t seed) : game_(game), rng_(seed) {}
+}  // namespace
 
-    void act() {
-        if (const std::optional<sp::Vec2> close = adCloseButton()) {
-            // A full-screen ad takes every touch: tap about until its close button can be used.
-            game_.tap(rng_.range(0, 3) == 0 ? *close : anywhere());
-            return;
-        }
-        touched_.reset();
-        const std::string before = game_.runningScreen();
-        play(pickEvent());
-        // Learn where the spot touched first led (a fade has begun by then).
-        game_.advance(kLookSeconds);
-        const std::string after = game_.runningScreen();
-        if (touched_ && after != before) ledTo_[*touched_] = after;
-    }
+// --- events ---
 
-    Event pickEvent() {
-        int roll = rng_.range(0, kPerMille - 1);
-        for (const EventShare& e : kEventMix)
-            if ((roll -= e.perMille) < 0) return e.event;
-        return Event::HostNative;
-    }
-
-    void play(Event event) {
-        switch (event) {
-            case Event::TapThing: game_.tap(pickSpot(true).centre()); break;
-            case Event::TapSpot: game_.tap(pickSpot(false).centre()); break;
-            case Event::TapAnywhere: game_.tap(anywhere()); break;
-            case Event::Carry: carry(); break;
-            case Event::TwoFingers: twoFingers(); break;
-            case Event::Back: backKey(); break;
-            case Event::Trip:
-                game_.toBackground();
-                game_.advance(rng_.uniform() * kLongestTripSeconds);
-                game_.toForeground();
-                break;
-            case Event::HostNative: hostNative(); break;
-        }
-    }
-
-    // A scene's depth is one more than that of the scene it was first reached from.
-    void sceneStarted(const std::string& name) {
-        if (!depth_.count(name)) depth_[name] = lastScene_.empty() ? 0 : depth(lastScene_) + 1;
-        lastScene_ = name;
-    }
-
-    void pause() { game_.advance(kMinGapSeconds + rng_.uniform() * (kMaxGapSeconds - kMinGapSeconds)); }
-
-    // What must hold after any event; returns the broken rule, or "".
-    std::string broken() {
-        if (!game_.runningScene()) return "no scene is running";
-        if (Which_Level < 1 || Which_Level > sp_app::kLevelCount) return "Which_Level left 1 to 5";
-        if (game_.runningScreen().empty()) return "the running scene holds no screen";
-        return {};
-    }
-
-private:
-    sp::Vec2 anywhere() { return {float(rng_.range(-20, 660)), float(rng_.range(-20, 1156))}; }
-    sp::Vec2 inside(const sp::Rect& r) {
-        return {r.minX() + float(rng_.uniform()) * r.size.width, r.minY() + float(rng_.uniform()) * r.size.height};
-    }
-
-    std::optional<sp::Vec2> adCloseButton() {
-        sp::AdSimulation& sim = game_.ads().simulation();
-        if (!sim.fullScreen()) return std::nullopt;
+void Monkey::act() {
+    sp::AdSimulation& sim = game_.ads().simulation();
+    if (sim.fullScreen()) {
+        // A full-screen ad takes every touch: tap about, and on its X once it shows one.
         const sp::Rect box = game_.ads().overlay()->closeButtonBox();
-        return sp::Vec2(box.midX(), box.midY());
+        game_.tap(sim.canClose() && rng_.range(1, kAdCloseOdds) > 1 ? sp::Vec2(box.midX(), box.midY()) : anywhere());
+        return;
     }
-
-    std::vector<Spot> spots() {
-        std::vector<Spot> out;
-        if (sp::Scene* s = game_.runningScene()) collectSpots(s, sp::Affine::identity(), out);
-        return out;
+    // What popped up in the scene before is judged when the touch that left it is (after the scene
+    // changed): forgotten only now.
+    if (game_.runningScreen() != screen_) popped_.clear();
+    screen_ = game_.runningScreen();
+    playedIn_[screen_] += 1;
+    const Look seen = lookNow();
+    notice(seen);
+    touched_.reset();
+    lifted_.reset();
+    const size_t sounds = soundsSoFar();
+    const Event event = pickEvent();
+    play(event);
+    game_.advance(kLookSeconds);
+    const bool worked = judge(screen_, seen, sounds);
+    Habits& h = habits_[screen_];
+    if (event == Event::TapThing) {
+        h.taps += 1;
+        h.tapsWorked += worked;
+    } else if (event == Event::Carry) {
+        h.carries += 1;
+        h.carriesWorked += worked;
     }
+}
 
-    // A thing to pick (small) or any spot; the whole canvas when the scene shows nothing. Like a
-    // curious child, it seldom goes back the way it came: a spot whose touch led to a scene first
-    // reached before this one is picked a fiftieth as often as the others.
-    Spot pickSpot(bool small) {
-        std::vector<Spot> all = spots();
-        std::vector<Spot> chosen;
-        for (const Spot& s : all)
-            if (!small || s.area() < kSceneryShare * kCanvasWidth * kCanvasHeight) chosen.push_back(s);
-        if (chosen.empty()) chosen = all;
-        if (chosen.empty()) return Spot{sp::Rect(0, 0, kCanvasWidth, kCanvasHeight)};
-        const std::string here = game_.runningScreen();
-        std::vector<double> weights;
-        std::vector<std::string> keys;
-        double total = 0;
-        for (const Spot& s : chosen) {
-            keys.push_back(spotKey(here, s));
-            auto led = ledTo_.find(keys.back());
-            const bool backwards = led != ledTo_.end() && depth(led->second) < depth(here);
-            weights.push_back(backwards ? kBackwardsWeight : 1.0);
-            total += weights.back();
+// What is shown now that was not when the last event began; a button that pops up on its own, not
+// with a panel of others, is one a child remembers.
+void Monkey::notice(const Look& seen) {
+    fresh_.clear();
+    std::unordered_set<const sp::Node*> shownNow;
+    for (const Thing& t : seen.things) {
+        if (!shownLast_.count(t.node)) fresh_.insert(t.node);
+        shownNow.insert(t.node);
+    }
+    // The first look at a scene shows nothing fresh: everything is new alike.
+    if (fresh_.size() == shownNow.size()) fresh_.clear();
+    shownLast_.swap(shownNow);
+    std::vector<Thing> arrived;
+    for (const Thing& t : seen.distinct())
+        if (fresh_.count(t.node) && t.area() < kSceneryShare * kCanvasArea) arrived.push_back(t);
+    for (const Thing& t : arrived) {
+        bool alone = true;
+        for (const Thing& other : arrived)
+            alone &= other.node == t.node || (other.centre() - t.centre()).length() > kAloneDistance;
+        if (alone) popped_.insert(t.node);
+    }
+}
+
+// Between taps and drags the monkey leans to what works in this scene (dragging tools, tapping
+// through trays).
+Monkey::Event Monkey::pickEvent() {
+    static constexpr std::pair<Event, int> kEventMix[] = {
+        {Event::TapThing, kTapThingShare}, {Event::TapSpot, 50},  {Event::TapAnywhere, 30}, {Event::Carry, kCarryShare},
+        {Event::TwoFingers, 30},           {Event::Back, 3},      {Event::Trip, 20},        {Event::HostNative, 37},
+    };
+    int roll = rng_.range(0, kPerMille - 1);
+    Event picked = Event::HostNative;
+    for (const auto& [event, perMille] : kEventMix)
+        if ((roll -= perMille) < 0) {
+            picked = event;
+            break;
         }
-        double roll = rng_.uniform() * total;
-        size_t i = 0;
-        while (i + 1 < chosen.size() && (roll -= weights[i]) >= 0) ++i;
-        if (!touched_) touched_ = keys[i];
-        return chosen[i];
-    }
+    if (picked != Event::TapThing && picked != Event::Carry) return picked;
+    const Habits& h = habits_[screen_];
+    const double tapRate = (h.tapsWorked + 1) / (h.taps + 2), carryRate = (h.carriesWorked + 1) / (h.carries + 2);
+    const double lean = std::clamp(carryRate / tapRate, kLeastLean, kMostLean);
+    const double carryShare = std::min(kMostCarries, lean * kCarryShare / (kCarryShare + kTapThingShare));
+    return rng_.uniform() < carryShare ? Event::Carry : Event::TapThing;
+}
 
-    // Scenery a picked thing is carried over: mostly the larger things of the scene (a face, a
-    // room), chosen by their size, clipped to the canvas.
-    sp::Rect pickArea() {
-        const float canvasArea = kCanvasWidth * kCanvasHeight;
-        std::vector<Spot> scenery;
-        double total = 0;
-        for (const Spot& s : spots())
-            if (s.area() > kSmallestScenery * canvasArea && s.area() < kLargestScenery * canvasArea) {
-                scenery.push_back(s);
-                total += s.area();
-            }
-        Spot s = pickSpot(false);
-        if (!scenery.empty() && rng_.range(0, 3) > 0) {
-            double roll = rng_.uniform() * total;
-            size_t i = 0;
-            while (i + 1 < scenery.size() && (roll -= scenery[i].area()) >= 0) ++i;
-            s = scenery[i];
-        }
-        const sp::Rect canvas(0, 0, kCanvasWidth, kCanvasHeight);
-        sp::Rect r = s.box.intersection(canvas);
-        if (r.size.width < 40 || r.size.height < 40) r = sp::Rect(s.centre().x - 120, s.centre().y - 120, 240, 240);
-        return r;
+void Monkey::play(Event event) {
+    switch (event) {
+        case Event::TapThing: tap(pickPoint(true, Purpose::Tap)); break;
+        case Event::TapSpot: tap(pickPoint(false, Purpose::Tap)); break;
+        case Event::TapAnywhere: tap(anywhere()); break;
+        case Event::Carry: carry(); break;
+        case Event::TwoFingers: twoFingers(); break;
+        case Event::Back: backKey(); break;
+        case Event::Trip:
+            game_.toBackground();
+            game_.advance(rng_.uniform() * kLongestTripSeconds);
+            game_.toForeground();
+            break;
+        case Event::HostNative: hostNative(); break;
     }
+}
 
-    void moveTo(sp::Vec2& finger, sp::Vec2 to) {
-        const sp::Vec2 d = to - finger;
-        const int steps = std::max(1, int(std::ceil(d.length() / kStrokeStep)));
-        for (int i = 1; i <= steps; ++i) {
-            game_.move(finger + d * (float(i) / float(steps)));
-            game_.frame();
-        }
-        finger = to;
-    }
+void Monkey::sceneStarted(const std::string& name) {
+    if (!depth_.count(name)) depth_[name] = lastScene_.empty() ? 0 : depth(lastScene_) + 1;
+    lastScene_ = name;
+    // A new visit: its things are new to the child, whatever their nodes' addresses.
+    touches_.clear();
+    shownLast_.clear();
+}
 
-    // Where every node of the running scene is on the canvas, to see what follows a finger.
-    using Boxes = std::unordered_map<const sp::Node*, sp::Rect>;
-    Boxes boxes() {
-        Boxes out;
-        if (sp::Scene* s = game_.runningScene()) noteBoxes(s, sp::Affine::identity(), out);
-        return out;
-    }
-    static void noteBoxes(const sp::Node* node, const sp::Affine& parentToWorld, Boxes& out) {
-        if (!node->isVisible()) return;
-        const sp::Affine world = parentToWorld * node->getNodeToParentTransform();
-        out[node] = worldBox(world, node->getContentSize());
-        for (const sp::Node* child : node->getChildren()) noteBoxes(child, world, out);
-    }
+void Monkey::pause() { game_.advance(kMinGapSeconds + rng_.uniform() * (kMaxGapSeconds - kMinGapSeconds)); }
 
-    // The largest thing that moved with the finger's last move, as a picked-up tool or a scrolled
-    // list does; nullopt when nothing did.
-    std::optional<sp::Rect> follower(const Boxes& before, sp::Vec2 moved) {
-        std::optional<sp::Rect> found;
-        for (const auto& [node, box] : boxes()) {
-            auto was = before.find(node);
-            if (was == before.end() || box.size.width * box.size.height <= 0) continue;
-            const sp::Vec2 shift = sp::Vec2(box.midX(), box.midY()) - sp::Vec2(was->second.midX(), was->second.midY());
-            if (shift.length() <= 1 || (shift - moved).length() >= kFollowTolerance) continue;
-            if (!found || box.size.width * box.size.height > found->size.width * found->size.height) found = box;
-        }
-        return found;
-    }
+std::string Monkey::broken() {
+    if (!game_.runningScene()) return "no scene is running";
+    if (Which_Level < 1 || Which_Level > sp_app::kLevelCount) return "Which_Level left 1 to 5";
+    if (game_.runningScreen().empty()) return "the running scene holds no screen";
+    return {};
+}
 
-    // Tries to pick up a thing; when something follows the finger, carries it to scenery and works
-    // it there with some part of it (where a tool's working end is, the monkey cannot know): rows
-    // across it, a scrub back and forth on one place, or straight on to another thing (a slice onto
-    // an eye). When nothing follows, it was a short swipe.
-    void carry() {
-        sp::Vec2 finger = pickSpot(true).centre();
-        game_.down(finger);
-        game_.frame();
-        // A tool may only appear under the finger with the first move: judge by the second.
-        const sp::Vec2 probe(float(rng_.range(0, 1) ? kProbeMove : -kProbeMove), 0);
-        finger = finger + probe;
-        game_.move(finger);
-        game_.frame();
-        const Boxes before = boxes();
-        finger = finger + probe;
-        game_.move(finger);
-        game_.frame();
-        if (const std::optional<sp::Rect> held = follower(before, probe))
-            for (int pass = rng_.range(1, kMostPasses); pass > 0; --pass) work(finger, finger - inside(*held));
-        game_.up(finger);
-        game_.frame();
-    }
+// --- attention ---
 
-    // `grip`: from the part of the held thing that does the work to the finger.
-    void work(sp::Vec2& finger, sp::Vec2 grip) {
-        const int how = rng_.range(0, 9);
-        if (how < 4) {
-            const sp::Rect area = pickArea();
-            const int rows = rng_.range(kMinRows, kMaxRows);
-            for (int row = 0; row < rows; ++row) {
-                const float y = area.minY() + area.size.height * (float(row) + 0.5f) / float(rows);
-                const bool rightwards = row % 2 == 0;
-                moveTo(finger, sp::Vec2(rightwards ? area.minX() : area.maxX(), y) + grip);
-                moveTo(finger, sp::Vec2(rightwards ? area.maxX() : area.minX(), y) + grip);
-            }
-        } else if (how < 7) {
-            const sp::Vec2 at = inside(pickArea()) + grip;
-            moveTo(finger, at);
-            const float reach = float(rng_.range(15, 45));
-            const int moves = rng_.range(kMinScrubMoves, kMaxScrubMoves);
-            for (int i = 0; i < moves; ++i) {
-                finger = at + sp::Vec2(i % 2 ? reach : -reach, float(rng_.range(-8, 8)));
-                game_.move(finger);
-                game_.frame();
-            }
+// The things shown, but for a picture on the thing that holds it: a button and its picture are one
+// thing to a child.
+std::vector<Thing> Monkey::distinctThings(bool small) const {
+    std::vector<Thing> out;
+    for (const Thing& t : lookNow().distinct())
+        if (!small || t.area() < kSceneryShare * kCanvasArea) out.push_back(t);
+    return out;
+}
+
+double Monkey::interest(const Thing& t, Purpose purpose) {
+    double w = 1;
+    if (purpose == Purpose::Carry) {
+        auto c = carries_.find(place(t));
+        if (c == carries_.end() || c->second.tries == 0) w = kUntriedCarry;
+        else if (c->second.follows == 0) w = kStaysPut;
+        else w = kFollowsCarry + kWorkedCarry * c->second.worked / c->second.follows;
+        // Carried again and again in this visit without doing anything new, it bores the child.
+        if (auto m = touches_.find(t.node); m != touches_.end() && m->second.carries > 0)
+            w *= (1 + kWorkBonus * m->second.carriesWorked) / (1 + m->second.carries);
+    } else {
+        auto m = touches_.find(t.node);
+        if (m == touches_.end() || m->second.uses == 0) w = kNovelInterest;
+        else w = std::max(kDullest, (1 + kWorkBonus * m->second.worked) / (1 + m->second.uses));
+    }
+    if (fresh_.count(t.node)) w *= kFreshInterest;
+    if (wayBack_.count(place(t)) || wayBack_.count(spotOf(t.centre()))) w *= kBackwardsWeight;
+    if (auto led = ledTo_.find(place(t)); led != ledTo_.end()) w *= leadsOn(led->second);
+    return w;
+}
+
+// How much a child wants to go where a touch led before: little, to a scene it left through a button
+// that popped up there on its own (a Done: the scene is done); less, the longer it played there
+// than in the least played scene it knows a way to from here.
+double Monkey::leadsOn(const std::string& scene) {
+    if (finished_.count(scene)) return kFinishedWeight;
+    double least = playedIn_[scene];
+    for (const auto& [from, to] : ledTo_)
+        if (from.compare(0, screen_.size() + 1, screen_ + "@") == 0) least = std::min(least, playedIn_[to]);
+    const double ratio = (playedIn_[scene] + kFamiliarEvents) / (least + kFamiliarEvents);
+    return 1 / (ratio * ratio);
+}
+
+std::optional<Thing> Monkey::pickThing(bool small, Purpose purpose) {
+    std::vector<Thing> things = distinctThings(small);
+    if (things.empty() && small) things = distinctThings(false);
+    if (things.empty()) return std::nullopt;
+    std::vector<double> weights;
+    double total = 0;
+    for (const Thing& t : things) total += weights.emplace_back(interest(t, purpose));
+    double roll = rng_.uniform() * total;
+    size_t i = 0;
+    while (i + 1 < things.size() && (roll -= weights[i]) >= 0) ++i;
+    if (!touched_) touched_ = Touched{things[i].node, place(things[i])};
+    return things[i];
+}
+
+// The centre of a thing picked, or anywhere on the canvas when the scene shows nothing.
+sp::Vec2 Monkey::pickPoint(bool small, Purpose purpose) {
+    if (std::optional<Thing> t = pickThing(small, purpose)) return t->centre();
+    return {float(rng_.range(0, int(kCanvasWidth))), float(rng_.range(0, int(kCanvasHeight)))};
+}
+
+// What the event's first touch did: a scene it went back to makes its place one to avoid; within
+// the scene, whether it did something this thing had not done before (the same trick again bores a
+// child). An event that changed much shows a new view, and what bored the child there bores it less.
+bool Monkey::judge(const std::string& before, const Look& seen, size_t soundsBefore) {
+    if (!touched_) return false;
+    const std::string after = game_.runningScreen();
+    if (after != before) {
+        if (depth(after) >= depth(before)) {
+            ledTo_[touched_->place] = after;
+        } else if (!touched_->node) {
+            backDepth_ = std::min(backDepth_, depth(before));
         } else {
-            moveTo(finger, pickSpot(true).centre() + grip);
+            if (popped_.count(touched_->node)) finished_.insert(before);
+            wayBack_.insert(touched_->place);
+            // A button that works where the finger lifts (a menu's) may lie elsewhere than the
+            // thing first touched: the lift's spot is one to avoid too.
+            if (lifted_) wayBack_.insert(spotOf(*lifted_));
         }
+        return true;
     }
-
-    // The back key, learned like a spot: once it went backwards from here, it is seldom pressed here.
-    void backKey() {
-        const std::string key = game_.runningScreen() + "@back";
-        auto led = ledTo_.find(key);
-        if (led != ledTo_.end() && depth(led->second) < depth(game_.runningScreen()) &&
-            rng_.uniform() >= kBackwardsWeight)
-            return;
-        touched_ = key;
-        game_.back();
+    if (!touched_->node) return false;
+    // What the touch did, as a child tells it apart: the pictures of what changed, the sounds heard.
+    std::set<std::string> did;
+    const std::vector<Thing> changed = changes(seen, lookNow());
+    for (const Thing& c : changed) did.insert(c.image.empty() ? c.key() : c.image);
+    const auto& records = game_.audio().records();
+    for (size_t i = soundsBefore; i < records.size(); ++i)
+        if (records[i].event.op == sp::AudioOp::PlayEffect) did.insert("sound:" + records[i].event.file);
+    TouchMemory& m = touches_[touched_->node];
+    bool worked = false;
+    for (const std::string& d : did) worked |= m.seen.insert(d).second;
+    m.uses += 1;
+    m.worked += worked;
+    if (changed.size() < kNewViewChanges) return worked;
+    for (auto& [node, memory] : touches_) {
+        if (node == touched_->node) continue;
+        memory.uses /= 2;
+        memory.worked /= 2;
+        memory.carries /= 2;
+        memory.carriesWorked /= 2;
     }
+    return worked;
+}
 
-    void twoFingers() {
-        const sp::Vec2 a = pickSpot(true).centre(), b = anywhere();
-        game_.down(a, 0);
-        game_.down(b, 1);
-        game_.frame();
-        game_.move(a + sp::Vec2(15, -10), 0);
-        game_.move(b + sp::Vec2(-20, 25), 1);
-        game_.frame();
-        game_.up(b, 1);
-        game_.frame();
-        game_.up(a, 0);
-        game_.frame();
-    }
+// --- odd events ---
 
-    void hostNative() {
-        static const char* const kOddArguments[] = {"", "0", "-1", "120", "1e40", "nan", "inf", "12abc",
-                                                    "\xff\xfe", "999999999999"};
-        const auto& names = sp_bridge::hostNativeNames();
-        const std::string& name = names[size_t(rng_.range(0, int(names.size()) - 1))];
-        const char* arg = kOddArguments[rng_.range(0, int(std::size(kOddArguments)) - 1)];
-        ScriptRunner::callNativeFromHostThread(name, arg);
-        game_.frame();
-    }
+// The back key, learned like a thing: once it went back from a scene, it is seldom pressed in a
+// scene as deep or deeper.
+void Monkey::backKey() {
+    if (depth(screen_) >= backDepth_ && rng_.uniform() >= kBackKeyOdds) return;
+    touched_ = Touched{nullptr, screen_ + "@back"};
+    game_.back();
+}
 
-    int depth(const std::string& scene) const {
-        auto it = depth_.find(scene);
-        return it == depth_.end() ? 0 : it->second;
-    }
+void Monkey::twoFingers() {
+    const sp::Vec2 a = pickPoint(true, Purpose::Tap), b = anywhere();
+    game_.down(a, 0);
+    game_.down(b, 1);
+    game_.frame();
+    game_.move(a + sp::Vec2(15, -10), 0);
+    game_.move(b + sp::Vec2(-20, 25), 1);
+    game_.frame();
+    game_.up(b, 1);
+    game_.frame();
+    game_.up(a, 0);
+    game_.frame();
+    lifted_ = a;
+}
 
-    static std::string spotKey(const std::string& scene, const Spot& s) {
-        return scene + "@" + std::to_string(int(s.box.midX() / kSpotGrid)) + "," +
-               std::to_string(int(s.box.midY() / kSpotGrid));
-    }
+void Monkey::hostNative() {
+    static const char* const kOddArguments[] = {"", "0", "-1", "120", "1e40", "nan", "inf", "12abc",
+                                                "\xff\xfe", "999999999999"};
+    const auto& names = sp_bridge::hostNativeNames();
+    const std::string& name = names[size_t(rng_.range(0, int(names.size()) - 1))];
+    const char* arg = kOddArguments[rng_.range(0, int(std::size(kOddArguments)) - 1)];
+    ScriptRunner::callNativeFromHostThread(name, arg);
+    game_.frame();
+}
 
-    GameSession& game_;
-    sp::Random rng_;
-    std::unordered_map<std::string, std::string> ledTo_;  // scene@spot -> the scene its tap opened
-    std::unordered_map<std::string, int> depth_;          // scene -> steps from the first scene
-    std::string lastScene_;
-    std::optional<std::string> touched_;                  // scene@spot first touched in this event
-};
+// --- small helpers ---
+
+void Monkey::tap(sp::Vec2 p) {
+    game_.tap(p);
+    lifted_ = p;
+}
+
+std::string Monkey::spotOf(sp::Vec2 p) const {
+    return screen_ + "@spot " + std::to_string(int(std::floor(p.x / kSpotSize))) + "," +
+           std::to_string(int(std::floor(p.y / kSpotSize)));
+}
+
+sp::Vec2 Monkey::anywhere() { return {float(rng_.range(-20, 660)), float(rng_.range(-20, 1156))}; }
+
+sp::Vec2 Monkey::inside(const sp::Rect& r) {
+    return {r.minX() + float(rng_.uniform()) * r.size.width, r.minY() + float(rng_.uniform()) * r.size.height};
+}
+
+size_t Monkey::soundsSoFar() const { return game_.audio().records().size(); }
+
+int Monkey::depth(const std::string& scene) const {
+    auto it = depth_.find(scene);
+    return it == depth_.end() ? 0 : it->second;
+}
+
+// --- the run ---
+
+namespace {
 
 // Level n is done once it unlocked level n + 1; the last level once the final view opened.
 void noteProgress(GameSession& game, MonkeyReport& report) {

@@ -1,7 +1,9 @@
 // Seeded random play, like a child's: mostly taps and long drags on what the running scene shows
 // (sprites, scroll views, a test ad's close button once it can be closed), drags that carry what they
 // picked up over the scene, and a small share of odd events (the back key, trips to the background,
-// host natives with odd arguments).
+// host natives with odd arguments). It learns from what its touches change: it repeats what did
+// something, works a carried tool where it did something, tires of what does nothing new and keeps
+// away from the ways back (main/monkey_mind.h).
 //
 //   sp_main::MonkeyReport r = sp_main::runMonkey(game, runner, 5000, seed);
 //   r.code;              // 0 unless the game broke

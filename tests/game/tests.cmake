@@ -8,17 +8,18 @@ target_compile_definitions(game_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESO
                            SUGARPLUM_EXE="$<TARGET_FILE:sugarplum>" SUGARPLUM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_dependencies(game_tests sp_resources sugarplum)
 
-# The executable itself: a replay script with its trace, and a short monkey that reaches the spa (run
-# under the sanitizers in CI).
+# The executable itself: a replay script with its trace, and a short monkey that reaches the spa and
+# gives one trace for one seed (run under the sanitizers in CI).
 add_test(NAME sugarplum_replay
          COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/replay/home_map_panel.txt
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/replay -P ${CMAKE_CURRENT_LIST_DIR}/replay/check_replay.cmake)
 add_test(NAME sugarplum_monkey
          COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/monkey
                  -P ${CMAKE_CURRENT_LIST_DIR}/replay/check_monkey.cmake)
-# The monkey once more, drawing every frame through GL: fewer events, as each frame is drawn.
+# The monkey once more, drawing every frame through GL: fewer events, as each frame is drawn (enough
+# to draw the spa).
 add_test(NAME sugarplum_monkey_drawn
-         COMMAND $<TARGET_FILE:sugarplum> --monkey 40 --seed 11 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/monkey-drawn-data/
+         COMMAND $<TARGET_FILE:sugarplum> --monkey 25 --seed 11 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/monkey-drawn-data/
                  --trace ${CMAKE_CURRENT_BINARY_DIR}/monkey-drawn.jsonl)
 # These two draw through the system's GL driver, whose own allocations outlive the process's end;
 # leaks of our code are checked by game_tests, which draw nothing.
