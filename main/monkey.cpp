@@ -193,7 +193,8 @@ double Monkey::interest(const Thing& t, Purpose purpose) {
         else w = std::max(kDullest, (1 + kWorkBonus * m->second.worked) / (1 + m->second.uses));
     }
     if (fresh_.count(t.node)) w *= kFreshInterest;
-    if (wayBack_.count(place(t)) || wayBack_.count(spotOf(t.centre()))) w *= kBackwardsWeight;
+    // A way back is never new to the child.
+    if (wayBack_.count(place(t)) || wayBack_.count(spotOf(t.centre()))) w = std::min(w, 1.0) * kBackwardsWeight;
     if (auto led = ledTo_.find(place(t)); led != ledTo_.end()) w *= leadsOn(led->second);
     return w;
 }
@@ -251,6 +252,9 @@ bool Monkey::judge(const std::string& before, const Look& seen, size_t soundsBef
         return true;
     }
     if (!touched_->node) return false;
+    // Touched again, a thing taken for a way back that stayed here is forgiven.
+    wayBack_.erase(touched_->place);
+    if (lifted_) wayBack_.erase(spotOf(*lifted_));
     // What the touch did, as a child tells it apart: the pictures of what changed, the sounds heard.
     std::set<std::string> did;
     const std::vector<Thing> changed = changes(seen, lookNow());
@@ -296,7 +300,8 @@ void Monkey::twoFingers() {
     game_.frame();
     game_.up(a, 0);
     game_.frame();
-    lifted_ = a;
+    // Two fingers at once teach nothing: the child cannot tell which did what.
+    touched_.reset();
 }
 
 void Monkey::hostNative() {

@@ -14,7 +14,7 @@ namespace {
 constexpr float kStrokeStep = 12;  // a child's finger moves about this far between two frames
 // The first move of a drag, and how closely a node must follow it to count as picked up.
 constexpr float kProbeMove = 10, kFollowTolerance = 3;
-constexpr float kLongestSwipe = 320, kShortestSwipe = 40;
+constexpr float kLongestSwipe = 320, kShortestSwipe = 40, kFullTurn = 6.2831853f;
 constexpr int kMostPasses = 6;  // a child keeps playing with what it picked up
 constexpr int kMinRows = 4, kMaxRows = 10;
 constexpr int kMinScrubMoves = 60, kMaxScrubMoves = 300;
@@ -31,6 +31,9 @@ constexpr double kBestScore = 8, kForgetScore = 0.25;
 constexpr double kExploitShare = 0.7;  // of the passes of a thing that did something somewhere
 constexpr float kRegionMargin = 40, kSmallestRegion = 80;
 constexpr int kLiftTries = 3;
+
+// A finger stays on the screen.
+sp::Vec2 onScreen(sp::Vec2 p) { return {std::clamp(p.x, 0.0f, kCanvasWidth), std::clamp(p.y, 0.0f, kCanvasHeight)}; }
 
 }  // namespace
 
@@ -73,7 +76,7 @@ void Monkey::carry() {
     const std::vector<Thing> moving = followers(before, lookNow(), probe);
     const Thing* held = moving.empty() ? nullptr : &moving.front();
     if (!held) {
-        const float angle = float(rng_.uniform() * 2 * M_PI);
+        const float angle = float(rng_.uniform()) * kFullTurn;
         const float length = kShortestSwipe + float(rng_.uniform()) * (kLongestSwipe - kShortestSwipe);
         glide(s.finger, s.finger + sp::Vec2(std::cos(angle), std::sin(angle)) * length);
     } else {
@@ -105,8 +108,9 @@ void Monkey::carry() {
     lifted_ = s.finger;
 }
 
-// A drag with nothing held: the finger moves to `to` without looking.
+// A drag with nothing held: the finger moves to `to` (on the screen) without looking.
 void Monkey::glide(sp::Vec2& finger, sp::Vec2 to) {
+    to = onScreen(to);
     while (finger != to) {
         const sp::Vec2 d = to - finger;
         finger = d.length() <= kStrokeStep ? to : finger + d * (kStrokeStep / d.length());
@@ -208,9 +212,8 @@ bool Monkey::slide(Stroke& s, sp::Vec2 to) {
     return true;
 }
 
-// A finger stays on the screen.
 bool Monkey::step(Stroke& s, sp::Vec2 to) {
-    to = {std::clamp(to.x, 0.0f, kCanvasWidth), std::clamp(to.y, 0.0f, kCanvasHeight)};
+    to = onScreen(to);
     game_.move(to);
     game_.frame();
     s.finger = to;
