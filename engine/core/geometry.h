@@ -63,6 +63,14 @@ struct Rect {
         if (x1 <= x0 || y1 <= y0) return Rect(x0, y0, 0, 0);
         return Rect(x0, y0, x1 - x0, y1 - y0);
     }
+    // The least rectangle holding both; an empty one adds nothing.
+    Rect unionWith(const Rect& o) const {
+        if (o.empty()) return *this;
+        if (empty()) return o;
+        const float x0 = std::min(minX(), o.minX()), y0 = std::min(minY(), o.minY());
+        const float x1 = std::max(maxX(), o.maxX()), y1 = std::max(maxY(), o.maxY());
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
 };
 
 // | a c tx |

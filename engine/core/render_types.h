@@ -54,7 +54,19 @@ struct TextureFrame {
     Size size;                      // the image's size in pixels (design units at scale 1)
     std::string file;               // the name it was loaded by
     bool opaque = false;            // every pixel's alpha is 255
+    // When set, `content` holds every pixel that is not wholly transparent, grown by a pixel for the
+    // filter's reach, in pixels from the image's bottom-left corner (possibly empty: nothing shows).
+    // Sprites draw only that part when their blend leaves the target as it is under transparent
+    // pixels, which spares the fill of wide transparent margins.
+    bool trimmed = false;
+    Rect content;
 };
+
+// Whether drawing a wholly transparent pixel (premultiplied 0, 0, 0, 0) with `b` leaves the target as
+// it was: the source term is zero whatever its factor, so only the destination factor counts.
+constexpr bool keepsTargetUnderTransparent(BlendFunc b) {
+    return b.dst == blend::kOne || b.dst == blend::kOneMinusSrcAlpha || b.dst == blend::kOneMinusSrcColor;
+}
 
 struct Vertex {
     float x = 0, y = 0;  // world (design) space

@@ -1,6 +1,8 @@
 // Sprites, layers, scenes and colour layers.
 #include "engine/core/sprite.h"
 
+#include <utility>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -94,8 +96,29 @@ void Sprite::draw(Renderer& renderer, const Affine& m, uint8_t opacity) {
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
     const BlendFunc blend = frame_->opaque && opacity == 255 ? BlendFunc::forOpaque(blend_) : blend_;
-    submitFrameQuad(renderer, m, Rect(0, 0, contentSize_.width, contentSize_.height), frame_.get(), u0, v0,
-                    u1, v1, Color4B(color_, opacity), blend, globalZ_);
+    Rect local(0, 0, contentSize_.width, contentSize_.height);
+    const Size full = frame_->size;
+    const Rect& c = frame_->content;
+    const bool margins = frame_->trimmed && (c.empty() || c.minX() > 0 || c.minY() > 0 ||
+                                             c.maxX() < full.width || c.maxY() < full.height);
+    if (margins && keepsTargetUnderTransparent(blend) && full.width > 0 && full.height > 0) {
+        // Only the part that is not transparent: the same texture mapping over a smaller quad.
+        if (c.empty()) return;
+        float fx0 = c.minX() / full.width, fx1 = c.maxX() / full.width;
+        float fy0 = c.minY() / full.height, fy1 = c.maxY() / full.height;
+        // A flipped sprite shows the image's left edge on its right.
+        if (flipX_) fx0 = 1 - std::exchange(fx1, 1 - fx0);
+        if (flipY_) fy0 = 1 - std::exchange(fy1, 1 - fy0);
+        // Bottom corners take v1, so v runs from v1 at the bottom to v0 at the top.
+        const float du = u1 - u0, dv = v0 - v1, bottom = v1;
+        u1 = u0 + fx1 * du;
+        u0 = u0 + fx0 * du;
+        v0 = bottom + fy1 * dv;
+        v1 = bottom + fy0 * dv;
+        local = Rect(fx0 * local.size.width, fy0 * local.size.height, (fx1 - fx0) * local.size.width,
+                     (fy1 - fy0) * local.size.height);
+    }
+    submitFrameQuad(renderer, m, local, frame_.get(), u0, v0, u1, v1, Color4B(color_, opacity), blend, globalZ_);
 }
 
 // --- layer and scene ---

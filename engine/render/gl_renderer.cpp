@@ -59,11 +59,14 @@ GlRenderer::GlRenderer() {
     clipStack_.reserve(16);
     clipIndices_.reserve(16);
     targets_.reserve(8);
+    // The screen is always the bottom target, so drawing into a render texture before the first frame
+    // is told apart from drawing on the screen.
+    targets_.push_back(SavedTarget{screen_, {}, {}});
 }
 
 GlRenderer::~GlRenderer() {
     writer_.waitIdle();
-    for (const auto& [tex, bytes] : textureSizes_) {
+    for (const auto& [tex, info] : textures_) {
         const GLuint t = tex;
         glDeleteTextures(1, &t);
     }
@@ -80,7 +83,7 @@ void GlRenderer::beginFrame(int widthPx, int heightPx, Size design, Color4B clea
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fb);
     screen_ = Target{static_cast<uint32_t>(fb), widthPx, heightPx, design};
     targets_.clear();
-    targets_.push_back(SavedTarget{screen_, {}});
+    targets_.push_back(SavedTarget{screen_, {}, {}});
     frame_ = FrameStats{};
     // Both left until the screen's first drawing: the frame's logic runs after beginFrame() and may
     // ask for a capture, and a frame that starts with an opaque quad over the whole canvas needs no
@@ -102,7 +105,7 @@ void GlRenderer::endFrame() {
     flush();
     if (clearPending_) clearScreenNow();
     frame_.textureBytes = textureBytes_;
-    frame_.textures = static_cast<int>(textureSizes_.size());
+    frame_.textures = static_cast<int>(textures_.size());
     frame_.framebuffers = framebufferCount_;
     last_ = frame_;
     if (captures_.empty()) return;
@@ -212,6 +215,20 @@ void GlRenderer::flush() {
         states = sortedStates_.data();
     }
 
+    // What lies beneath the last quad that hides the whole target is never seen: it is left out.
+    size_t hidden = 0;
+    for (size_t i = n; i-- > 0;) {
+        if (coversOpaquely(states[i], verts + i * 4, t.design)) {
+            hidden = i;
+            break;
+        }
+    }
+    verts += hidden * 4;
+    states += hidden;
+    const size_t shown = n - hidden;
+    frame_.quadsHidden += static_cast<int>(hidden);
+    if (!toScreen) targets_.back().drawn = targets_.back().drawn.unionWith(boundsOf(verts, states, shown, t.design));
+
     const bool toGl = sendsToGl();
     if (toScreen && clearPending_) {
         if (coversOpaquely(states[0], verts, t.design)) {
@@ -229,7 +246,7 @@ void GlRenderer::flush() {
         glEnable(GL_BLEND);
         glActiveTexture(GL_TEXTURE0);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(n * 4 * sizeof(Vertex)), verts, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown * 4 * sizeof(Vertex)), verts, GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         glEnableVertexAttribArray(kPosition);
         glEnableVertexAttribArray(kTexCoord);
@@ -237,15 +254,15 @@ void GlRenderer::flush() {
     }
 
     // A large batch hands its first half to the GL early (see kHandOverQuads).
-    const size_t handOverAt = n >= kHandOverQuads ? n / 2 : SIZE_MAX;
+    const size_t handOverAt = shown >= kHandOverQuads ? shown / 2 : SIZE_MAX;
     uint32_t boundTexture = 0, boundClip = UINT32_MAX;
     BlendFunc boundBlend{UINT32_MAX, UINT32_MAX};
     const GlProgram* boundProgram = nullptr;
-    for (size_t first = 0; first < n;) {
+    for (size_t first = 0; first < shown;) {
         const QuadState& s = states[first];
         size_t end = first + 1;
         bool tinted = s.tinted;
-        while (end < n && states[end].texture == s.texture && states[end].blend == s.blend &&
+        while (end < shown && states[end].texture == s.texture && states[end].blend == s.blend &&
                states[end].clip == s.clip) {
             tinted = tinted || states[end].tinted;
             ++end;
@@ -261,6 +278,7 @@ void GlRenderer::flush() {
             glBindTexture(GL_TEXTURE_2D, s.texture);
             boundTexture = s.texture;
         }
+        if (toGl) filterRun(s.texture, verts + first * 4, end - first, t);
         if (toGl && s.blend != boundBlend) {
             if (s.blend == BlendFunc::replace()) {
                 glDisable(GL_BLEND);
@@ -285,6 +303,49 @@ void GlRenderer::flush() {
     states_.clear();
     mixedZ_ = false;
     resetClipsAfterFlush();
+}
+
+bool GlRenderer::texelsOnPixels(const Vertex* v, float texWidth, float texHeight, float sx, float sy) {
+    // Within a 64th of a pixel: what is left of it is rounding, below what linear filtering resolves.
+    constexpr float kSlack = 1.0f / 64;
+    const auto whole = [](float f) { return std::abs(f - std::round(f)) <= kSlack; };
+    const auto same = [](float a, float b) { return std::abs(std::abs(a) - std::abs(b)) <= kSlack; };
+    if (v[0].y != v[1].y || v[2].y != v[3].y || v[0].x != v[2].x || v[1].x != v[3].x) return false;
+    if (v[0].v != v[1].v || v[2].v != v[3].v || v[0].u != v[2].u || v[1].u != v[3].u) return false;
+    const float x0 = v[0].x * sx, x1 = v[1].x * sx, y0 = v[0].y * sy, y1 = v[2].y * sy;
+    const float s0 = v[0].u * texWidth, s1 = v[1].u * texWidth, t0 = v[0].v * texHeight, t1 = v[2].v * texHeight;
+    return same(x1 - x0, s1 - s0) && same(y1 - y0, t1 - t0) && whole(x0) && whole(y0) && whole(s0) && whole(t0);
+}
+
+void GlRenderer::filterRun(uint32_t texture, const Vertex* v, size_t count, const Target& t) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    TextureInfo& info = it->second;
+    bool nearest = texture == whiteTexture_;
+    if (!nearest) {
+        const float sx = t.width / t.design.width, sy = t.height / t.design.height;
+        const auto w = static_cast<float>(info.width), h = static_cast<float>(info.height);
+        nearest = true;
+        for (size_t q = 0; q < count && nearest; ++q) nearest = texelsOnPixels(v + q * 4, w, h, sx, sy);
+    }
+    if (nearest == info.nearest) return;
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    info.nearest = nearest;
+}
+
+Rect GlRenderer::boundsOf(const Vertex* v, const QuadState* s, size_t count, Size design) const {
+    const Rect target(0, 0, design.width, design.height);
+    Rect all;
+    for (size_t q = 0; q < count; ++q, v += 4) {
+        const float x0 = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), x1 = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
+        const float y0 = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), y1 = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
+        Rect box = Rect(x0, y0, x1 - x0, y1 - y0).intersection(target);
+        if (s[q].clip != 0) box = box.intersection(clips_[s[q].clip]);
+        all = all.unionWith(box);
+    }
+    return all;
 }
 
 bool GlRenderer::coversOpaquely(const QuadState& s, const Vertex* v, Size design) {
@@ -340,20 +401,22 @@ void GlRenderer::pushTarget(const Target& target) {
     if (!targets_.empty()) targets_.back().clipStack = clipStack_;
     clipStack_.clear();
     resetClipsAfterFlush();
-    targets_.push_back(SavedTarget{target, {}});
+    targets_.push_back(SavedTarget{target, {}, {}});
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
 }
 
-void GlRenderer::popTarget() {
-    if (targets_.empty()) {
+Rect GlRenderer::popTarget() {
+    if (targets_.size() <= 1) {
         log("GlRenderer: popTarget without pushTarget");
-        return;
+        return Rect();
     }
     flush();
+    const Rect drawn = targets_.back().drawn;
     targets_.pop_back();
     clipStack_ = targets_.empty() ? std::vector<Rect>() : targets_.back().clipStack;
     resetClipsAfterFlush();
     glBindFramebuffer(GL_FRAMEBUFFER, currentTarget().framebuffer);
+    return drawn;
 }
 
 void GlRenderer::clear(Color4B c) {
@@ -432,7 +495,7 @@ uint32_t GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     const size_t bytes = static_cast<size_t>(width) * height * 4;
-    textureSizes_[tex] = bytes;
+    textures_[tex] = TextureInfo{bytes, width, height, false};
     textureBytes_ += bytes;
     return tex;
 }
@@ -444,12 +507,12 @@ void GlRenderer::updateTexture(uint32_t texture, int x, int y, int width, int he
 }
 
 void GlRenderer::destroyTexture(uint32_t texture) {
-    auto it = textureSizes_.find(texture);
-    if (it == textureSizes_.end()) return;
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
     // A texture queued for this frame must be drawn before it goes.
     flush();
-    textureBytes_ -= it->second;
-    textureSizes_.erase(it);
+    textureBytes_ -= it->second.bytes;
+    textures_.erase(it);
     const GLuint t = texture;
     glDeleteTextures(1, &t);
 }

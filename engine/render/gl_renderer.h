@@ -39,6 +39,7 @@ struct FrameStats {
     int textures = 0;
     int framebuffers = 0;     // live off-screen targets (render textures), the screen's own not counted
     int clearsSkipped = 0;    // 1 when an opaque quad over the whole canvas made the clear needless
+    int quadsHidden = 0;      // left out beneath an opaque quad over the whole target (counted in quads)
 };
 
 class GlRenderer final : public Renderer, public TextureDevice {
@@ -82,7 +83,9 @@ public:
     };
     // Flushes what is queued for the current target, then draws into `target` until popTarget().
     void pushTarget(const Target& target);
-    void popTarget();
+    // Back to the target before; returns the part of this one that quads drew on (in its design
+    // coordinates, clips applied; empty when none did). Clears are not counted.
+    Rect popTarget();
     // Fills the whole current target with a colour (straight alpha; stored premultiplied).
     void clear(Color4B color);
     uint32_t createFramebuffer(uint32_t colorTexture);
@@ -116,12 +119,21 @@ private:
     struct SavedTarget {
         Target target;
         std::vector<Rect> clipStack;
+        Rect drawn;  // what quads drew on since the push
     };
     void resetClipsAfterFlush();
     void applyScissor(uint32_t clip, const Target& t);
     // Draws quads [first, first + count) of the sorted batch, flushing the GL after quad handOverAt.
     void drawRun(size_t first, size_t count, bool toGl, size_t handOverAt);
     // Whether a quad drawn first hides the whole canvas, so the clear before it can be left out.
+    // Whether the quad's texels fall one to one on the target's pixels, at whole-pixel offsets: linear
+    // filtering then reads texel centres only, and nearest filtering gives the same pixels for less.
+    static bool texelsOnPixels(const Vertex* v, float texWidth, float texHeight, float sx, float sy);
+    // Sets the bound texture's filtering for a run of `count` quads: nearest when each of them is
+    // texel-exact, else linear.
+    void filterRun(uint32_t texture, const Vertex* v, size_t count, const Target& t);
+    // The part of the target that `count` quads drew on.
+    Rect boundsOf(const Vertex* v, const QuadState* s, size_t count, Size design) const;
     static bool coversOpaquely(const QuadState& s, const Vertex* v, Size design);
     void clearScreenNow();
     void bindAndClear(const Target& t, Color4B color);
@@ -155,7 +167,12 @@ private:
     FrameStats frame_, last_;
     uint64_t totalDrawCalls_ = 0, totalQuads_ = 0;
     int framebufferCount_ = 0;
-    std::unordered_map<uint32_t, size_t> textureSizes_;
+    struct TextureInfo {
+        size_t bytes;
+        int width, height;
+        bool nearest;  // filtering nearest (else linear)
+    };
+    std::unordered_map<uint32_t, TextureInfo> textures_;
     size_t textureBytes_ = 0;
 
     std::vector<std::function<void(Image)>> captures_;

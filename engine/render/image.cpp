@@ -12,6 +12,26 @@ bool isOpaque(const Image& image) {
     return true;
 }
 
+PixelBox visibleBox(const Image& image) {
+    int x0 = image.width, x1 = -1, top = image.height, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = image.at(0, y);
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            if (first < 0) first = x;
+            last = x;
+        }
+        if (first < 0) continue;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (x1 < 0) return PixelBox{};
+    return PixelBox{x0, image.height - 1 - bottom, x1 - x0 + 1, bottom - top + 1};
+}
+
 void premultiplyAlpha(Image& image) {
     for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
         const unsigned a = image.rgba[i + 3];

@@ -13,6 +13,10 @@
 
 namespace sp {
 
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 struct Image {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4 bytes
@@ -27,6 +31,8 @@ struct Image {
 void premultiplyAlpha(Image& image);
 // True when every pixel's alpha is 255 (false for an empty image).
 bool isOpaque(const Image& image);
+// The pixels whose alpha is not 0, as {x, y from the bottom row, width, height}; all zero when none is.
+PixelBox visibleBox(const Image& image);
 void unpremultiplyAlpha(Image& image);
 void flipRows(Image& image);
 

@@ -27,13 +27,16 @@ RenderTexture::RenderTexture(GlRenderer& renderer, int width, int height)
     if (!framebuffer_) log("RenderTexture: cannot make a %d x %d target", width, height);
 
     // GL keeps the bottom row first, so the top of the image is at v = 1.
+    // The sprite shows only the part drawn on since the last transparent clear (see end()).
     auto frame = std::make_shared<TextureFrame>();
+    frame->trimmed = true;
     frame->texture = framebuffer_ ? texture_ : 0;
     frame->u0 = 0;
     frame->u1 = 1;
     frame->v0 = 1;
     frame->v1 = 0;
     frame->size = contentSize_;
+    frame_ = frame;
     sprite_ = Sprite::createWithFrame(std::move(frame));
     sprite_->setPosition(width_ * 0.5f, height_ * 0.5f);
     addChild(sprite_);
@@ -61,17 +64,20 @@ void RenderTexture::begin() {
 
 void RenderTexture::beginWithClear(Color4B color) {
     begin();
-    if (drawing_) renderer_.clear(color);
+    if (drawing_) clear(color);
 }
 
 void RenderTexture::end() {
     if (!drawing_) return;
     drawing_ = false;
-    renderer_.popTarget();
+    frame_->content = frame_->content.unionWith(renderer_.popTarget());
 }
 
 void RenderTexture::clear(Color4B color) {
     if (!framebuffer_) return;
+    // Quads queued before a clear inside begin()/end() still count as drawn at end(): more than
+    // the truth, never less.
+    frame_->content = color.a == 0 ? Rect() : Rect(0, 0, contentSize_.width, contentSize_.height);
     if (drawing_) {
         renderer_.clear(color);
         return;

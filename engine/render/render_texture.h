@@ -60,6 +60,7 @@ private:
     GlRenderer& renderer_;
     int width_, height_;
     uint32_t texture_ = 0, framebuffer_ = 0;
+    std::shared_ptr<TextureFrame> frame_;  // the sprite's: its content grows with what is drawn
     Sprite* sprite_ = nullptr;
     bool drawing_ = false;
 };

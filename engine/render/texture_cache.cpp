@@ -95,6 +95,24 @@ std::shared_ptr<const TextureFrame> TextureCache::frame(const std::string& file)
     return upload(file, std::move(img));
 }
 
+namespace {
+
+// Grown by a pixel: linear filtering reaches half a pixel beyond the last visible one.
+void trimToVisible(TextureFrame& frame, const Image& image) {
+    const PixelBox box = visibleBox(image);
+    frame.trimmed = true;
+    if (box.width == 0) {
+        frame.content = Rect();
+        return;
+    }
+    const int x0 = std::max(0, box.x - 1), y0 = std::max(0, box.y - 1);
+    const int x1 = std::min(image.width, box.x + box.width + 1), y1 = std::min(image.height, box.y + box.height + 1);
+    frame.content = Rect(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                         static_cast<float>(y1 - y0));
+}
+
+}  // namespace
+
 std::shared_ptr<const TextureFrame> TextureCache::fileFrame(const std::string& fullPath) {
     Image img;
     std::string why;
@@ -121,6 +139,7 @@ std::shared_ptr<const TextureFrame> TextureCache::fileFrame(const std::string& f
     frame->texture = tex;
     frame->size = Size(static_cast<float>(img.width), static_cast<float>(img.height));
     frame->file = fullPath;
+    trimToVisible(*frame, img);
     fileFrames_.erase(std::remove_if(fileFrames_.begin(), fileFrames_.end(), [](const auto& w) { return w.expired(); }),
                       fileFrames_.end());
     fileFrames_.push_back(frame);
@@ -154,6 +173,7 @@ std::shared_ptr<const TextureFrame> TextureCache::upload(const std::string& name
     e.frame->size = Size(static_cast<float>(image.width), static_cast<float>(image.height));
     e.frame->file = name;
     e.frame->opaque = isOpaque(image);
+    trimToVisible(*e.frame, image);
     auto frame = e.frame;
     entries_.emplace(name, std::move(e));
     return frame;
