@@ -111,7 +111,7 @@ void ours(benchmark::State& state, int count, int side, int images, bool atlas) 
 }
 
 // Full-canvas layers stacked as a screen stacks its background and panels: wholly opaque images
-// (drawn with blending off, the first one saving the clear) against the same images with one
+// (drawn with blending off, the first one saving the clear, none hiding another) against the same images with one
 // translucent texel each, which makes every layer blend.
 void layers(benchmark::State& state, int count, bool opaque) {
     sp::Platform& p = *gWorld->platform;
@@ -128,10 +128,13 @@ void layers(benchmark::State& state, int count, bool opaque) {
             return img;
         });
         sp::Sprite* s = sp::Sprite::createWithFrame(frame);
-        s->setPosition(kWidth / 2.0f, kHeight / 2.0f);
+        // Each after the first a pixel to the right, so that none covers the whole canvas: the
+        // renderer would leave out whatever such a layer hides.
+        s->setPosition(kWidth / 2.0f + (i > 0 ? 1.0f : 0.0f), kHeight / 2.0f);
         scene->addChild(s);
     }
     for (auto _ : state) oursFrame(scene.get());
+    state.counters["quads_hidden"] = p.renderer().lastFrameStats().quadsHidden;
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["clears_skipped"] = p.renderer().lastFrameStats().clearsSkipped;
     scene->removeAllChildren();

@@ -22,6 +22,8 @@ constexpr size_t kInitialQuads = 4096;
 // this many quads or more is flushed once at its half, so that the drawing of the first half overlaps
 // the setting up of the second. Worth one draw call more, and only for batches this large.
 constexpr size_t kHandOverQuads = 8192;
+// Render-texture work kept back in unread frames is drawn once it reaches this many quads.
+constexpr size_t kMostDeferredQuads = 65536;
 constexpr GLuint kPosition = GlProgram::kPosition, kTexCoord = GlProgram::kTexCoord, kColor = GlProgram::kColor;
 constexpr uint32_t kOpaqueWhite = 0xffffffff;
 
@@ -81,7 +83,7 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::beginFrame(int widthPx, int heightPx, Size design, Color4B clearColor) {
     GLint fb = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fb);
-    screen_ = Target{static_cast<uint32_t>(fb), widthPx, heightPx, design};
+    screen_ = Target{static_cast<uint32_t>(fb), widthPx, heightPx, design, 0};
     targets_.clear();
     targets_.push_back(SavedTarget{screen_, {}, {}});
     frame_ = FrameStats{};
@@ -238,6 +240,25 @@ void GlRenderer::flush() {
             clearScreenNow();
         }
     }
+    if (defers()) {
+        // Counted now, as a drawn batch would be; drawn when something needs its pixels.
+        drawBatch(t, verts, states, shown, clips_.data(), false, true);
+        defer(t, verts, states, shown);
+    } else {
+        if (toGl) drawDeferred();
+        drawBatch(t, verts, states, shown, clips_.data(), toGl, true);
+    }
+
+    frame_.quads += static_cast<int>(n);
+    totalQuads_ += n;
+    vertices_.clear();
+    states_.clear();
+    mixedZ_ = false;
+    resetClipsAfterFlush();
+}
+
+void GlRenderer::drawBatch(const Target& t, const Vertex* verts, const QuadState* states, size_t shown,
+                           const Rect* clips, bool toGl, bool counts) {
     if (toGl) {
         glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
         glViewport(0, 0, t.width, t.height);
@@ -289,20 +310,97 @@ void GlRenderer::flush() {
             boundBlend = s.blend;
         }
         if (toGl && s.clip != boundClip) {
-            applyScissor(s.clip, t);
+            applyScissor(s.clip == 0 ? nullptr : &clips[s.clip], t);
             boundClip = s.clip;
         }
-        drawRun(first, end - first, toGl, handOverAt);
+        drawRun(first, end - first, toGl, counts, handOverAt);
         first = end;
     }
     if (toGl) glDisable(GL_SCISSOR_TEST);
+}
 
-    frame_.quads += static_cast<int>(n);
-    totalQuads_ += n;
-    vertices_.clear();
-    states_.clear();
-    mixedZ_ = false;
-    resetClipsAfterFlush();
+// --- render-texture work kept back in frames nobody reads ---
+
+bool GlRenderer::defers() const { return skipUnreadFrames_ && targets_.size() > 1; }
+
+bool GlRenderer::deferredSample(uint32_t texture) const {
+    if (texture == 0) return false;
+    return std::any_of(deferredStates_.begin(), deferredStates_.end(),
+                       [texture](const QuadState& s) { return s.texture == texture; });
+}
+
+void GlRenderer::defer(const Target& t, const Vertex* verts, const QuadState* states, size_t count) {
+    if (count == 0) return;
+    DeferredBatch b;
+    b.target = t;
+    b.firstQuad = deferredStates_.size();
+    b.count = count;
+    deferredVerts_.insert(deferredVerts_.end(), verts, verts + count * 4);
+    if (deferredClips_.empty()) deferredClips_.push_back(Rect());
+    for (size_t q = 0; q < count; ++q) {
+        QuadState s = states[q];
+        if (s.clip != 0) {
+            deferredClips_.push_back(clips_[s.clip]);
+            s.clip = static_cast<uint32_t>(deferredClips_.size() - 1);
+        }
+        deferredStates_.push_back(s);
+    }
+    deferred_.push_back(b);
+    if (deferredStates_.size() >= kMostDeferredQuads) drawDeferred();
+}
+
+void GlRenderer::deferClear(const Target& t, Color4B color) {
+    // A clear makes what was drawn on the target before it moot, unless another batch kept back
+    // samples the target's picture in between.
+    if (!deferredSample(t.texture)) {
+        const bool allHers = std::all_of(deferred_.begin(), deferred_.end(), [&t](const DeferredBatch& b) {
+            return b.target.framebuffer == t.framebuffer;
+        });
+        if (allHers) {
+            discardDeferred();
+        } else {
+            for (DeferredBatch& b : deferred_)
+                if (b.target.framebuffer == t.framebuffer) b.count = 0;
+        }
+    }
+    DeferredBatch b;
+    b.target = t;
+    b.firstQuad = deferredStates_.size();
+    b.clears = true;
+    b.color = color;
+    deferred_.push_back(b);
+}
+
+void GlRenderer::drawDeferred() {
+    if (deferred_.empty()) return;
+    for (const DeferredBatch& b : deferred_) {
+        if (b.clears) {
+            bindAndClear(b.target, b.color);
+        } else if (b.count > 0) {
+            drawBatch(b.target, deferredVerts_.data() + b.firstQuad * 4, deferredStates_.data() + b.firstQuad,
+                      b.count, deferredClips_.data(), true, false);
+        }
+    }
+    discardDeferred();
+    glBindFramebuffer(GL_FRAMEBUFFER, currentTarget().framebuffer);
+}
+
+void GlRenderer::discardDeferred() {
+    deferred_.clear();
+    deferredVerts_.clear();
+    deferredStates_.clear();
+    deferredClips_.clear();
+}
+
+size_t GlRenderer::keptBackQuads() const {
+    size_t n = 0;
+    for (const DeferredBatch& b : deferred_) n += b.count;
+    return n;
+}
+
+void GlRenderer::setSkipUnreadFrames(bool skip) {
+    skipUnreadFrames_ = skip;
+    if (!skip) drawDeferred();
 }
 
 bool GlRenderer::texelsOnPixels(const Vertex* v, float texWidth, float texHeight, float sx, float sy) {
@@ -361,12 +459,14 @@ void GlRenderer::clearScreenNow() {
     if (drawsScreen()) bindAndClear(screen_, clearColor_);
 }
 
-void GlRenderer::drawRun(size_t first, size_t count, bool toGl, size_t handOverAt) {
+void GlRenderer::drawRun(size_t first, size_t count, bool toGl, bool counts, size_t handOverAt) {
     for (size_t at = first, end = first + count; at < end;) {
         size_t stop = std::min(end, at + kQuadsPerDraw);
         if (at < handOverAt && handOverAt < stop) stop = handOverAt;
-        ++frame_.drawCalls;
-        ++totalDrawCalls_;
+        if (counts) {
+            ++frame_.drawCalls;
+            ++totalDrawCalls_;
+        }
         if (toGl) {
             const auto* base = reinterpret_cast<const uint8_t*>(at * 4 * sizeof(Vertex));
             glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), base + offsetof(Vertex, x));
@@ -379,12 +479,12 @@ void GlRenderer::drawRun(size_t first, size_t count, bool toGl, size_t handOverA
     }
 }
 
-void GlRenderer::applyScissor(uint32_t clip, const Target& t) {
-    if (clip == 0) {
+void GlRenderer::applyScissor(const Rect* clip, const Target& t) {
+    if (!clip) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
-    const Rect& r = clips_[clip];
+    const Rect& r = *clip;
     const float sx = t.width / t.design.width, sy = t.height / t.design.height;
     const auto x0 = static_cast<GLint>(std::lround(r.minX() * sx));
     const auto y0 = static_cast<GLint>(std::lround(r.minY() * sy));
@@ -425,6 +525,9 @@ void GlRenderer::clear(Color4B c) {
         // A clear of the screen replaces the one the frame began with.
         clearPending_ = false;
         if (!drawsScreen()) return;
+    } else if (defers()) {
+        deferClear(currentTarget(), c);
+        return;
     }
     bindAndClear(currentTarget(), c);
 }
@@ -457,12 +560,14 @@ uint32_t GlRenderer::createFramebuffer(uint32_t colorTexture) {
 void GlRenderer::destroyFramebuffer(uint32_t framebuffer) {
     const GLuint fb = framebuffer;
     if (!fb) return;
+    drawDeferred();
     glDeleteFramebuffers(1, &fb);
     --framebufferCount_;
 }
 
 Image GlRenderer::readPixels(int x, int y, int width, int height) {
     flush();
+    drawDeferred();
     if (clearPending_ && targets_.size() <= 1) clearScreenNow();
     Image img(width, height);
     if (img.empty()) return img;
@@ -501,6 +606,7 @@ uint32_t GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
 }
 
 void GlRenderer::updateTexture(uint32_t texture, int x, int y, int width, int height, const uint8_t* rgba) {
+    drawDeferred();  // what was kept back draws with the old pixels
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -509,8 +615,9 @@ void GlRenderer::updateTexture(uint32_t texture, int x, int y, int width, int he
 void GlRenderer::destroyTexture(uint32_t texture) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
-    // A texture queued for this frame must be drawn before it goes.
+    // A texture queued for this frame, or kept back, must be drawn before it goes.
     flush();
+    drawDeferred();
     textureBytes_ -= it->second.bytes;
     textures_.erase(it);
     const GLuint t = texture;

@@ -10,8 +10,10 @@
 //   gl.captureNextFrame("/data/Saved_Image.png", engine.mainQueue(), done);
 //
 // Quads keep their submission order among equal global z; opaque ones (BlendFunc::replace()) draw
-// with blending off, and each run takes the least shader program that draws it (gl_programs.h). Render textures push a target and flush
-// into it (see render_texture.h). Buffers are reused, so a steady frame allocates nothing.
+// with blending off, and each run takes the least shader program that draws it (gl_programs.h).
+// What lies beneath the last quad that covers the whole target opaquely is left out, and runs whose
+// texels land one to one on pixels filter nearest. Render textures push a target and flush into it
+// (see render_texture.h). Buffers are reused, so a steady frame allocates nothing.
 #pragma once
 
 #include <cstddef>
@@ -58,7 +60,12 @@ public:
     void waitForDrawing();
     // When on, frames that no capture reads are batched and counted as usual but not sent to the GL
     // (render textures still draw): the screen then keeps its last drawn picture. Off by default.
-    void setSkipUnreadFrames(bool skip) { skipUnreadFrames_ = skip; }
+    // Render textures drawn in such frames keep their work back until something needs their
+    // pixels: a drawn frame, a read, a change to a texture they sample; a clear of the whole target
+    // drops what it hides. Turning the option off draws what was kept back.
+    void setSkipUnreadFrames(bool skip);
+    // Quads of render-texture work kept back so far.
+    size_t keptBackQuads() const;
     // Whether the last frame's screen quads were drawn (asked after endFrame()).
     bool lastFrameDrawn() const { return screenDrawn_; }
     const FrameStats& lastFrameStats() const { return last_; }
@@ -80,6 +87,7 @@ public:
         uint32_t framebuffer = 0;
         int width = 0, height = 0;  // pixels
         Size design;                // the coordinates quads are given in
+        uint32_t texture = 0;       // the colour texture behind the framebuffer, if known
     };
     // Flushes what is queued for the current target, then draws into `target` until popTarget().
     void pushTarget(const Target& target);
@@ -122,9 +130,19 @@ private:
         Rect drawn;  // what quads drew on since the push
     };
     void resetClipsAfterFlush();
-    void applyScissor(uint32_t clip, const Target& t);
+    void applyScissor(const Rect* clip, const Target& t);  // null: no clip
+    // Draws a sorted batch into `t` (when `toGl`), counting its draw calls (when `counts`).
+    void drawBatch(const Target& t, const Vertex* verts, const QuadState* states, size_t count, const Rect* clips,
+                   bool toGl, bool counts);
     // Draws quads [first, first + count) of the sorted batch, flushing the GL after quad handOverAt.
-    void drawRun(size_t first, size_t count, bool toGl, size_t handOverAt);
+    void drawRun(size_t first, size_t count, bool toGl, bool counts, size_t handOverAt);
+    // Render-texture work of unread frames, kept back (see setSkipUnreadFrames).
+    bool defers() const;
+    void defer(const Target& t, const Vertex* verts, const QuadState* states, size_t count);
+    void deferClear(const Target& t, Color4B color);
+    bool deferredSample(uint32_t texture) const;
+    void drawDeferred();
+    void discardDeferred();
     // Whether a quad drawn first hides the whole canvas, so the clear before it can be left out.
     // Whether the quad's texels fall one to one on the target's pixels, at whole-pixel offsets: linear
     // filtering then reads texel centres only, and nearest filtering gives the same pixels for less.
@@ -157,6 +175,17 @@ private:
     uint32_t currentClip_ = 0;
 
     std::vector<SavedTarget> targets_;  // back() is the current one
+
+    struct DeferredBatch {
+        Target target;
+        size_t firstQuad = 0, count = 0;  // into deferredStates_ (count 0: dropped)
+        bool clears = false;
+        Color4B color;
+    };
+    std::vector<DeferredBatch> deferred_;
+    std::vector<Vertex> deferredVerts_;
+    std::vector<QuadState> deferredStates_;  // their clips index deferredClips_
+    std::vector<Rect> deferredClips_;
     Target screen_;
     bool skipUnreadFrames_ = false;
     bool screenDrawn_ = true;

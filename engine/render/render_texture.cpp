@@ -49,7 +49,7 @@ RenderTexture::~RenderTexture() {
 }
 
 GlRenderer::Target RenderTexture::target() const {
-    return GlRenderer::Target{framebuffer_, width_, height_, contentSize_};
+    return GlRenderer::Target{framebuffer_, width_, height_, contentSize_, texture_};
 }
 
 void RenderTexture::begin() {

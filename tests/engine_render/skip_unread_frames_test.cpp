@@ -83,3 +83,62 @@ TEST_F(SkipUnreadFrames, RenderTexturesStillDraw) {
     const uint8_t* p = pixels.at(32, 32);
     EXPECT_TRUE(Near({p[0], p[1], p[2], p[3]}, kBlue));
 }
+
+// Render-texture work of unread frames is kept back until its pixels are needed, and a clear drops
+// what it hides; what shows in the end is what drawing everything at once shows.
+TEST_F(SkipUnreadFrames, KeptBackRenderTextureWorkEndsAsIfDrawnAtOnce) {
+    const std::string dotFile = image("dot.png", sptest::discImage(6));
+    const auto play = [&](bool skip, size_t* keptBeforeClear, size_t* keptAfterClear) {
+        gl().setSkipUnreadFrames(skip);
+        auto* rt = RenderTexture::create(gl(), 64, 64);
+        rt->setPosition(100, 100);
+        scene->addChild(rt);
+        Sprite* dot = Sprite::create(dotFile);
+        dot->retain();
+        const auto stroke = [&](float y, BlendFunc blend) {
+            rt->begin();
+            for (int x = 4; x < 60; x += 3) {
+                dot->setPosition(static_cast<float>(x), y);
+                dot->setBlendFunc(blend);
+                rt->drawNode(dot);
+            }
+            rt->end();
+        };
+        const auto frame = [&] {
+            platform().beginFrame(Size(sptest::kWidth, sptest::kHeight));
+            engine.director().render(gl());
+            platform().endFrame();
+        };
+        stroke(20, BlendFunc::premultiplied());
+        frame();
+        stroke(40, BlendFunc::premultiplied());
+        frame();
+        *keptBeforeClear = gl().keptBackQuads();
+        rt->clear({0, 0, 0, 0});
+        *keptAfterClear = gl().keptBackQuads();
+        rt->beginWithClear({0, 0, 255, 255});
+        rt->end();
+        stroke(30, BlendFunc::premultiplied());
+        frame();
+        stroke(30, {blend::kZero, blend::kOneMinusSrcAlpha});  // an eraser over half the dots
+        frame();
+        Image shot;
+        gl().captureNextFrame([&](Image i) { shot = std::move(i); });
+        frame();
+        const Image pixels = rt->readPixels();
+        dot->release();
+        rt->removeFromParent();
+        gl().setSkipUnreadFrames(false);
+        return std::make_pair(shot, pixels);
+    };
+    size_t drawnBefore = 0, drawnAfter = 0, keptBefore = 0, keptAfter = 0;
+    const auto drawn = play(false, &drawnBefore, &drawnAfter);
+    const auto kept = play(true, &keptBefore, &keptAfter);
+    EXPECT_EQ(drawnBefore, 0u);
+    EXPECT_EQ(keptBefore, 38u);  // two strokes of 19 dots
+    EXPECT_EQ(keptAfter, 0u) << "the clear hides them";
+    ASSERT_FALSE(kept.first.empty());
+    EXPECT_EQ(kept.first.rgba, drawn.first.rgba) << "the captured screen";
+    EXPECT_EQ(kept.second.rgba, drawn.second.rgba) << "the render texture's pixels";
+    EXPECT_TRUE(Near(pixel(kept.first, 100, 80), {0, 0, 255, 255}));
+}
