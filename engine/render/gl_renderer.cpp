@@ -22,8 +22,9 @@ constexpr size_t kInitialQuads = 4096;
 // this many quads or more is flushed once at its half, so that the drawing of the first half overlaps
 // the setting up of the second. Worth one draw call more, and only for batches this large.
 constexpr size_t kHandOverQuads = 8192;
-// Render-texture work kept back in unread frames is drawn once it reaches this many quads.
-constexpr size_t kMostDeferredQuads = 65536;
+// Render-texture work kept back in unread frames is drawn once it reaches this many quads: a few
+// megabytes kept, and a software GL's command bins of one replay stay small.
+constexpr size_t kMostDeferredQuads = 8192;
 constexpr GLuint kPosition = GlProgram::kPosition, kTexCoord = GlProgram::kTexCoord, kColor = GlProgram::kColor;
 constexpr uint32_t kOpaqueWhite = 0xffffffff;
 
@@ -352,17 +353,7 @@ void GlRenderer::defer(const Target& t, const Vertex* verts, const QuadState* st
 void GlRenderer::deferClear(const Target& t, Color4B color) {
     // A clear makes what was drawn on the target before it moot, unless another batch kept back
     // samples the target's picture in between.
-    if (!deferredSample(t.texture)) {
-        const bool allHers = std::all_of(deferred_.begin(), deferred_.end(), [&t](const DeferredBatch& b) {
-            return b.target.framebuffer == t.framebuffer;
-        });
-        if (allHers) {
-            discardDeferred();
-        } else {
-            for (DeferredBatch& b : deferred_)
-                if (b.target.framebuffer == t.framebuffer) b.count = 0;
-        }
-    }
+    if (!deferredSample(t.texture)) dropDeferred(t.framebuffer, t.texture);
     DeferredBatch b;
     b.target = t;
     b.firstQuad = deferredStates_.size();
@@ -382,7 +373,21 @@ void GlRenderer::drawDeferred() {
         }
     }
     discardDeferred();
+    glFlush();
     glBindFramebuffer(GL_FRAMEBUFFER, currentTarget().framebuffer);
+}
+
+void GlRenderer::dropDeferred(uint32_t framebuffer, uint32_t texture) {
+    // A target whose picture is unknown may be sampled by anything kept back.
+    if (texture == 0 || deferredSample(texture)) {
+        drawDeferred();
+        return;
+    }
+    for (DeferredBatch& b : deferred_)
+        if (b.target.framebuffer == framebuffer) b.count = 0, b.clears = false;
+    if (keptBackQuads() == 0 && std::none_of(deferred_.begin(), deferred_.end(),
+                                             [](const DeferredBatch& b) { return b.clears; }))
+        discardDeferred();
 }
 
 void GlRenderer::discardDeferred() {
@@ -557,10 +562,11 @@ uint32_t GlRenderer::createFramebuffer(uint32_t colorTexture) {
     return fb;
 }
 
-void GlRenderer::destroyFramebuffer(uint32_t framebuffer) {
+void GlRenderer::destroyFramebuffer(uint32_t framebuffer, uint32_t colorTexture) {
     const GLuint fb = framebuffer;
     if (!fb) return;
-    drawDeferred();
+    // What was kept back for it is moot, unless other work kept back samples its picture.
+    dropDeferred(framebuffer, colorTexture);
     glDeleteFramebuffers(1, &fb);
     --framebufferCount_;
 }

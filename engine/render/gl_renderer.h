@@ -97,7 +97,8 @@ public:
     // Fills the whole current target with a colour (straight alpha; stored premultiplied).
     void clear(Color4B color);
     uint32_t createFramebuffer(uint32_t colorTexture);
-    void destroyFramebuffer(uint32_t framebuffer);
+    // `colorTexture`: the texture behind it, if known (0 otherwise).
+    void destroyFramebuffer(uint32_t framebuffer, uint32_t colorTexture = 0);
     // Pixels of the current target as GL holds them (premultiplied), rows top-down.
     Image readPixels(int x, int y, int width, int height);
 
@@ -143,6 +144,8 @@ private:
     bool deferredSample(uint32_t texture) const;
     void drawDeferred();
     void discardDeferred();
+    // Drops what was kept back for one target, or draws everything if other work samples it.
+    void dropDeferred(uint32_t framebuffer, uint32_t texture);
     // Whether a quad drawn first hides the whole canvas, so the clear before it can be left out.
     // Whether the quad's texels fall one to one on the target's pixels, at whole-pixel offsets: linear
     // filtering then reads texel centres only, and nearest filtering gives the same pixels for less.

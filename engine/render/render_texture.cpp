@@ -44,7 +44,7 @@ RenderTexture::RenderTexture(GlRenderer& renderer, int width, int height)
 
 RenderTexture::~RenderTexture() {
     if (drawing_) renderer_.popTarget();
-    renderer_.destroyFramebuffer(framebuffer_);
+    renderer_.destroyFramebuffer(framebuffer_, texture_);
     renderer_.destroyTexture(texture_);
 }
 
