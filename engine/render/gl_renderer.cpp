@@ -22,9 +22,10 @@ constexpr size_t kInitialQuads = 4096;
 // this many quads or more is flushed once at its half, so that the drawing of the first half overlaps
 // the setting up of the second. Worth one draw call more, and only for batches this large.
 constexpr size_t kHandOverQuads = 8192;
-// Render-texture work kept back in unread frames is drawn once it reaches this many quads: a few
-// megabytes kept, and a software GL's command bins of one replay stay small.
+// Render-texture work kept back in unread frames is drawn once it reaches this many quads (a few
+// megabytes), handed to the GL by this many at a time.
 constexpr size_t kMostDeferredQuads = 8192;
+constexpr size_t kDeferredQuadsPerFlush = 4096;
 constexpr GLuint kPosition = GlProgram::kPosition, kTexCoord = GlProgram::kTexCoord, kColor = GlProgram::kColor;
 constexpr uint32_t kOpaqueWhite = 0xffffffff;
 
@@ -364,12 +365,19 @@ void GlRenderer::deferClear(const Target& t, Color4B color) {
 
 void GlRenderer::drawDeferred() {
     if (deferred_.empty()) return;
+    size_t sinceFlush = 0;
     for (const DeferredBatch& b : deferred_) {
         if (b.clears) {
             bindAndClear(b.target, b.color);
         } else if (b.count > 0) {
             drawBatch(b.target, deferredVerts_.data() + b.firstQuad * 4, deferredStates_.data() + b.firstQuad,
                       b.count, deferredClips_.data(), true, false);
+            sinceFlush += b.count;
+        }
+        // Handed over in parts, so that a software GL's command bins stay small.
+        if (sinceFlush >= kDeferredQuadsPerFlush) {
+            glFlush();
+            sinceFlush = 0;
         }
     }
     discardDeferred();
