@@ -221,11 +221,10 @@ void GlRenderer::flush() {
 
     // What lies beneath the last quad that hides the whole target is never seen: it is left out.
     size_t hidden = 0;
-    for (size_t i = n; i-- > 0;) {
-        if (coversOpaquely(states[i], verts + i * 4, t.design)) {
-            hidden = i;
-            break;
-        }
+    bool covered = false;
+    for (size_t i = n; i-- > 0 && !covered;) {
+        covered = coversOpaquely(states[i], verts + i * 4, t.design);
+        if (covered) hidden = i;
     }
     verts += hidden * 4;
     states += hidden;
@@ -235,7 +234,7 @@ void GlRenderer::flush() {
 
     const bool toGl = sendsToGl();
     if (toScreen && clearPending_) {
-        if (coversOpaquely(states[0], verts, t.design)) {
+        if (covered) {
             clearPending_ = false;
             ++frame_.clearsSkipped;
         } else {
@@ -352,9 +351,9 @@ void GlRenderer::defer(const Target& t, const Vertex* verts, const QuadState* st
 }
 
 void GlRenderer::deferClear(const Target& t, Color4B color) {
-    // A clear makes what was drawn on the target before it moot, unless another batch kept back
-    // samples the target's picture in between.
-    if (!deferredSample(t.texture)) dropDeferred(t.framebuffer, t.texture);
+    // A clear makes what was drawn on the target before it moot (unless other work kept back samples
+    // the target's picture in between: then all of it stays, the clear after it).
+    dropDeferred(t.framebuffer, t.texture);
     DeferredBatch b;
     b.target = t;
     b.firstQuad = deferredStates_.size();
@@ -385,17 +384,15 @@ void GlRenderer::drawDeferred() {
     glBindFramebuffer(GL_FRAMEBUFFER, currentTarget().framebuffer);
 }
 
-void GlRenderer::dropDeferred(uint32_t framebuffer, uint32_t texture) {
+bool GlRenderer::dropDeferred(uint32_t framebuffer, uint32_t texture) {
     // A target whose picture is unknown may be sampled by anything kept back.
-    if (texture == 0 || deferredSample(texture)) {
-        drawDeferred();
-        return;
-    }
+    if (texture == 0 || deferredSample(texture)) return false;
     for (DeferredBatch& b : deferred_)
         if (b.target.framebuffer == framebuffer) b.count = 0, b.clears = false;
     if (keptBackQuads() == 0 && std::none_of(deferred_.begin(), deferred_.end(),
                                              [](const DeferredBatch& b) { return b.clears; }))
         discardDeferred();
+    return true;
 }
 
 void GlRenderer::discardDeferred() {
@@ -574,7 +571,7 @@ void GlRenderer::destroyFramebuffer(uint32_t framebuffer, uint32_t colorTexture)
     const GLuint fb = framebuffer;
     if (!fb) return;
     // What was kept back for it is moot, unless other work kept back samples its picture.
-    dropDeferred(framebuffer, colorTexture);
+    if (!dropDeferred(framebuffer, colorTexture)) drawDeferred();
     glDeleteFramebuffers(1, &fb);
     --framebufferCount_;
 }

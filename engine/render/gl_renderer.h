@@ -144,8 +144,9 @@ private:
     bool deferredSample(uint32_t texture) const;
     void drawDeferred();
     void discardDeferred();
-    // Drops what was kept back for one target, or draws everything if other work samples it.
-    void dropDeferred(uint32_t framebuffer, uint32_t texture);
+    // Drops what was kept back for one target; false (nothing dropped) when other work kept back may
+    // sample its picture.
+    bool dropDeferred(uint32_t framebuffer, uint32_t texture);
     // Whether a quad drawn first hides the whole canvas, so the clear before it can be left out.
     // Whether the quad's texels fall one to one on the target's pixels, at whole-pixel offsets: linear
     // filtering then reads texel centres only, and nearest filtering gives the same pixels for less.

@@ -12,16 +12,10 @@
 using namespace sp;
 using sptest::GlTest;
 using sptest::platform;
+using sptest::QuadRecorder;
 
 namespace {
 constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlack{0, 0, 0, 255};
-
-struct QuadRecorder final : Renderer {
-    std::vector<QuadCommand> quads;
-    void submit(const QuadCommand& q) override { quads.push_back(q); }
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-};
 
 Rect boxOf(const QuadCommand& q) {
     float x0 = q.v[0].x, x1 = x0, y0 = q.v[0].y, y1 = y0;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/sprite.h"
@@ -17,6 +18,14 @@ constexpr int kWidth = 320, kHeight = 568;
 constexpr int kTolerance = 2;
 
 sp::Platform& platform();
+
+// Keeps every quad it is given, drawing nothing: what a node submits, seen without a GL.
+struct QuadRecorder final : sp::Renderer {
+    std::vector<sp::QuadCommand> quads;
+    void submit(const sp::QuadCommand& q) override { quads.push_back(q); }
+    void pushClip(const sp::Rect&) override {}
+    void popClip() override {}
+};
 
 // A PNG made in the test: a solid colour, or a callback per pixel.
 sp::Image solidImage(int w, int h, sp::Color4B c);

@@ -1,7 +1,5 @@
 // Opaque drawing: wholly opaque images and colour layers at full opacity draw with blending off,
 // and a frame whose first quad hides the whole canvas is not cleared first.
-#include <vector>
-
 #include "gl_fixture.h"
 
 using namespace sp;
@@ -10,13 +8,6 @@ using sptest::platform;
 
 namespace {
 constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlack{0, 0, 0, 255};
-
-struct BlendRecorder final : Renderer {
-    std::vector<BlendFunc> blends;
-    void submit(const QuadCommand& q) override { blends.push_back(q.blend); }
-    void pushClip(const Rect&) override {}
-    void popClip() override {}
-};
 }  // namespace
 
 class OpaqueDrawing : public GlTest {};
@@ -42,7 +33,7 @@ TEST_F(OpaqueDrawing, OnlyOpaquePixelsAtFullOpacityWithTheDefaultBlendDrawUnblen
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        BlendRecorder r;
+        sptest::QuadRecorder r;
         if (c.file.empty()) {
             LayerColor* l = LayerColor::create(kGreen, 10, 10);
             l->setBlendFunc(c.set);
@@ -52,8 +43,8 @@ TEST_F(OpaqueDrawing, OnlyOpaquePixelsAtFullOpacityWithTheDefaultBlendDrawUnblen
             s->setBlendFunc(c.set);
             s->draw(r, Affine::identity(), c.opacity);
         }
-        ASSERT_EQ(r.blends.size(), 1u);
-        EXPECT_EQ(r.blends[0], c.drawn);
+        ASSERT_EQ(r.quads.size(), 1u);
+        EXPECT_EQ(r.quads[0].blend, c.drawn);
     }
 }
 
