@@ -47,7 +47,7 @@ void main() {
     vec4 c = texture2D(u_texture, v_texCoord);
 #endif
 #ifdef CUTOUT
-    if (c.a <= fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))))) discard;
+    if (c.a <= fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453)) discard;
 #endif
     gl_FragColor = c;
 }
