@@ -1,6 +1,7 @@
 # The window or headless surface, the GLES2 context and input, over SDL2.
 find_package(SDL2 REQUIRED)
 target_sources(sp_engine PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/heap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform.cpp
 )
 target_link_libraries(sp_engine PUBLIC SDL2::SDL2)

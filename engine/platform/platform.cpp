@@ -11,6 +11,7 @@
 #include "engine/core/director.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/heap.h"
 #include "engine/render/gl.h"
 #include "engine/render/gl_canvas.h"
 #include "engine/render/render_texture.h"
@@ -54,6 +55,7 @@ std::unique_ptr<Platform> Platform::createHeadless(Size size) {
 }
 
 std::unique_ptr<Platform> Platform::create(const std::string& title, Size size, bool headless) {
+    mapLargeBlocksApart();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("Platform: SDL video did not start: %s", SDL_GetError());
         return nullptr;
@@ -309,6 +311,7 @@ void Platform::endFrame() {
     if (purgePending_) {
         purgePending_ = false;
         textures_->purgeUnused();
+        returnFreedMemory();
     }
     if (overlay_) overlayDrawer_.draw(*renderer_, renderer_->lastFrameStats(), frameDesign_);
     if (!headless_) {
