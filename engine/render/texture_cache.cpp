@@ -161,6 +161,8 @@ std::shared_ptr<const TextureFrame> TextureCache::upload(const std::string& name
     premultiplyAlpha(image);
     Entry e;
     if (!pack(image, e)) {
+        // A texture of its own adds to what the device holds: first let go of what nobody shows.
+        releaseUnheld();
         const uint32_t tex = device_.createTexture(image.width, image.height, image.rgba.data());
         if (tex == 0) {
             log("Texture unreadable: %s (no texture for %d x %d)", name.c_str(), image.width, image.height);
@@ -185,8 +187,13 @@ bool TextureCache::pack(const Image& image, Entry& entry) {
     if (w > pageSize_ || h > pageSize_) return false;
     int pageIndex = -1;
     PixelRect slot;
-    for (size_t i = 0; i < pages_.size() && pageIndex < 0; ++i)
-        if (pages_[i] && pages_[i]->packer.insert(w, h, slot)) pageIndex = static_cast<int>(i);
+    const auto findRoom = [&] {
+        for (size_t i = 0; i < pages_.size() && pageIndex < 0; ++i)
+            if (pages_[i] && pages_[i]->packer.insert(w, h, slot)) pageIndex = static_cast<int>(i);
+    };
+    findRoom();
+    // A new page costs the device a whole page: first let go of what nobody shows, and look again.
+    if (pageIndex < 0 && releaseUnheld() > 0) findRoom();
     if (pageIndex < 0) {
         auto page = std::make_unique<Page>(Page{device_.createTexture(pageSize_, pageSize_, nullptr),
                                                 AtlasPacker(pageSize_, pageSize_)});
@@ -228,6 +235,12 @@ void TextureCache::releaseEntry(Entry& e) {
 }
 
 int TextureCache::purgeUnused() {
+    const int released = releaseUnheld();
+    failed_.clear();
+    return released;
+}
+
+int TextureCache::releaseUnheld() {
     int released = 0;
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.frame.use_count() == 1) {
@@ -238,7 +251,6 @@ int TextureCache::purgeUnused() {
             ++it;
         }
     }
-    failed_.clear();
     return released;
 }
 

@@ -8,7 +8,9 @@
 //   cache.purgeUnused();                                   // after a scene change
 //   auto dot = cache.generated("sp:dot", [] { return makeDot(); });   // images made in code
 //
-// Frames stay valid while someone holds them; the cache drops only what it alone holds.
+// Frames stay valid while someone holds them; the cache drops only what it alone holds: at
+// purgeUnused(), and whenever it would otherwise grow (a new atlas page or a texture of its own),
+// so a scene that tries image after image holds the ones it shows, not all it ever showed.
 #pragma once
 
 #include <functional>
@@ -76,6 +78,8 @@ private:
     std::shared_ptr<const TextureFrame> upload(const std::string& name, Image image);
     bool pack(const Image& image, Entry& entry);
     void releaseEntry(Entry& entry);
+    // Releases the images only the cache holds, and the pages they leave empty; returns how many.
+    int releaseUnheld();
 
     TextureDevice& device_;
     PathResolver resolver_;

@@ -129,6 +129,45 @@ TEST_F(TextureCacheTest, MemoryStaysBoundedAcrossAHundredSceneChanges) {
     EXPECT_LE(platform().textures().imageCount(), 4u);
 }
 
+// A level that tries item after item within one scene: the cache keeps what is shown, not every
+// image shown since the scene began, and the images still shown keep their pixels.
+TEST_F(TextureCacheTest, ImagesNobodyHoldsAreLetGoBeforeTheCacheGrows) {
+    TextureCacheDesc desc;
+    desc.atlasPageSize = 256;  // four 100 x 100 images (with their padding) to a page
+    desc.maxPackedSide = 128;
+    TextureCache cache(gl(), {}, desc);
+    cache.addSearchPath(dir);
+    engine.setTextures(&cache);
+    Sprite* kept = Sprite::create(image("kept.png", sptest::solidImage(100, 100, {255, 0, 0, 255})));
+    kept->setPosition(60, 60);
+    scene->addChild(kept);
+    const struct {
+        const char* what;
+        int width, height;
+    } kinds[] = {{"packed", 100, 100}, {"own", 300, 200}};
+    for (const auto& kind : kinds) {
+        for (int i = 0; i < 12; ++i) {
+            const uint8_t shade = static_cast<uint8_t>(20 * i);
+            const std::string name = std::string(kind.what) + std::to_string(i) + ".png";
+            Sprite* tried = Sprite::create(image(name, sptest::solidImage(kind.width, kind.height, {0, shade, 255, 255})));
+            tried->setPosition(300, 300);
+            scene->addChild(tried);
+            const Image frame = draw();
+            EXPECT_TRUE(Near(pixel(frame, 300, 300), {0, shade, 255, 255})) << name;
+            EXPECT_TRUE(Near(pixel(frame, 60, 60), {255, 0, 0, 255})) << name << ": the shown image kept its pixels";
+            // At most a page's worth: the kept image and the tried ones since the page last filled.
+            EXPECT_EQ(cache.atlasPageCount(), 1) << name;
+            EXPECT_LE(cache.imageCount(), 4u) << name;
+            scene->removeChild(tried);
+            engine.director().step(kDt);
+        }
+    }
+    EXPECT_TRUE(cache.contains("kept.png"));
+    scene->removeAllChildren();
+    engine.director().step(kDt);
+    engine.setTextures(&platform().textures());
+}
+
 TEST(AtlasPacker, ReleasedSpaceIsReusedAndAnEmptyPageStartsOver) {
     AtlasPacker p(256, 256);
     std::vector<PixelRect> placed;
