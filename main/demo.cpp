@@ -65,10 +65,22 @@ private:
     std::vector<std::string> shots_;
 };
 
+// Every kSheetShrink-th pixel of every kSheetShrink-th row.
+sp::Image shrunk(const sp::Image& im) {
+    sp::Image out(im.width / kSheetShrink, im.height / kSheetShrink);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const uint8_t* src = im.at(x * kSheetShrink, y * kSheetShrink);
+            std::copy(src, src + 4, out.at(x, y));
+        }
+    return out;
+}
 }  // namespace
 
 bool writeContactSheet(const std::vector<std::string>& shots, const std::string& sheetPath) {
-    std::vector<sp::Image> images;
+    // Each shot is shrunk as it is read: a whole playthrough's shots at full size would hold
+    // three screens' worth of memory a shot.
+    std::vector<sp::Image> cells;
     for (const std::string& path : shots) {
         sp::Image im;
         std::string why;
@@ -76,18 +88,18 @@ bool writeContactSheet(const std::vector<std::string>& shots, const std::string&
             sp::log("Contact sheet: %s left out (%s)", path.c_str(), why.c_str());
             continue;
         }
-        images.push_back(std::move(im));
+        cells.push_back(shrunk(im));
     }
-    if (images.empty()) {
+    if (cells.empty()) {
         sp::log("Contact sheet: no shots to lay out");
         return false;
     }
     int cellW = 0, cellH = 0;
-    for (const sp::Image& im : images) {
-        cellW = std::max(cellW, im.width / kSheetShrink);
-        cellH = std::max(cellH, im.height / kSheetShrink);
+    for (const sp::Image& cell : cells) {
+        cellW = std::max(cellW, cell.width);
+        cellH = std::max(cellH, cell.height);
     }
-    const int count = static_cast<int>(images.size());
+    const int count = static_cast<int>(cells.size());
     const int cols = std::min(kSheetColumns, count), rows = (count + kSheetColumns - 1) / kSheetColumns;
     sp::Image sheet(kSheetGap + cols * (cellW + kSheetGap), kSheetGap + rows * (cellH + kSheetGap));
     for (int y = 0; y < sheet.height; ++y)
@@ -96,14 +108,10 @@ bool writeContactSheet(const std::vector<std::string>& shots, const std::string&
             p[0] = 40, p[1] = 28, p[2] = 48, p[3] = 255;
         }
     for (int i = 0; i < count; ++i) {
-        const sp::Image& im = images[size_t(i)];
+        const sp::Image& cell = cells[size_t(i)];
         const int ox = kSheetGap + (i % kSheetColumns) * (cellW + kSheetGap);
         const int oy = kSheetGap + (i / kSheetColumns) * (cellH + kSheetGap);
-        for (int y = 0; y < im.height / kSheetShrink; ++y)
-            for (int x = 0; x < im.width / kSheetShrink; ++x) {
-                const uint8_t* src = im.at(x * kSheetShrink, y * kSheetShrink);
-                std::copy(src, src + 4, sheet.at(ox + x, oy + y));
-            }
+        for (int y = 0; y < cell.height; ++y) std::copy_n(cell.at(0, y), cell.width * 4, sheet.at(ox, oy + y));
     }
     std::string why;
     if (!sp::writePngFile(sheetPath, sheet, why)) {
