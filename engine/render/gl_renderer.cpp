@@ -26,6 +26,8 @@ constexpr size_t kHandOverQuads = 8192;
 // megabytes), handed to the GL by this many at a time.
 constexpr size_t kMostDeferredQuads = 8192;
 constexpr size_t kDeferredQuadsPerFlush = 4096;
+// Bytes of zeros a new texture without pixels is cleared with at a time.
+constexpr size_t kMostClearBandBytes = 256 * 1024;
 constexpr GLuint kPosition = GlProgram::kPosition, kTexCoord = GlProgram::kTexCoord, kColor = GlProgram::kColor;
 constexpr uint32_t kOpaqueWhite = 0xffffffff;
 
@@ -604,12 +606,17 @@ uint32_t GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    std::vector<uint8_t> transparent;
-    if (!rgba) {
-        transparent.assign(static_cast<size_t>(width) * height * 4, 0);
-        rgba = transparent.data();
-    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (!rgba) {
+        // GLES leaves a texture made without pixels undefined. It is cleared in bands, so that an
+        // atlas page costs no second page of zeros on the way (16 MiB for 2048 x 2048).
+        const size_t rowBytes = static_cast<size_t>(width) * 4;
+        const int rows = std::clamp(static_cast<int>(kMostClearBandBytes / rowBytes), 1, height);
+        const std::vector<uint8_t> transparent(rowBytes * static_cast<size_t>(rows), 0);
+        for (int y = 0; y < height; y += rows)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(rows, height - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                            transparent.data());
+    }
     const size_t bytes = static_cast<size_t>(width) * height * 4;
     textures_[tex] = TextureInfo{bytes, width, height, false};
     textureBytes_ += bytes;
