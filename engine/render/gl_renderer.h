@@ -147,7 +147,6 @@ private:
     // Drops what was kept back for one target; false (nothing dropped) when other work kept back may
     // sample its picture.
     bool dropDeferred(uint32_t framebuffer, uint32_t texture);
-    // Whether a quad drawn first hides the whole canvas, so the clear before it can be left out.
     // Whether the quad's texels fall one to one on the target's pixels, at whole-pixel offsets: linear
     // filtering then reads texel centres only, and nearest filtering gives the same pixels for less.
     static bool texelsOnPixels(const Vertex* v, float texWidth, float texHeight, float sx, float sy);
@@ -156,6 +155,8 @@ private:
     void filterRun(uint32_t texture, const Vertex* v, size_t count, const Target& t);
     // The part of the target that `count` quads drew on.
     Rect boundsOf(const Vertex* v, const QuadState* s, size_t count, Size design) const;
+    // Whether the quad hides the whole target: drawn unblended, unclipped and upright over all of it.
+    // What lies beneath it, and the screen's clear before it, can be left out.
     static bool coversOpaquely(const QuadState& s, const Vertex* v, Size design);
     void clearScreenNow();
     void bindAndClear(const Target& t, Color4B color);

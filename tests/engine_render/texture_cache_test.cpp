@@ -149,11 +149,12 @@ TEST_F(TextureCacheTest, ImagesNobodyHoldsAreLetGoBeforeTheCacheGrows) {
         for (int i = 0; i < 12; ++i) {
             const uint8_t shade = static_cast<uint8_t>(20 * i);
             const std::string name = std::string(kind.what) + std::to_string(i) + ".png";
-            Sprite* tried = Sprite::create(image(name, sptest::solidImage(kind.width, kind.height, {0, shade, 255, 255})));
+            const Color4B colour{0, shade, 255, 255};
+            Sprite* tried = Sprite::create(image(name, sptest::solidImage(kind.width, kind.height, colour)));
             tried->setPosition(300, 300);
             scene->addChild(tried);
             const Image frame = draw();
-            EXPECT_TRUE(Near(pixel(frame, 300, 300), {0, shade, 255, 255})) << name;
+            EXPECT_TRUE(Near(pixel(frame, 300, 300), colour)) << name;
             EXPECT_TRUE(Near(pixel(frame, 60, 60), {255, 0, 0, 255})) << name << ": the shown image kept its pixels";
             // At most a page's worth: the kept image and the tried ones since the page last filled.
             EXPECT_EQ(cache.atlasPageCount(), 1) << name;
