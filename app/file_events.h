@@ -2,7 +2,7 @@
 //
 //   sp_app::reportFileWritten(path, ok);     // after a copy; canvases and captures report their own
 //
-// Reports go to the writable directory's observer (sp::Files::setWriteObserver), where the trace
+// Reports go to the writable directory's observer (sp::Files::addWriteObserver), where the trace
 // listens to every file written, by the game or by the engine's canvases.
 #pragma once
 

@@ -1,11 +1,14 @@
 // Playing in a window: real time, real audio, the settings in the user's data directory.
+#include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "bridge/comman_bridge.h"
 #include "engine/core/log.h"
 #include "engine/host/host_inbox.h"
 #include "engine/host/url_opener.h"
 #include "main/run_modes.h"
+#include "main/trace_writer.h"
 #include "main/window_game.h"
 #include "sugarplum_build_settings.h"
 
@@ -32,6 +35,8 @@ int runDesktop(const Options& o) {
         std::cerr << "sugarplum: --window needs WxH, e.g. 720x1280\n";
         return 2;
     }
+    std::ofstream traceFile;
+    if (!openTraceFile(o.trace, traceFile)) return 2;
     // The window exists, with the app's title, before the start-up runs.
     std::unique_ptr<sp::Platform> platform = sp::Platform::createDesktop(sp::build::kAppTitle, size);
     if (!platform) {
@@ -41,13 +46,15 @@ int runDesktop(const Options& o) {
         return runHeadless(demo);
     }
 
-    sp::DesktopUrlOpener urls;
-    WindowGame game(o, std::move(platform), sp::desktopWritableDir(o.dataDir), urls);
+    WindowGame game(o, std::move(platform), sp::desktopWritableDir(o.dataDir), std::make_unique<sp::DesktopUrlOpener>());
     bool quit = false;
     defineDesktopHost(game.host(), &quit);
+    std::unique_ptr<TraceWriter> trace;
+    if (traceFile.is_open()) trace = std::make_unique<TraceWriter>(traceFile, game.wired());
     game.start();
     while (!quit && game.frame()) {
     }
+    if (trace) trace->finish();
     return 0;
 }
 

@@ -9,6 +9,7 @@
 //   game.runningScreen();                  // "Main_Scrren"
 //   game.store().getBool("isMusicOn");  game.audio().records();  game.host().events();
 //   game.ads().simulation().fullScreen();  // the simulated ad networks (SessionConfig::ads)
+//   game.sceneStarted().add([](sp::Scene*, float fade) { ... });
 //
 // Tests, the headless executable, the monkey, the demo and the benchmarks all run the game this way.
 #pragma once
@@ -28,50 +29,40 @@
 #include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
 #include "engine/platform/platform.h"
-#include "main/draw_call_counter.h"
-#include "main/headless_textures.h"
+#include "main/game_wiring.h"
 
 namespace sp_main {
 
-struct SessionConfig {
-    std::string dataDir;        // writable directory; required
-    std::string resourcesDir;   // where the images, sounds and LevelInfo.plist are ("": none)
-    uint64_t seed = 1;
-    std::optional<sp::CalendarDate> date;  // the local date the game sees
+// A headless run's settings: GameConfig's, and how its host answers and where it draws.
+struct SessionConfig : GameConfig {
     bool offline = false;       // the host reports no network
     bool urlFails = false;      // the open-URL service opens nothing
-    bool inMemoryStore = false; // settings kept in memory only
     // Draw for real on an offscreen GLES2 surface (screenshots, true draw calls); otherwise images
     // are known by their PNG header only and draw calls are counted, not made.
     bool offscreenGl = false;
     // Where those frames are drawn when not offscreen: the web build's canvas ("": an offscreen surface).
     std::function<std::unique_ptr<sp::Platform>()> makeSurface;
-    // With offscreenGl: frames whose pixels nobody reads (no shot or capture) are stepped, batched
-    // and counted but not drawn; render textures still draw. The trace stays the same.
-    bool skipUnreadFrames = false;
-    // The simulated ad networks: "fill", "none" or a rules file. Scene tests start with no fill, so no
-    // test ad covers the screen they drive; the executable's --ads defaults to "fill".
-    std::string ads = "none";
 };
 
 class GameSession {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
+    // Scene tests start with no fill (SessionConfig's ads "none"), so no test ad covers the screen
+    // they drive; the executable's --ads defaults to "fill".
     explicit GameSession(const SessionConfig& config);
-    ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
     // Wires the game (main/game_wiring.h), calls the entry point and runs the start-up.
-    void start();
+    void start() { game_.start(); }
     // Runs frames until `seconds` more time has passed (whole frames).
     void advance(double seconds);
-    void frame();
+    void frame() { game_.frame(kFrameSeconds); }
     // Runs frames until the game time reaches `t` seconds since start-up.
     void advanceTo(double t);
     // Seconds since start-up, frames in the background included (the game's own clock stops there).
-    double time() const { return elapsed_; }
+    double time() const { return game_.time(); }
 
     void tap(sp::Vec2 p, int id = 0);
     void down(sp::Vec2 p, int id = 0);
@@ -81,7 +72,7 @@ public:
     void toBackground();
     void toForeground();
 
-    sp::Scene* runningScene();
+    sp::Scene* runningScene() { return game_.runningScene(); }
     // The screen class name of the running scene ("" for none).
     std::string runningScreen();
     // The screen layer of the running scene, cast to its class (null when it is another screen).
@@ -89,55 +80,45 @@ public:
     T* screen() { return runningScene() ? dynamic_cast<T*>(screenLayer()) : nullptr; }
     sp::Node* screenLayer();
 
-    sp::Engine& engine() { return *engine_; }
-    sp::VirtualClock& clock() { return *engine_->virtualClock(); }
-    sp::Files& files() { return *files_; }
-    sp::SettingsStore& store() { return *store_; }
+    // The game as every host has it: what the trace and the listeners below attach to.
+    WiredGame& wired() { return game_; }
+    sp::Engine& engine() { return game_.engine(); }
+    sp::VirtualClock& clock() { return *game_.engine().virtualClock(); }
+    sp::Files& files() { return game_.files(); }
+    sp::SettingsStore& store() { return game_.store(); }
     sp::RecordingAudio& audio() { return *audio_; }
     sp::RecordingHostCalls& host() { return *host_; }
     sp::RecordingUrlOpener& urls() { return *urls_; }
     sp::RecordingMessageBox& messages() { return *messages_; }
-    sp::SimulatedAds& ads() { return *ads_; }
-    DrawCallCounter& drawCalls() { return drawCalls_; }
-    // Wall-clock milliseconds of the last frame's logic and drawing (until the GL has drawn it).
-    double lastFrameMs() const { return lastFrameMs_; }
-    int lastDrawCalls() const;
-    size_t textureBytes() const;
-    // Live GL textures and off-screen targets after the last frame (0 when nothing is drawn).
-    int liveTextures() const;
-    int liveFramebuffers() const;
+    sp::SimulatedAds& ads() { return game_.ads(); }
+    DrawCallCounter& drawCalls() { return game_.drawCalls(); }
+    double lastFrameMs() const { return game_.lastFrameMs(); }
+    int lastDrawCalls() const { return game_.lastDrawCalls(); }
+    size_t textureBytes() const { return game_.textureBytes(); }
+    int liveTextures() const { return game_.liveTextures(); }
+    int liveFramebuffers() const { return game_.liveFramebuffers(); }
     // True when frames are drawn by the GLES2 renderer.
-    bool drawsForReal() const { return platform_ != nullptr; }
-    sp::Platform* platform() { return platform_.get(); }
+    bool drawsForReal() { return game_.platform() != nullptr; }
+    sp::Platform* platform() { return game_.platform(); }
     // Writes the next drawn frame to `path` (PNG); `done` runs in a later frame. Fails without GL.
     void screenshot(const std::string& path, std::function<void(bool ok, const std::string& path)> done);
     // The current picture (empty without GL).
     sp::Image readPixels();
 
-    // Called when a scene starts running (at the start of its fade) and when one stops, and after every
-    // frame: what the trace listens to (files written reach it through files().setWriteObserver).
-    std::function<void(sp::Scene*, float fade)> onSceneStart;
-    std::function<void(sp::Scene*)> onSceneStop;
-    std::function<void()> onFrame;
+    // Scene starts and stops and frame ends (files written reach the trace through
+    // files().addWriteObserver); several listeners may listen at once.
+    sp::Listeners<sp::Scene*, float>& sceneStarted() { return game_.sceneStarted; }
+    sp::Listeners<sp::Scene*>& sceneStopped() { return game_.sceneStopped; }
+    sp::Listeners<>& frameEnded() { return game_.frameEnded; }
     // Runs in start() once the game is wired, before its start-up: where a test puts its stand-ins.
-    std::function<void(sp_app::GameServices&)> onWired;
+    std::function<void(sp_app::GameServices&)>& onWired() { return game_.onWired; }
 
 private:
-    SessionConfig config_;
-    std::unique_ptr<sp::Engine> engine_;
-    std::unique_ptr<sp::Files> files_;
-    std::unique_ptr<sp::SettingsStore> store_;
-    std::unique_ptr<sp::RecordingAudio> audio_;
-    std::unique_ptr<sp::RecordingHostCalls> host_;
-    std::unique_ptr<sp::SimulatedAds> ads_;
-    std::unique_ptr<sp::SimulatedAdHostCalls> adHost_;
-    std::unique_ptr<sp::RecordingUrlOpener> urls_;
-    std::unique_ptr<sp::RecordingMessageBox> messages_;
-    std::unique_ptr<HeadlessTextures> textures_;
-    DrawCallCounter drawCalls_;
-    std::unique_ptr<sp::Platform> platform_;
-    double lastFrameMs_ = 0;
-    double elapsed_ = 0;
+    WiredGame game_;
+    sp::RecordingAudio* audio_ = nullptr;
+    sp::RecordingHostCalls* host_ = nullptr;
+    sp::RecordingUrlOpener* urls_ = nullptr;
+    sp::RecordingMessageBox* messages_ = nullptr;
 };
 
 }  // namespace sp_main

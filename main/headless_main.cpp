@@ -46,13 +46,7 @@ int runHeadless(const Options& o) {
         }
     }
     std::ofstream traceFile;
-    if (!o.trace.empty()) {
-        traceFile.open(o.trace, std::ios::trunc);
-        if (!traceFile) {
-            std::cerr << "sugarplum: cannot write trace " << o.trace << "\n";
-            return 2;
-        }
-    }
+    if (!openTraceFile(o.trace, traceFile)) return 2;
 
     SessionConfig c = sessionConfig(o, o.dataDir.empty() ? sp::makeTemporaryDirectory("sugarplum-run") : o.dataDir);
     if (c.dataDir.empty()) {
@@ -62,7 +56,7 @@ int runHeadless(const Options& o) {
 
     GameSession game(c);
     std::unique_ptr<TraceWriter> trace;
-    if (traceFile.is_open()) trace = std::make_unique<TraceWriter>(traceFile, game);
+    if (traceFile.is_open()) trace = std::make_unique<TraceWriter>(traceFile, game.wired());
     game.start();
 
     ScriptRunner runner(game);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "engine/core/log.h"
 #include "main/options.h"
 #include "main/run_modes.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         std::cout << sp_main::usage();
         return 0;
     }
+    sp::setLogVerbose(options.verbose);
     if (options.resources.empty()) options.resources = resourcesNextToExecutable();
     if (!std::filesystem::is_directory(options.resources))
         std::cerr << "sugarplum: no resources in " << options.resources << "; images and sounds are left out\n";

@@ -356,13 +356,11 @@ MonkeyReport runMonkey(GameSession& game, ScriptRunner& runner, int events, uint
     MonkeyReport report;
     constexpr char kFinalView[] = "Last_View";
     // Scenes can come and go within one event (a fade): hear each one start.
-    auto previous = game.onSceneStart;
     Monkey monkey(game, seed);
-    game.onSceneStart = [&](sp::Scene* scene, float fade) {
-        if (previous) previous(scene, fade);
+    const sp::ListenerId heard = game.sceneStarted().add([&](sp::Scene* scene, float) {
         report.scenesReached.insert(sp_app::screenName(scene));
         monkey.sceneStarted(sp_app::screenName(scene));
-    };
+    });
     // The store is seeded before the first event: what is unlocked then was not the monkey's doing.
     std::set<int> before;
     noteProgress(game, report);
@@ -384,7 +382,7 @@ MonkeyReport runMonkey(GameSession& game, ScriptRunner& runner, int events, uint
         runner.waitForShots();
         sp::log("Monkey: %d events, the game held", events);
     }
-    game.onSceneStart = previous;
+    game.sceneStarted().remove(heard);
     for (int level : before) report.levelsCompleted.erase(level);
     if (report.scenesReached.count(kFinalView)) report.levelsCompleted.insert(sp_app::kLevelCount);
     report.scenesReached.erase("");

@@ -62,6 +62,8 @@ std::string parseOptions(int argc, const char* const* argv, Options* o) {
             o->noDraw = true;
         } else if (arg == "--skip-unread-frames") {
             o->skipUnreadFrames = true;
+        } else if (arg == "--verbose") {
+            o->verbose = true;
         } else if (arg == "--resources" || arg == "--data-dir" || arg == "--script" || arg == "--trace" ||
                    arg == "--window") {
             if (!value(&v)) return std::string(arg) + " needs a value";
@@ -104,13 +106,13 @@ std::string parseOptions(int argc, const char* const* argv, Options* o) {
 }
 
 const char* usage() {
-    return "usage: sugarplum [--resources DIR] [--data-dir DIR] [--window WxH]\n"
+    return "usage: sugarplum [--resources DIR] [--data-dir DIR] [--window WxH] [--trace FILE] [--verbose]\n"
            "       sugarplum --headless [--script FILE] [--trace FILE] [--seed N] [--date YYYY-MM-DD]\n"
            "                 [--until SECONDS] [--offline] [--ads fill|none|FILE] [--url-fails] [--no-draw]\n"
            "                 [--skip-unread-frames]\n"
            "       sugarplum --monkey N [--seed N] [--trace FILE] ...\n"
            "       sugarplum --demo [--data-dir DIR] [--trace FILE] [--seed N]\n"
-           "See docs/headless.md for the script and trace formats.\n";
+           "--verbose prints the debug lines of the log too. See docs/headless.md for the script and trace formats.\n";
 }
 
 }  // namespace sp_main

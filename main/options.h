@@ -28,6 +28,7 @@ struct Options {
     bool skipUnreadFrames = false;  // headless: only frames whose pixels are read go to the GL
     std::string ads = "fill";  // fill, none or a file
     std::string window;        // desktop window size "WxH"
+    bool verbose = false;      // debug lines of the log on stderr too
 };
 
 std::string parseOptions(int argc, const char* const* argv, Options* out);

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "bridge/host_natives.h"
-#include "main/text_escape.h"
+#include "engine/core/text_escape.h"
 
 namespace sp_main {
 namespace {
@@ -40,10 +40,10 @@ bool number(const std::string& token, double* out) {
 // Parses one line's tokens; returns "" or the reason it is malformed.
 std::string parseLine(const std::vector<std::string>& tok, ScriptCommand* c) {
     if (!number(tok[0], &c->t) || c->t < 0 || c->t > kLongestScriptSeconds)
-        return "\"" + printable(tok[0]) + "\" is not a time in seconds (0 to 86400)";
+        return "\"" + sp::printable(tok[0]) + "\" is not a time in seconds (0 to 86400)";
     if (tok.size() < 2) return "a command is missing after the time";
     auto verb = verbs().find(tok[1]);
-    if (verb == verbs().end()) return "unknown command \"" + printable(tok[1]) + "\"";
+    if (verb == verbs().end()) return "unknown command \"" + sp::printable(tok[1]) + "\"";
     c->kind = verb->second;
     const size_t args = tok.size() - 2;
     switch (c->kind) {
@@ -63,7 +63,7 @@ std::string parseLine(const std::vector<std::string>& tok, ScriptCommand* c) {
             if (args < 1 || args > 2) return "host takes a native and at most one argument";
             const auto& names = sp_bridge::hostNativeNames();
             if (std::find(names.begin(), names.end(), tok[2]) == names.end())
-                return "\"" + printable(tok[2]) + "\" is not a host native";
+                return "\"" + sp::printable(tok[2]) + "\" is not a host native";
             c->name = tok[2];
             if (args == 2) c->argument = tok[3];
             return {};

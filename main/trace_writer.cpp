@@ -1,12 +1,13 @@
-// Trace writer: the session's observers turned into JSON lines.
+// Trace writer: the game's observers turned into JSON lines.
 #include "main/trace_writer.h"
 
 #include <cmath>
 #include <cstdio>
+#include <iostream>
 
 #include "app/scene_conventions.h"
 #include "engine/core/log.h"
-#include "main/text_escape.h"
+#include "engine/core/text_escape.h"
 #include "sugarplum_build_settings.h"
 
 namespace sp_main {
@@ -40,12 +41,19 @@ std::string relativeTo(const std::string& path, const std::string& dir) {
 
 }  // namespace
 
+bool openTraceFile(const std::string& path, std::ofstream& out) {
+    if (path.empty()) return true;
+    out.open(path, std::ios::trunc);
+    if (!out) std::cerr << "sugarplum: cannot write trace " << path << "\n";
+    return static_cast<bool>(out);
+}
+
 std::string TraceWriter::str(const std::string& raw) {
     std::string text = raw;
     const std::string key = sp::build::kAppLovinSdkKey;
     for (size_t at = text.find(key); !key.empty() && at != std::string::npos; at = text.find(key, at))
         text.replace(at, key.size(), kBlanked);
-    return jsonString(text);
+    return sp::jsonString(text);
 }
 
 std::string TraceWriter::num(double v) {
@@ -59,13 +67,19 @@ std::string TraceWriter::num(double v) {
     return buf;
 }
 
-TraceWriter::TraceWriter(std::ostream& out, GameSession& game) : out_(out), game_(game) {
-    game.onSceneStart = [this](sp::Scene* scene, float fade) {
+TraceWriter::TraceWriter(std::ostream& out, WiredGame& game) : out_(out), game_(game) {
+    for (const std::string& line : game.linesBeforeStart()) event("log", {{"text", str(line)}});
+    listen();
+}
+
+void TraceWriter::listen() {
+    WiredGame& game = game_;
+    sceneStarted_ = game.sceneStarted.add([this](sp::Scene* scene, float fade) {
         live_[scene] = SceneStats{sp_app::screenName(scene)};
         event("scene", {{"name", str(sp_app::screenName(scene))}, {"fade", num(fade)}});
-    };
-    game.onSceneStop = [this](sp::Scene* scene) { stopped(scene); };
-    game.onFrame = [this] {
+    });
+    sceneStopped_ = game.sceneStopped.add([this](sp::Scene* scene) { stopped(scene); });
+    frameEnded_ = game.frameEnded.add([this] {
         sp::Scene* running = game_.runningScene();
         auto it = live_.find(running);
         if (it == live_.end()) return;
@@ -73,8 +87,8 @@ TraceWriter::TraceWriter(std::ostream& out, GameSession& game) : out_(out), game
         ++s.frames;
         s.maxDrawCalls = std::max(s.maxDrawCalls, game_.lastDrawCalls());
         s.maxFrameMs = std::max(s.maxFrameMs, game_.lastFrameMs());
-    };
-    game.audio().setObserver([this](const sp::AudioEvent& e) {
+    });
+    audio_ = game.audio().addObserver([this](const sp::AudioEvent& e) {
         if (e.op == sp::AudioOp::PlayEffect) {
             event("sound", {{"file", str(e.file)}});
         } else if (const char* op = musicOp(e.op)) {
@@ -86,45 +100,42 @@ TraceWriter::TraceWriter(std::ostream& out, GameSession& game) : out_(out), game
                              {"value", num(e.volume)}});
         }
     });
-    game.store().setObserver([this](const sp::SettingsWrite& w) {
+    store_ = game.store().addObserver([this](const sp::SettingsWrite& w) {
         if (w.removed) return;
         event("store", {{"key", str(w.key)}, {"type", str(sp::settingTypeName(w.type))}, {"value", storeValue(w)}});
     });
-    game.host().setObserver([this](const sp::HostCallEvent& e) {
+    host_ = game.host().addObserver([this](const sp::HostCallEvent& e) {
         Fields f{{"method", str(e.call.method)}, {"sig", str(e.call.signature)}, {"found", boolean(e.result.found)}};
         if (e.call.kind == sp::HostCallKind::VoidWithString) f.push_back({"arg", str(e.call.argument)});
         event("host", f);
     });
-    game.urls().setObserver([this](const sp::UrlEvent& e) {
+    urls_ = game.urls().addObserver([this](const sp::UrlEvent& e) {
         event("url", {{"url", str(e.url)}, {"opened", boolean(e.opened)}});
     });
-    game.ads().simulation().setObserver([this](const sp::AdEvent& e) {
+    ads_ = game.ads().simulation().addObserver([this](const sp::AdEvent& e) {
         event("ad", {{"op", str(sp::adOpName(e.op))}, {"network", str(e.network)}, {"placement", str(e.placement)}});
     });
-    game.messages().setObserver([this](const sp::MessageEvent& e) {
+    messages_ = game.messages().addObserver([this](const sp::MessageEvent& e) {
         event("message", {{"title", str(e.title)}, {"text", str(e.text)}});
     });
-    game.files().setWriteObserver([this](const std::string& path, bool ok) {
+    files_ = game.files().addWriteObserver([this](const std::string& path, bool ok) {
         event("file", {{"path", str(relativeTo(path, game_.files().writablePath()))}, {"ok", boolean(ok)}});
     });
-    previousSink_ = sp::setLogSink([this](const std::string& line) {
-        event("log", {{"text", str(line)}});
-        if (previousSink_) previousSink_(line);
-    });
+    log_ = sp::addLogSink([this](const std::string& line) { event("log", {{"text", str(line)}}); });
 }
 
 TraceWriter::~TraceWriter() {
-    sp::setLogSink(previousSink_);
-    game_.files().setWriteObserver(nullptr);
-    game_.onSceneStart = nullptr;
-    game_.onSceneStop = nullptr;
-    game_.onFrame = nullptr;
-    game_.audio().setObserver(nullptr);
-    game_.store().setObserver(nullptr);
-    game_.host().setObserver(nullptr);
-    game_.urls().setObserver(nullptr);
-    game_.messages().setObserver(nullptr);
-    game_.ads().simulation().setObserver(nullptr);
+    sp::removeLogSink(log_);
+    game_.files().removeWriteObserver(files_);
+    game_.sceneStarted.remove(sceneStarted_);
+    game_.sceneStopped.remove(sceneStopped_);
+    game_.frameEnded.remove(frameEnded_);
+    game_.audio().removeObserver(audio_);
+    game_.store().removeObserver(store_);
+    game_.host().removeObserver(host_);
+    game_.urls().removeObserver(urls_);
+    game_.messages().removeObserver(messages_);
+    game_.ads().simulation().removeObserver(ads_);
 }
 
 void TraceWriter::event(const char* kind, const Fields& fields) {

@@ -1,13 +1,16 @@
-// The trace of a headless run: one JSON object a line, each with "t" (seconds since start-up, three
-// decimals) and "ev". The event kinds and their fields are listed in docs/headless.md.
+// The trace of a run, headless or in a window: one JSON object a line, each with "t" (seconds since
+// start-up, three decimals: the virtual clock's, or the wall clock's in a window) and "ev". The event
+// kinds and their fields are listed in docs/headless.md.
 //
 //   std::ofstream out("run.jsonl");
-//   sp_main::TraceWriter trace(out, game);   // listens from now on: attach before game.start()
+//   sp_main::TraceWriter trace(out, game.wired());   // attach before game.start(): what was logged
+//                                                    // since the game was made comes first
 //   trace.event("log", {{"text", sp_main::TraceWriter::str("hello")}});
 //
 // The AppLovin SDK key never reaches the trace: any text holding it is written with it blanked out.
 #pragma once
 
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
@@ -15,15 +18,19 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "main/game_session.h"
+#include "main/game_wiring.h"
 
 namespace sp_main {
+
+// Opens `path` for a trace, emptied; "" opens nothing. False (with a message on stderr) when it
+// cannot be written.
+bool openTraceFile(const std::string& path, std::ofstream& out);
 
 class TraceWriter {
 public:
     using Fields = std::vector<std::pair<std::string, std::string>>;  // name, JSON value
 
-    TraceWriter(std::ostream& out, GameSession& game);
+    TraceWriter(std::ostream& out, WiredGame& game);
     ~TraceWriter();
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
@@ -45,10 +52,13 @@ private:
     };
     void stopped(sp::Scene* scene);
 
+    void listen();
+
     std::ostream& out_;
-    GameSession& game_;
+    WiredGame& game_;
     std::map<const sp::Scene*, SceneStats> live_;
-    sp::LogSink previousSink_;
+    sp::ListenerId sceneStarted_ = 0, sceneStopped_ = 0, frameEnded_ = 0, audio_ = 0, store_ = 0, host_ = 0,
+                   urls_ = 0, ads_ = 0, messages_ = 0, files_ = 0, log_ = 0;
 };
 
 }  // namespace sp_main

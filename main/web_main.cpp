@@ -36,13 +36,9 @@ EM_JS(void, sp_web_replay_done, (int code), { if (Module.onReplayDone) Module.on
 
 Options g_options;
 
-// Every commit reaches the browser's storage, after whoever else listens to the store.
+// Every commit reaches the browser's storage.
 void saveAfterEachCommit(sp::SettingsStore& store) {
-    sp::SettingsObserver inner = store.observer();
-    store.setObserver([inner](const sp::SettingsWrite& w) {
-        if (inner) inner(w);
-        sp::WebStorage::save();
-    });
+    store.addObserver([](const sp::SettingsWrite&) { sp::WebStorage::save(); });
 }
 
 // --- playing ---
@@ -60,7 +56,6 @@ void defineWebHost(sp::DesktopHostCalls& host) {
 }
 
 struct PlayedGame {
-    sp::WebUrlOpener urls;
     std::unique_ptr<WindowGame> game;
 };
 
@@ -71,7 +66,8 @@ void play() {
         std::cerr << "sugarplum: no WebGL canvas\n";
         return;
     }
-    played->game = std::make_unique<WindowGame>(g_options, std::move(platform), kWritableDir, played->urls);
+    played->game = std::make_unique<WindowGame>(g_options, std::move(platform), kWritableDir,
+                                                 std::make_unique<sp::WebUrlOpener>());
     defineWebHost(played->game->host());
     saveAfterEachCommit(played->game->store());
     played->game->start();
@@ -106,7 +102,7 @@ void replayScript() {
         sp_web_replay_done(1);
         return;
     }
-    checked->trace = std::make_unique<TraceWriter>(std::cout, *checked->session);
+    checked->trace = std::make_unique<TraceWriter>(std::cout, checked->session->wired());
     saveAfterEachCommit(checked->session->store());
     checked->session->start();
     checked->replay = std::make_unique<WebReplay>(*checked->session, script, replayEnd(g_options, script));

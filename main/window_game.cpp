@@ -1,82 +1,52 @@
-// A player's game in a window: the backends wired as desktop_main and web_main share them.
+// A player's game in a window: the host's services of a desktop or a web page around the wired game.
 #include "main/window_game.h"
 
 #include <algorithm>
 
-#include "app/game_app.h"
-#include "bridge/ad_network.h"
+#include "engine/audio/sdl_audio.h"
 #include "engine/core/log.h"
-#include "engine/host/host_inbox.h"
-#include "main/game_wiring.h"
+#include "engine/widgets/dialog_message_box.h"
 
 namespace sp_main {
 namespace {
+
 // A longer gap (a debugger stop, a hidden browser tab) moves the game on by this much only.
 constexpr float kLongestFrameSeconds = 0.1f;
+
+GameConfig windowConfig(const Options& o, const std::string& writableDir, const sp::Clock& clock) {
+    GameConfig c;
+    c.dataDir = writableDir;
+    c.resourcesDir = o.resources;
+    c.seed = static_cast<uint64_t>(clock.milliseconds());
+    c.ads = o.ads;
+    return c;
+}
+
 }  // namespace
 
 WindowGame::WindowGame(const Options& o, std::unique_ptr<sp::Platform> platform, const std::string& writableDir,
-                       sp::UrlOpener& urls)
-    : files_(writableDir),
-      store_(files_.writablePath() + sp::SettingsStore::kFileName, clock_),
-      audio_(files_),
-      ads_(engine_, o.ads, simulatedAdsSetup()),
-      messages_(engine_),
-      platform_(std::move(platform)) {
-    engine_.setClock(&clock_);
-    engine_.random().reseed(static_cast<uint64_t>(clock_.milliseconds()));
-    if (!o.resources.empty()) files_.addSearchPath(o.resources);
-    ads_.host().defineOn(host_);
-    messages_.setObserver([](const sp::MessageEvent& m) { sp::log("Message: %s: %s", m.title.c_str(), m.text.c_str()); });
-    engine_.setFiles(&files_);
-    engine_.setStore(&store_);
-    engine_.setAudio(&audio_);
-    engine_.setHost(&host_);
-    engine_.setUrls(&urls);
-    engine_.setMessages(&messages_);
-    platform_->attach(engine_);
-    if (!o.resources.empty()) platform_->textures().addSearchPath(o.resources);
-    sp::setHostInbox(&engine_.mainQueue());
-}
-
-WindowGame::~WindowGame() {
-    sp::setHostInbox(nullptr);
-    AdNetwork::destroyInstance();
-    engine_.director().end();
-    sp_app::destroyGameApp();
+                       std::unique_ptr<sp::UrlOpener> urls)
+    : game_(windowConfig(o, writableDir, sp::RealClock()), std::make_unique<sp::RealClock>(), std::move(platform)) {
+    HostServices s;
+    s.audio = std::make_unique<sp::SdlAudio>(game_.files());
+    s.host = std::make_unique<sp::DesktopHostCalls>();
+    s.urls = std::move(urls);
+    s.messages = std::make_unique<sp::DialogMessageBox>(game_.engine());
+    s.messages->addObserver([](const sp::MessageEvent& m) { sp::log("Message: %s: %s", m.title.c_str(), m.text.c_str()); });
+    game_.attach(std::move(s));
 }
 
 void WindowGame::start() {
-    RunWiring run;
-    run.adPlugins = ads_.plugins();
-    run.view = {[] { return true; }, nullptr};  // the window exists before the start-up
-    wireGame(engine_, run);
-    ads_.host().start();
-    GameApp* app = sp_app::appEntryPoint();
-    platform_->onBackground = [this, app] { engine_.director().enterBackground(*app); };
-    platform_->onForeground = [this, app] { engine_.director().enterForeground(*app); };
-    app->initGLContextAttrs();
-    app->applicationDidFinishLaunching();
+    game_.start();
     last_ = std::chrono::steady_clock::now();
 }
 
 bool WindowGame::frame() {
-    if (!platform_->pollEvents(engine_.director())) return false;
+    if (!game_.platform()->pollEvents(game_.engine().director())) return false;
     const auto now = std::chrono::steady_clock::now();
     const float dt = std::min(std::chrono::duration<float>(now - last_).count(), kLongestFrameSeconds);
     last_ = now;
-    sp::Director& director = engine_.director();
-    if (!director.isAnimating()) {
-        director.step(dt);  // the host's calls still run while the loop is stopped
-        return true;
-    }
-    // The simulated ads lie over the scene, as the device's ad views lie over the game's.
-    ads_.update();
-    platform_->beginFrame(director.getWinSize());
-    director.step(dt);
-    director.render(platform_->renderer());
-    ads_.overlay()->visit(platform_->renderer(), sp::Affine::identity(), 255);
-    platform_->endFrame();
+    game_.frame(dt);
     return true;
 }
 

@@ -56,7 +56,7 @@ sp::Scene* Level_Map::createScene() { return sp_app::createScreenScene<Level_Map
 Level_Map::~Level_Map() = default;
 
 bool Level_Map::init() {
-    sp::log("LEvel Screen1");
+    sp::logDebug("LEvel Screen1");
     if (!sp::Layer::init()) return false;
     sp::Engine& engine = sp::Engine::current();
     if (engine.store()) engine.store()->setInt(sp_app::key::kLevel1Open, 1);

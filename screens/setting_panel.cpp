@@ -197,7 +197,7 @@ void SettingPanel::navigationLevel() {
 
 void SettingPanel::afterCaptured(bool succeeded, const std::string& path) {
     if (succeeded) {
-        sp::log(" screen shot%s", path.c_str());
+        sp::logDebug(" screen shot%s", path.c_str());
         CommanBridge::getInstance()->openShareSheet(path.c_str());
     } else {
         // Without this the panel stays hidden and the share button dead until a share completes.

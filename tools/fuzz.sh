@@ -14,7 +14,7 @@ case "$target" in
   plist) sources="engine/storage/plist.cpp engine/core/log.cpp"; libs="-lpugixml"; len=4096 ;;
   particles) sources="engine/widgets/particle_desc.cpp engine/widgets/plist_values.cpp engine/storage/files.cpp
                       engine/core/log.cpp"; libs="-lpugixml"; len=8192 ;;
-  script) sources="main/script.cpp main/text_escape.cpp"; libs=""; len=4096 ;;
+  script) sources="main/script.cpp engine/core/text_escape.cpp"; libs=""; len=4096 ;;
   png) sources="engine/render/png_io.cpp engine/render/image.cpp"; libs="-lpng -lz"; len=65536 ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

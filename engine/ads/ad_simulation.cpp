@@ -33,7 +33,7 @@ AdSimListener* AdSimulation::listenerOf(const std::string& network) const {
 }
 
 void AdSimulation::notify(AdOp op, const std::string& network, const std::string& placement) {
-    if (observer_) observer_({op, network, placement});
+    observers_.notify({op, network, placement});
 }
 
 void AdSimulation::cache(const std::string& network, const std::string& placement) {

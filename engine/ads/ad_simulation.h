@@ -23,6 +23,7 @@
 #include "engine/ads/ad_plugins.h"
 #include "engine/ads/ad_sim_config.h"
 #include "engine/core/clock.h"
+#include "engine/core/listeners.h"
 
 namespace sp {
 
@@ -57,7 +58,8 @@ public:
 
     void addPlacement(const std::string& network, const std::string& placement, AdKind kind);
     void setListener(const std::string& network, AdSimListener* listener);
-    void setObserver(AdObserver observer) { observer_ = std::move(observer); }
+    ListenerId addObserver(AdObserver observer) { return observers_.add(std::move(observer)); }
+    void removeObserver(ListenerId id) { observers_.remove(id); }
     std::vector<std::string> placementsOf(const std::string& network) const;
 
     // Starts a load unless one is under way or done. An unknown placement logs once and never loads.
@@ -103,7 +105,7 @@ private:
     std::map<Key, Placement> placements_;
     std::map<std::string, AdSimListener*> listeners_;
     std::optional<FullScreenAd> fullScreen_;
-    AdObserver observer_;
+    Listeners<const AdEvent&> observers_;
     uint64_t nextCacheOrder_ = 0;
 };
 

@@ -120,26 +120,4 @@ void SimulatedHostAds::NetworkSide::closed(const std::string& placement, bool re
     owner.sim_.cache(network, placement);
 }
 
-// --- the headless host ---
-
-HostCallResult SimulatedAdHostCalls::invoke(const HostCall& call) {
-    if (!ads_.isAdMethod(call.method)) {
-        switch (call.kind) {
-            case HostCallKind::Void: return inner_.callVoid(call.method, call.signature);
-            case HostCallKind::Bool: return inner_.callBool(call.method, call.signature);
-            case HostCallKind::VoidWithString:
-                return inner_.callVoidWithString(call.method, call.signature, call.argument);
-        }
-    }
-    if (call.kind == HostCallKind::Bool) {
-        inner_.setAnswer(call.method, ads_.wouldAnswer(call.method));
-        const HostCallResult r = inner_.callBool(call.method, call.signature);
-        if (r.found && r.value) ads_.call(call.method);
-        return r;
-    }
-    const HostCallResult r = inner_.callVoid(call.method, call.signature);
-    if (r.found) ads_.call(call.method);
-    return r;
-}
-
 }  // namespace sp

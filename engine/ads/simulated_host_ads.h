@@ -5,8 +5,7 @@
 //   sp::SimulatedHostAds host(sim, {{"appLovinBannerLoad", "APPLOVIN", sp::HostAdOp::BannerLoad}, ...},
 //                             {"resetviewscale", "resetviewscale1", "failedToLoadBanner", "rewardAdSuccessCallback"});
 //   host.start();                                   // the host's SDKs load their full-screen ads
-//   sp::SimulatedAdHostCalls headless(recording, host);   // headless: recorded, answered here
-//   host.defineOn(desktopHost);                     // desktop: the ad methods of the desktop host
+//   host.defineOn(desktopHost);                     // the ad methods of the desktop (or recording) host
 //
 // A banner load shows the banner when it fills and reports its height through the banner-height native
 // (the banner-failed one when it does not), an unload hides it and calls the banner-closed native, a
@@ -84,19 +83,6 @@ private:
     std::vector<HostAdMethod> methods_;
     HostAdNatives natives_;
     std::map<std::string, std::unique_ptr<NetworkSide>> sides_;
-};
-
-// Headless host: every call reaches the recording host first (so tests see it, and a method removed
-// there stays missing); the ad methods are answered by the simulation.
-class SimulatedAdHostCalls final : public HostCalls {
-public:
-    SimulatedAdHostCalls(RecordingHostCalls& inner, SimulatedHostAds& ads) : inner_(inner), ads_(ads) {}
-
-private:
-    HostCallResult invoke(const HostCall& call) override;
-
-    RecordingHostCalls& inner_;
-    SimulatedHostAds& ads_;
 };
 
 }  // namespace sp

@@ -37,7 +37,7 @@ const char* audioOpName(AudioOp op) {
 
 void Audio::notify(const AudioEvent& event) {
     onEvent(event);
-    if (observer_) observer_(event);
+    observers_.notify(event);
 }
 
 void Audio::playMusic(const std::string& file, bool loop) {

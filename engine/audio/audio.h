@@ -8,13 +8,15 @@
 //   audio.stopEffect(shower);
 //   audio.stopAllEffects();
 //   audio.pauseMusic();  audio.resumeMusic();  audio.stopMusic();
-//   audio.setObserver([](const sp::AudioEvent& e) { trace(sp::audioOpName(e.op), e.file, e.volume); });
+//   audio.addObserver([](const sp::AudioEvent& e) { trace(sp::audioOpName(e.op), e.file, e.volume); });
 //
 // A missing or undecodable file logs one line (once per file) and plays nothing.
 #pragma once
 
 #include <functional>
 #include <string>
+
+#include "engine/core/listeners.h"
 
 namespace sp {
 
@@ -70,7 +72,8 @@ public:
     float musicVolume() const { return musicVolume_; }
     float effectsVolume() const { return effectsVolume_; }
 
-    void setObserver(AudioObserver observer) { observer_ = std::move(observer); }
+    ListenerId addObserver(AudioObserver observer) { return observers_.add(std::move(observer)); }
+    void removeObserver(ListenerId id) { observers_.remove(id); }
 
 protected:
     virtual bool startMusic(const std::string& file, bool loop) = 0;
@@ -91,7 +94,7 @@ private:
     float musicVolume_ = kDefaultVolume;
     float effectsVolume_ = kDefaultVolume;
     int lastEffectId_ = 0;
-    AudioObserver observer_;
+    Listeners<const AudioEvent&> observers_;
 };
 
 }  // namespace sp

@@ -13,6 +13,7 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/progress_timer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ref.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scheduler.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_escape.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transition.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tweens.cpp

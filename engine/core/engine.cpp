@@ -13,6 +13,9 @@ Engine::Engine() : virtualClock_(std::make_unique<VirtualClock>()), clock_(virtu
     previous_ = current_;
     current_ = this;
     director_ = std::make_unique<Director>(*this);
+    // The game runs on the thread that makes its engine; lines other threads log reach the log's
+    // sinks through this thread's frames.
+    setLogMainThread();
 }
 
 Engine::~Engine() {

@@ -44,6 +44,9 @@ int MainQueue::drain() {
         }
         running_.swap(pending_);
     }
+    // Lines the awaited work logged on its thread reach the log's sinks in this frame, before the
+    // completions that follow them.
+    handOverLogLines();
     if (gaveUp) log("Main queue: awaited work still unfinished after %lld s; going on without it",
                     static_cast<long long>(kLongestAwaitedWork.count()));
     const int n = static_cast<int>(running_.size());

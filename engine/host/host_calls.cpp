@@ -39,7 +39,7 @@ HostCallResult HostCalls::call(HostCall request) {
                 request.signature.c_str(), hostCallSignature(request.kind));
     const HostCallEvent event{std::move(request), result};
     onEvent(event);
-    if (observer_) observer_(event);
+    observers_.notify(event);
     return result;
 }
 
@@ -83,11 +83,21 @@ HostCallResult DesktopHostCalls::invoke(const HostCall& call) {
     return r;
 }
 
+bool DesktopHostCalls::defines(const HostCall& call) const {
+    switch (call.kind) {
+        case HostCallKind::Void: return voids_.count(call.method) > 0;
+        case HostCallKind::Bool: return bools_.count(call.method) > 0;
+        case HostCallKind::VoidWithString: return withString_.count(call.method) > 0;
+    }
+    return false;
+}
+
 // --- recording host ---
 
 HostCallResult RecordingHostCalls::invoke(const HostCall& call) {
     HostCallResult r;
     if (missing_.count(call.method)) return r;
+    if (defines(call)) return DesktopHostCalls::invoke(call);
     r.found = true;
     if (call.kind == HostCallKind::Bool) {
         auto it = answers_.find(call.method);

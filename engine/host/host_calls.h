@@ -3,7 +3,7 @@
 //   sp::HostCallResult r = host.callVoid("showExitPop", "()V");             // r.found: it exists
 //   bool online = host.callBool("isConnected", "()Z").value;                 // false when missing
 //   host.callVoidWithString("sharePhoto", "(Ljava/lang/String;)V", path);
-//   host.setObserver([](const sp::HostCallEvent& e) { trace(e.call.method, e.result.found); });
+//   host.addObserver([](const sp::HostCallEvent& e) { trace(e.call.method, e.result.found); });
 //
 // Backends: JniHostCalls (jni_host_calls.h), DesktopHostCalls and RecordingHostCalls (below).
 // A missing method is skipped: the result says not found and a boolean call answers false.
@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/core/listeners.h"
 
 namespace sp {
 
@@ -51,7 +53,8 @@ public:
     HostCallResult callVoidWithString(const std::string& method, const std::string& signature,
                                       const std::string& argument);
 
-    void setObserver(HostCallObserver observer) { observer_ = std::move(observer); }
+    ListenerId addObserver(HostCallObserver observer) { return observers_.add(std::move(observer)); }
+    void removeObserver(ListenerId id) { observers_.remove(id); }
 
 protected:
     // Called only with a signature that fits the call's kind.
@@ -62,26 +65,31 @@ protected:
 private:
     HostCallResult call(HostCall request);
 
-    HostCallObserver observer_;
+    Listeners<const HostCallEvent&> observers_;
 };
 
-// Desktop host: the methods it offers are C++ functions defined by the desktop entry point.
-class DesktopHostCalls final : public HostCalls {
+// Desktop host: the methods it offers are C++ functions defined by the desktop entry point (and the
+// simulated ad networks' methods, sp::SimulatedHostAds::defineOn).
+class DesktopHostCalls : public HostCalls {
 public:
     void defineVoid(const std::string& method, std::function<void()> fn);
     void defineBool(const std::string& method, std::function<bool()> fn);
     void defineVoidWithString(const std::string& method, std::function<void(const std::string&)> fn);
 
-private:
+protected:
     HostCallResult invoke(const HostCall& call) override;
+    bool defines(const HostCall& call) const;
+
+private:
 
     std::map<std::string, std::function<void()>> voids_;
     std::map<std::string, std::function<bool()>> bools_;
     std::map<std::string, std::function<void(const std::string&)>> withString_;
 };
 
-// Tests and headless runs: every method exists unless removed; boolean calls answer what they are told.
-class RecordingHostCalls final : public HostCalls {
+// Tests and headless runs: every method exists unless removed; one defined as on the desktop runs its
+// function, any other does nothing and a boolean one answers what it was told.
+class RecordingHostCalls final : public DesktopHostCalls {
 public:
     void setAnswer(const std::string& method, bool value) { answers_[method] = value; }
     void removeMethod(const std::string& method) { missing_.insert(method); }

@@ -1,7 +1,7 @@
 // Message box: a native alert with a title and a text ("No Ads To Display" / "Please Try After Sometime").
 //
 //   messages.showMessage("No Ads To Display", "Please Try After Sometime");
-//   messages.setObserver([](const sp::MessageEvent& e) { trace(e.title, e.text); });
+//   messages.addObserver([](const sp::MessageEvent& e) { trace(e.title, e.text); });
 //   sp::RecordingMessageBox rec;                     // tests and headless runs
 //   EXPECT_EQ(rec.events().back().title, "No Ads To Display");
 //
@@ -11,6 +11,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/listeners.h"
 
 namespace sp {
 
@@ -28,15 +30,16 @@ public:
     void showMessage(const std::string& title, const std::string& text) {
         const MessageEvent event{title, text};
         show(event);
-        if (observer_) observer_(event);
+        observers_.notify(event);
     }
-    void setObserver(MessageObserver observer) { observer_ = std::move(observer); }
+    ListenerId addObserver(MessageObserver observer) { return observers_.add(std::move(observer)); }
+    void removeObserver(ListenerId id) { observers_.remove(id); }
 
 protected:
     virtual void show(const MessageEvent& message) = 0;
 
 private:
-    MessageObserver observer_;
+    Listeners<const MessageEvent&> observers_;
 };
 
 class RecordingMessageBox final : public MessageBox {

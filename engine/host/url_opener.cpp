@@ -21,21 +21,6 @@ bool startsWithNoCase(const std::string& s, const char* prefix) {
     return s.size() >= n && strncasecmp(s.c_str(), prefix, n) == 0;
 }
 
-// A refused address may hold anything; in the log its control characters show as \xNN.
-std::string printable(const std::string& s) {
-    std::string out;
-    for (unsigned char c : s) {
-        if (c < 0x20 || c == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 bool UrlOpener::isAllowedUrl(const std::string& url) {
@@ -55,9 +40,9 @@ bool UrlOpener::openUrl(const std::string& url) {
     if (isAllowedUrl(url))
         event.opened = open(url);
     else
-        log("Not opening \"%s\": only https: and mailto: addresses are opened", printable(url).c_str());
+        log("Not opening \"%s\": only https: and mailto: addresses are opened", url.c_str());
     onEvent(event);
-    if (observer_) observer_(event);
+    observers_.notify(event);
     return event.opened;
 }
 

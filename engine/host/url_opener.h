@@ -1,7 +1,7 @@
 // Opening web and mail addresses outside the game; the answer says whether the system could open it.
 //
 //   bool opened = urls.openUrl(sp::build::kStoreUrl);
-//   urls.setObserver([](const sp::UrlEvent& e) { trace(e.url, e.opened); });
+//   urls.addObserver([](const sp::UrlEvent& e) { trace(e.url, e.opened); });
 //   sp::DesktopUrlOpener desktop;                 // runs xdg-open with the address as its one argument
 //   sp::RecordingUrlOpener rec;  rec.setAnswer(false);   // tests: every address "could not be opened"
 //   EXPECT_EQ(rec.events().back().url, "mailto:...");
@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "engine/core/listeners.h"
 
 namespace sp {
 
@@ -30,14 +32,15 @@ public:
     // https: or mailto: (any letter case) followed by something, with no control characters.
     static bool isAllowedUrl(const std::string& url);
 
-    void setObserver(UrlObserver observer) { observer_ = std::move(observer); }
+    ListenerId addObserver(UrlObserver observer) { return observers_.add(std::move(observer)); }
+    void removeObserver(ListenerId id) { observers_.remove(id); }
 
 protected:
     virtual bool open(const std::string& url) = 0;
     virtual void onEvent(const UrlEvent&) {}
 
 private:
-    UrlObserver observer_;
+    Listeners<const UrlEvent&> observers_;
 };
 
 // Desktop: starts `program` (xdg-open by default) without a shell and waits for its exit status.

@@ -25,7 +25,7 @@
 // frame pays for the read only: bench_canvas, about 1 ms for 640 x 1136 on llvmpipe). The file is written under a temporary name in the same directory
 // and renamed over the target, so a process killed mid-save leaves the old file or the new one. The
 // result goes to `done` on the main thread and to the writable directory's observer
-// (Files::setWriteObserver: the trace's "file" events); a failed save logs a line and reports false.
+// (Files::addWriteObserver: the trace's "file" events); a failed save logs a line and reports false.
 // On the engine's virtual clock the result always comes in the frame after the save, whatever the
 // writer's speed, so headless runs repeat exactly.
 #pragma once

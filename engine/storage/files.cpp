@@ -209,7 +209,7 @@ bool Files::writeFileAtomic(const std::string& path, const std::string& bytes) {
 }
 
 void Files::reportWritten(const std::string& fullPath, bool ok) const {
-    if (writeObserver_) writeObserver_(fullPath, ok);
+    writeObservers_.notify(fullPath, ok);
 }
 
 }  // namespace sp

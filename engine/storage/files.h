@@ -7,7 +7,8 @@
 //   if (!files.exists(photo)) ...
 //   std::optional<std::string> bytes = files.readFile(photo);
 //   bool ok = files.writeFileAtomic(photo, bytes);        // temporary name, fsync, rename
-//   files.setWriteObserver([](const std::string& path, bool ok) { ... });   // the trace's "file" events
+//   sp::ListenerId id = files.addWriteObserver([](const std::string& path, bool ok) { ... });  // "file" events
+//   files.removeWriteObserver(id);
 //   files.reportWritten(photo, ok);                      // whoever wrote a file into the directory
 //
 // A failed read or write logs one line and returns nullopt / false.
@@ -18,6 +19,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/listeners.h"
 
 namespace sp {
 
@@ -59,7 +62,8 @@ public:
     // Files written into the writable directory (settings aside) are reported here, on the main
     // thread, successful or not.
     using WriteObserver = std::function<void(const std::string& fullPath, bool ok)>;
-    void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
+    ListenerId addWriteObserver(WriteObserver observer) { return writeObservers_.add(std::move(observer)); }
+    void removeWriteObserver(ListenerId id) { writeObservers_.remove(id); }
     void reportWritten(const std::string& fullPath, bool ok) const;
 
 private:
@@ -67,7 +71,7 @@ private:
 
     std::string writable_;
     std::vector<std::string> searchPaths_;
-    WriteObserver writeObserver_;
+    mutable Listeners<const std::string&, bool> writeObservers_;
 };
 
 }  // namespace sp

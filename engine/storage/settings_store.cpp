@@ -412,7 +412,7 @@ void SettingsStore::notify(SettingsWrite write) {
         heldBack_.push_back(std::move(write));
         return;
     }
-    if (observer_) observer_(write);
+    observers_.notify(write);
 }
 
 bool SettingsStore::together(const std::function<bool()>& writes) {

@@ -5,7 +5,8 @@
 //   int n = store.getInt("isReviewCancle");       // never written: 0 (false, 0.0f, "" for the others)
 //   store.setString("bannerAdSequence_1", "ADMOB");
 //   store.remove("isGameLaunchFirstTime");
-//   store.setObserver([](const sp::SettingsWrite& w) { trace(w.key, sp::settingTypeName(w.type), w.value); });
+//   sp::ListenerId id = store.addObserver([](const sp::SettingsWrite& w) { trace(w.key, w.value); });
+//   store.removeObserver(id);
 //   sp::SettingsStore scratch(sp::SettingsStore::kInMemory, clock);   // headless runs, nothing on disk
 //   store.together([&] { return store.setBool("Level_info_1", true) && store.setBool("Level_info_2", false); });
 //                                                // one commit: after a kill, all of them or none
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/listeners.h"
 
 namespace sp {
 
@@ -69,7 +71,7 @@ public:
     bool remove(const std::string& key);
     // Runs `writes` as one transaction, committed before it returns: all of them reach the disk, or
     // none when `writes` returns false, one of its writes fails or the commit fails (logged); a kill
-    // half-way leaves none. The observer hears them after the commit. Nested calls join the outer one.
+    // half-way leaves none. The observers hear them after the commit. Nested calls join the outer one.
     bool together(const std::function<bool()>& writes);
 
     // The type the key was written with; nullopt when it was never written (or removed).
@@ -81,8 +83,9 @@ public:
     // The path in use: the one given, or kInMemory when no file could be opened there.
     const std::string& path() const;
 
-    void setObserver(SettingsObserver observer) { observer_ = std::move(observer); }
-    const SettingsObserver& observer() const { return observer_; }
+    // Every committed change reaches each observer, in the order they were added.
+    ListenerId addObserver(SettingsObserver observer) { return observers_.add(std::move(observer)); }
+    void removeObserver(ListenerId id) { observers_.remove(id); }
 
 private:
     struct Db;  // keeps SQLite out of this header
@@ -90,7 +93,7 @@ private:
     void notify(SettingsWrite write);
 
     std::unique_ptr<Db> db_;
-    SettingsObserver observer_;
+    Listeners<const SettingsWrite&> observers_;
     bool inTogether_ = false;
     bool groupFailed_ = false;             // a write of the open together() failed
     std::vector<SettingsWrite> heldBack_;  // writes of an open together(), told once it commits

@@ -2,7 +2,7 @@
 // IndexedDB, so settings and pictures survive a reload.
 //
 //   sp::WebStorage::mount("/sugarplum/", [](bool loaded) { startTheGame(); });  // once, before the store
-//   store.setObserver([](const sp::SettingsWrite&) { sp::WebStorage::save(); });  // after each commit
+//   store.addObserver([](const sp::SettingsWrite&) { sp::WebStorage::save(); });  // after each commit
 //
 // mount() loads what an earlier visit saved and calls back when it is there (a first visit finds an
 // empty folder). save() copies the folder to IndexedDB in the background; saves asked for while one

@@ -68,7 +68,7 @@ TEST_P(DecorationLevels, PlayedThroughLikeAPlayer) {
     const sp_decor::DecorationContent& c = s->content();
     const int categories = c.categoryCount;
     std::vector<std::string> levelKeysWritten;
-    game().store().setObserver([&](const sp::SettingsWrite& w) {
+    const sp::ListenerId heard = game().store().addObserver([&](const sp::SettingsWrite& w) {
         if (w.key.rfind("Level_info_", 0) == 0) levelKeysWritten.push_back(w.key);
     });
 
@@ -248,7 +248,7 @@ TEST_P(DecorationLevels, PlayedThroughLikeAPlayer) {
     after(0.9 + 0.6);
     EXPECT_EQ(game().runningScreen(), level.next);
     EXPECT_TRUE(inputOn());
-    game().store().setObserver({});
+    game().store().removeObserver(heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Contents, DecorationLevels, ::testing::ValuesIn(kLevels),

@@ -30,7 +30,7 @@ TEST_F(MakeupCompletionTest, NineCategoriesUnlockLevelThreeAndDoneLeadsBackToThe
     enterMakeup();
     Makup_up* m = makeup();
     std::vector<std::pair<double, float>> scenes;
-    game().onSceneStart = [&](sp::Scene*, float fade) { scenes.emplace_back(game().time(), fade); };
+    game().sceneStarted().add([&](sp::Scene*, float fade) { scenes.emplace_back(game().time(), fade); });
     // The hidden Done button does not answer.
     const double start = game().time();
     tapOn(m->doneButton.sprite());

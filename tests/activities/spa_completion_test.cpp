@@ -111,13 +111,13 @@ TEST_F(SpaCompletionTest, PluckerAsTheLastToolLetsTheFullSoundPlayOn) {
 TEST_F(SpaCompletionTest, UnlockIsWrittenOncePerVisit) {
     enterSpa();
     int writes = 0;
-    game().store().setObserver([&](const sp::SettingsWrite& w) { writes += w.key == "Level_info_2"; });
+    const sp::ListenerId heard = game().store().addObserver([&](const sp::SettingsWrite& w) { writes += w.key == "Level_info_2"; });
     spa()->toolDone.fill(1);
     spa()->chack_View();
     spa()->chack_View();
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(soundCount("Full_Parical.mp3"), 1);
-    game().store().setObserver({});
+    game().store().removeObserver(heard);
 }
 
 TEST_F(SpaCompletionTest, OneFinishingInEightPlaysNoPraise) {

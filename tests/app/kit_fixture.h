@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         engine.setAudio(&audio);
         engine.setStore(&store);
-        store.setObserver([this](const sp::SettingsWrite& w) { writes.push_back(w); });
+        store.addObserver([this](const sp::SettingsWrite& w) { writes.push_back(w); });
         scene = sp::Scene::create();
         layer = sp::Layer::create();
         scene->addChild(layer);

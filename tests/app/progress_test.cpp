@@ -32,9 +32,10 @@ TEST_F(ProgressTest, RelockOpensLevelOneAndLocksTwoToSixInOneCommit) {
     // The observer hears the writes only once they are all committed: at the first one, the store
     // already holds the last.
     bool lastAlreadyKept = false;
-    store.setObserver([&](const sp::SettingsWrite& w) {
-        if (writes.empty()) lastAlreadyKept = !store.getBool("Level_info_6");
-        writes.push_back(w);
+    bool first = true;
+    store.addObserver([&](const sp::SettingsWrite&) {
+        if (first) lastAlreadyKept = !store.getBool("Level_info_6");
+        first = false;
     });
     sp_app::relockLevels();
     EXPECT_TRUE(lastAlreadyKept);

@@ -28,7 +28,7 @@ struct SimTest : ::testing::Test {
     std::vector<std::string> events;
 
     void watch(AdSimulation& sim) {
-        sim.setObserver([this](const AdEvent& e) {
+        sim.addObserver([this](const AdEvent& e) {
             events.push_back(std::string(adOpName(e.op)) + " " + e.network + " " + e.placement);
         });
     }

@@ -20,7 +20,8 @@ class SimulatedHostAdsTest : public BridgeTest {
 protected:
     SimulatedHostAdsTest() {
         sp_bridge::installHostNatives();
-        engine.setHost(&adHost);
+        simulated.host().defineOn(host);
+        engine.setHost(&host);
         simulated.host().start();
     }
     ~SimulatedHostAdsTest() override { sp::clearHostNatives(); }
@@ -31,12 +32,11 @@ protected:
             frames(1);
         }
     }
-    bool callBool(const char* method) { return adHost.callBool(method, "()Z").value; }
-    void callVoid(const char* method) { adHost.callVoid(method, "()V"); }
+    bool callBool(const char* method) { return host.callBool(method, "()Z").value; }
+    void callVoid(const char* method) { host.callVoid(method, "()V"); }
 
     sp::SimulatedAds simulated{engine, writeRules(dir, "UNITY * none\nSTARTAPP banner none\n"),
                                sp_main::simulatedAdsSetup()};
-    sp::SimulatedAdHostCalls adHost{host, simulated.host()};
 };
 
 TEST_F(SimulatedHostAdsTest, ABannerLoadShowsItWhenItFillsAndReportsItsHeightThroughTheNative) {

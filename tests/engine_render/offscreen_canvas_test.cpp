@@ -51,7 +51,7 @@ protected:
         GlTest::SetUp();
         files = std::make_unique<Files>(dir + "/data");
         engine.setFiles(files.get());
-        files->setWriteObserver([this](const std::string& path, bool ok) { reported.push_back({path, ok}); });
+        files->addWriteObserver([this](const std::string& path, bool ok) { reported.push_back({path, ok}); });
     }
     void TearDown() override {
         engine.setFiles(nullptr);
@@ -187,7 +187,7 @@ TEST_F(OffscreenCanvasTest, FailedSavesAreReportedAsFailuresWithALogLine) {
         Files own(dir + "/case");
         engine.setFiles(&own);
         std::vector<bool> seen;
-        own.setWriteObserver([&](const std::string&, bool ok) { seen.push_back(ok); });
+        own.addWriteObserver([&](const std::string&, bool ok) { seen.push_back(ok); });
         if (k.removeDirectory) {
             ASSERT_EQ(rmdir(own.writablePath().c_str()), 0);
         }

@@ -176,7 +176,7 @@ TEST_F(Widgets, MessageDialogShowsTitleAndTextAndTakesEveryTouchUntilOk) {
 TEST_F(Widgets, DesktopMessageBoxOpensTheDialogOverTheRunningScene) {
     DialogMessageBox box(engine);
     std::vector<std::string> seen;
-    box.setObserver([&](const MessageEvent& m) { seen.push_back(m.title); });
+    box.addObserver([&](const MessageEvent& m) { seen.push_back(m.title); });
     box.showMessage("No Ads To Display", "Please Try After Sometime");
     MessageDialog* shown = nullptr;
     for (Node* n : scene->getChildren())

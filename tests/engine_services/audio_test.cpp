@@ -94,7 +94,7 @@ TEST_F(AudioTest, AMissingFilePlaysNothingAndLogsOnce) {
 
 TEST_F(AudioTest, TheObserverSeesTheSameCallsAsTheRecord) {
     std::vector<std::string> seen;
-    audio.setObserver([&](const AudioEvent& e) { seen.push_back(std::string(audioOpName(e.op)) + " " + e.file); });
+    audio.addObserver([&](const AudioEvent& e) { seen.push_back(std::string(audioOpName(e.op)) + " " + e.file); });
     audio.playMusic("bg_music.mp3");
     audio.playEffect("title.mp3");
     audio.setEffectsVolume(0.6f);

@@ -39,7 +39,7 @@ class CanvasSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.setFiles(&files);
-        files.setWriteObserver([this](const std::string& path, bool ok) { reported.push_back({path, ok}); });
+        files.addWriteObserver([this](const std::string& path, bool ok) { reported.push_back({path, ok}); });
     }
     void frame() { engine.director().step(kFrameSeconds); }
 
@@ -128,7 +128,7 @@ TEST_F(CanvasSaveTest, FailedSavesAreReportedAsFailuresWithALogLine) {
         test::TempDir own;
         Files ownFiles(own.file("data"));
         std::vector<bool> seen;
-        ownFiles.setWriteObserver([&](const std::string&, bool ok) { seen.push_back(ok); });
+        ownFiles.addWriteObserver([&](const std::string&, bool ok) { seen.push_back(ok); });
         engine.setFiles(k.withFiles ? &ownFiles : nullptr);
         if (k.removeDirectory) {
             ASSERT_EQ(rmdir(ownFiles.writablePath().c_str()), 0);

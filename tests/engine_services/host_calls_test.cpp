@@ -69,7 +69,7 @@ TEST(HostCalls, RecordingHostAnswersAsToldAndListsEveryCall) {
     host.setAnswer("isConnected", true);
     host.removeMethod("showStartAppFullAd");
     std::vector<HostCallEvent> observed;
-    host.setObserver([&](const HostCallEvent& e) { observed.push_back(e); });
+    host.addObserver([&](const HostCallEvent& e) { observed.push_back(e); });
 
     EXPECT_TRUE(host.callBool("isConnected", "()Z").value);
     EXPECT_FALSE(host.callBool("showApplovinFullAd", "()Z").value) << "no answer set: false";

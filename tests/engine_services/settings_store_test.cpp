@@ -126,7 +126,7 @@ TEST_F(StoreTest, NanIsStoredAsZeroWithALogLine) {
 TEST_F(StoreTest, ObserverSeesEveryCommittedWriteWithTypeAndValueText) {
     SettingsStore store(path, clock);
     std::vector<std::string> seen;
-    store.setObserver([&](const SettingsWrite& w) {
+    store.addObserver([&](const SettingsWrite& w) {
         seen.push_back(w.key + " " + settingTypeName(w.type) + " " + w.value + (w.removed ? " removed" : ""));
     });
     store.setBool("isMusicOn", false);
@@ -145,7 +145,7 @@ TEST_F(StoreTest, WritesTogetherAreKeptTogetherOrNotAtAll) {
         SettingsStore store(path, clock);
         store.setBool("Level_info_3", true);
         std::vector<std::string> seen;
-        store.setObserver([&](const SettingsWrite& w) { seen.push_back(w.key); });
+        store.addObserver([&](const SettingsWrite& w) { seen.push_back(w.key); });
 
         LogCapture log;
         EXPECT_FALSE(store.together([&] {
@@ -404,7 +404,7 @@ TEST_F(StoreTest, ATableWithoutItsKeyIsRebuiltKeepingTheLastValueOfEachKey) {
 TEST_F(StoreTest, AJointCommitIsHeardOnceCommittedAndReadsItsOwnWrites) {
     SettingsStore store(path, clock);
     std::vector<std::string> heard;
-    store.setObserver([&](const SettingsWrite& w) { heard.push_back(w.key); });
+    store.addObserver([&](const SettingsWrite& w) { heard.push_back(w.key); });
     const bool ok = store.together([&] {
         store.setBool("Level_info_1", true);
         EXPECT_TRUE(store.together([&] { return store.setInt("Prv_Day", 0); }));
@@ -424,7 +424,7 @@ TEST_F(StoreTest, AJointCommitThatCannotBeginLeavesNoneOfItsWrites) {
     SettingsStore store(path, clock);
     store.setBool("Level_info_2", true);
     std::vector<std::string> heard;
-    store.setObserver([&](const SettingsWrite& w) { heard.push_back(w.key); });
+    store.addObserver([&](const SettingsWrite& w) { heard.push_back(w.key); });
     // A second connection holds the write lock past the store's busy wait: the commit cannot begin.
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);

@@ -45,7 +45,7 @@ TEST(UrlOpener, OnlyHttpsAndMailtoAddressesArePassedOn) {
 TEST(UrlOpener, RecordingOpenerCanAnswerNotOpened) {
     RecordingUrlOpener urls;
     std::vector<UrlEvent> observed;
-    urls.setObserver([&](const UrlEvent& e) { observed.push_back(e); });
+    urls.addObserver([&](const UrlEvent& e) { observed.push_back(e); });
     EXPECT_TRUE(urls.openUrl("https://a.example/"));
     urls.setAnswer(false);
     EXPECT_FALSE(urls.openUrl("mailto:b@c.example"));

@@ -40,7 +40,7 @@ void GameTest::boot(sp::CalendarDate date) {
     player_.reset();
     game_ = std::make_unique<sp_main::GameSession>(c);
     player_ = std::make_unique<sp_main::Player>(*game_);
-    game_->onWired = rewire;
+    game_->onWired() = rewire;
     clockAtStart = game_->clock().seconds();
     game_->start();
 }

@@ -89,7 +89,7 @@ TEST_F(StartupTest, AFirstLaunchKilledAfterAnyWriteLeavesAPlayableStore) {
             c.date = day;
             sp_main::GameSession session(c);
             int heard = 0;
-            session.store().setObserver([&heard, n](const sp::SettingsWrite&) {
+            session.store().addObserver([&heard, n](const sp::SettingsWrite&) {
                 if (++heard == n) raise(SIGKILL);
             });
             session.start();

@@ -1,9 +1,9 @@
 // UTF-8 checking and escapes for the trace and for error messages.
-#include "main/text_escape.h"
+#include "engine/core/text_escape.h"
 
 #include <cstdio>
 
-namespace sp_main {
+namespace sp {
 namespace {
 
 // Length of the well-formed UTF-8 sequence at `at` (1 to 4), or 0 when none starts there
@@ -90,4 +90,4 @@ std::string printable(std::string_view text) {
     return out;
 }
 
-}  // namespace sp_main
+}  // namespace sp
