@@ -22,8 +22,10 @@ void put16(std::string& s, uint16_t v) {
 }  // namespace
 
 bool readWav(const std::string& path, Pcm& pcm) {
-    std::ifstream f(path, std::ios::binary);
-    const std::string data((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
+    std::string data(f ? size_t(f.tellg()) : 0, '\0');
+    f.seekg(0);
+    f.read(data.data(), std::streamsize(data.size()));
     if (data.size() < 12 || data.compare(0, 4, "RIFF") != 0 || data.compare(8, 4, "WAVE") != 0) return false;
     size_t pos = 12;
     bool haveFormat = false;

@@ -2,32 +2,22 @@
 // folder, lays studio drop-ins over them, and writes the manifest and the contact sheet.
 //
 //   artgen OUT_DIR [--art DROP_IN_DIR] [--jobs N] [--images-only]
-//   artgen --fold-loop IN.wav OUT.wav FRAMES      (used by the music chain)
+//   artgen --fold-loop IN.wav OUT.wav FRAMES | --level ...   (steps of the sound chains, sound_tools.h)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
 
 #include "resources/generator/art.h"
-#include "resources/generator/audio_loop.h"
+#include "resources/generator/sound_report.h"
+#include "resources/generator/sound_tools.h"
 
 namespace {
 constexpr int kMaxJobs = 8;
-
-int foldLoopMain(int argc, char** argv) {
-    if (argc != 5) return 2;
-    sp::art::Pcm pcm;
-    if (!sp::art::readWav(argv[2], pcm)) {
-        std::fprintf(stderr, "artgen: %s is not a 16-bit WAV\n", argv[2]);
-        return 1;
-    }
-    sp::art::foldLoop(pcm, std::strtoul(argv[4], nullptr, 10));
-    return sp::art::writeWav(argv[3], pcm) ? 0 : 1;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::string(argv[1]) == "--fold-loop") return foldLoopMain(argc, argv);
+    if (const int code = sp::art::runSoundTool(argc, argv); code >= 0) return code;
     if (argc < 2) {
         std::fprintf(stderr, "usage: artgen OUT_DIR [--art DIR] [--jobs N] [--images-only]\n");
         return 2;
@@ -65,6 +55,7 @@ int main(int argc, char** argv) {
 
     for (const std::string& name : images.applyDropIns(artDir)) std::printf("artgen: drop-in %s\n", name.c_str());
     images.writeManifest();
+    if (sounds) soundsOk = sp::art::writeSoundReport(images, "sounds.txt", jobs) && soundsOk;
     sp::art::drawContactSheet(images, "contact-sheet.png");
     sp::art::drawScenePreviews(images);
     std::printf("artgen: %zu files in %s\n", images.entries().size(), argv[1]);

@@ -1,6 +1,7 @@
 // The game's sounds: effects synthesised with sox, jingles and the looping carol rendered from our
-// own MIDI with fluidsynth, spoken praise from espeak-ng; all encoded to MP3 by lame. Every tool
-// runs with fixed options (sox -R, lame without tags) so the bytes are the same on every run.
+// own MIDI with fluidsynth, spoken praise from Festival (praise_voice.h); each levelled to its
+// loudness (sound_levels.h) and encoded to MP3 by lame. Every tool runs with fixed options (sox -R,
+// lame without tags) so the bytes are the same on every run.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -8,7 +9,9 @@
 
 #include "resources/generator/art.h"
 #include "resources/generator/midi.h"
+#include "resources/generator/praise_voice.h"
 #include "resources/generator/processes.h"
+#include "resources/generator/sound_levels.h"
 
 namespace fs = std::filesystem;
 
@@ -17,11 +20,6 @@ namespace sp::art {
 namespace {
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int kRate = 44100;
-constexpr const char* kEffectMp3 = "lame --quiet --noreplaygain -m m -b 96";
-constexpr const char* kMusicMp3 = "lame --quiet --noreplaygain -m j -b 128";
-// A bright, young voice: espeak's f4 variant, quick and high, lifted further by sox.
-constexpr const char* kVoice = "espeak-ng -v en-us+f4 -s 155 -p 85 -a 160";
-constexpr const char* kVoiceLift = "pitch 320 treble +4 gain -n -1 pad 0.03 0.08";
 
 struct Synth {
     const char* file;
@@ -50,54 +48,65 @@ const Jingle kJingles[] = {{"title.mp3", titleJingle},
                            {"success_particle_2.mp3", sparkleRun},
                            {"Full_Parical.mp3", fanfare}};
 
-struct Phrase {
-    const char* file;
-    const char* words;
-};
-const Phrase kPhrases[] = {
-    {"appritation_1.mp3", "Great job!"},         {"appritation_2.mp3", "Wow!"},
-    {"appritation_3.mp3", "Awesome!"},           {"appritation_4.mp3", "So pretty!"},
-    {"appritation_5.mp3", "Well done!"},         {"appritation_6.mp3", "Super!"},
-    {"appritation_7.mp3", "Fantastic!"},         {"appritation_8.mp3", "Beautiful!"},
-    {"appritation_9.mp3", "Yay! You did it!"},   {"appritation_10.mp3", "Perfect!"},
-    {"i look so doffrents.mp3", "I look so different!"},
-    {"its amazing.mp3", "It's amazing!"},
-    {"its beautiful.mp3", "It's beautiful!"},
-    {"its much better now.mp3", "It's much better now!"},
-    {"wow.mp3", "Wow!"},
-};
-
 std::string selfPath() { return fs::read_symlink("/proc/self/exe").string(); }
+
+// The chain's last step: from a WAV to the levelled MP3 of `file`.
+std::string encodeStep(const std::string& wav, const std::string& mp3, const std::string& file) {
+    const SoundLevel level = soundLevel(file);
+    return shellQuote(selfPath()) + " --encode " + wav + " " + mp3 + " " + std::to_string(level.lufs) +
+           (level.looped ? " --loop" : "");
+}
+
+// Runs the commands and records the sound each one made; logs each failure with its log file.
+bool runAndRecord(Catalog& out, const std::vector<Command>& cmds, const std::vector<std::string>& files, int jobs) {
+    const std::vector<int> codes = runAll(cmds, jobs);
+    bool ok = true;
+    for (size_t i = 0; i < codes.size(); ++i) {
+        if (codes[i] == 0 && (files[i].empty() || fs::exists(out.path(files[i])))) {
+            if (!files[i].empty()) out.record(files[i], "mp3");
+            continue;
+        }
+        ok = false;
+        std::fprintf(stderr, "artgen: %s failed (status %d), see:\n",
+                     files[i].empty() ? "the praise voice" : ("sound " + files[i]).c_str(), codes[i]);
+        std::FILE* log = std::fopen(cmds[i].log.c_str(), "r");
+        for (int c; log && (c = std::fgetc(log)) != EOF;) std::fputc(c, stderr);
+        if (log) std::fclose(log);
+    }
+    return ok;
+}
 }  // namespace
 
 bool makeSounds(Catalog& out, int parallelJobs) {
     const fs::path work = fs::path(out.dir()) / ".sound-work";
     fs::remove_all(work);
     fs::create_directories(work);
-    std::vector<Command> cmds;
-    std::vector<std::string> files;
+    // Two rounds: the praise lines are lifted and levelled once the voice has spoken them all.
+    std::vector<Command> cmds, lifts;
+    std::vector<std::string> files, liftFiles;
     int id = 0;
-    const auto add = [&](const std::string& file, const std::string& line) {
-        cmds.push_back({line, (work / (std::to_string(id) + ".log")).string()});
-        files.push_back(file);
+    const auto add = [&](const std::string& file, const std::string& line, bool second = false) {
+        (second ? lifts : cmds).push_back({line, (work / (std::to_string(id) + ".log")).string()});
+        (second ? liftFiles : files).push_back(file);
         ++id;
     };
     const auto tmp = [&](const std::string& suffix) { return shellQuote((work / (std::to_string(id) + suffix)).string()); };
     const auto dest = [&](const std::string& file) { return shellQuote(out.path(file)); };
+    const auto encoded = [&](const std::string& file) { return encodeStep(tmp(".wav"), dest(file), file); };
     const std::string rate = std::to_string(kRate);
 
-    // The carol first: its chain (render, fold, encode) is the longest.
+    // The carol first: its chain (render, fold, level, encode) is the longest.
     {
         const Score carol = jingleBells();
         const std::string mid = (work / "carol.mid").string();
         writeMidi(carol, mid);
         const long loopFrames = long(carol.loopBeats() * 60 / carol.bpm() * kRate);
-        add("bg_music.mp3", "fluidsynth -ni -q -g 0.5 -r " + rate + " -F " + tmp(".wav") + " " + kSoundFont + " " +
-                                shellQuote(mid) + " && " + shellQuote(selfPath()) + " --fold-loop " + tmp(".wav") + " " +
-                                tmp("_loop.wav") + " " + std::to_string(loopFrames) + " && sox -R " + tmp("_loop.wav") +
-                                " " + tmp("_level.wav") + " gain -n -1 && " + kMusicMp3 + " " + tmp("_level.wav") + " " +
-                                dest("bg_music.mp3"));
+        add("bg_music.mp3", "fluidsynth -ni -q -g 0.5 -r " + rate + " -F " + tmp("_raw.wav") + " " + kSoundFont + " " +
+                                shellQuote(mid) + " && " + shellQuote(selfPath()) + " --fold-loop " + tmp("_raw.wav") +
+                                " " + tmp(".wav") + " " + std::to_string(loopFrames) + " && " + encoded("bg_music.mp3"));
     }
+    const PraiseVoice voice = praiseVoice(work.string());
+    add("", voice.speakAll);
     for (const Jingle& j : kJingles) {
         const std::string mid = (work / (std::to_string(id) + ".mid")).string();
         const Score score = j.score();
@@ -105,32 +114,21 @@ bool makeSounds(Catalog& out, int parallelJobs) {
         const std::string length = std::to_string(score.seconds());
         add(j.file, "fluidsynth -ni -q -g 0.5 -r " + rate + " -F " + tmp("_raw.wav") + " " + kSoundFont + " " +
                         shellQuote(mid) + " && sox -R " + tmp("_raw.wav") + " " + tmp(".wav") + " remix - trim 0 " +
-                        length + " fade q 0.002 " + length + " 0.3 gain -n -2 && " + kEffectMp3 + " " + tmp(".wav") +
-                        " " + dest(j.file));
-    }
-    for (const Phrase& p : kPhrases) {
-        add(p.file, std::string(kVoice) + " -w " + tmp("_raw.wav") + " " + shellQuote(p.words) + " && sox -R " +
-                        tmp("_raw.wav") + " -r " + rate + " -c 1 " + tmp(".wav") + " " + kVoiceLift + " && " +
-                        kEffectMp3 + " " + tmp(".wav") + " " + dest(p.file));
+                        length + " fade q 0.002 " + length + " 0.3 gain -n -2 && " + encoded(j.file));
     }
     for (const Synth& s : kSynths) {
-        add(s.file, "sox -R -n -r " + rate + " -c 1 " + tmp(".wav") + " " + s.soxArgs + " && " + kEffectMp3 + " " +
-                        tmp(".wav") + " " + dest(s.file));
+        add(s.file, "sox -R -n -r " + rate + " -c 1 -b 16 " + tmp(".wav") + " " + s.soxArgs + " && " + encoded(s.file));
+    }
+    for (int i = 0; i < kPhraseCount; ++i) {
+        const std::string file = kPhrases[i].file;
+        add(file,
+            "sox -R " + shellQuote(voice.rawWav(i)) + " -r " + rate + " -c 1 " + tmp(".wav") + " " + voice.lift +
+                " && " + encoded(file),
+            true);
     }
 
-    const std::vector<int> codes = runAll(cmds, parallelJobs);
-    bool ok = true;
-    for (size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i] == 0 && fs::exists(out.path(files[i]))) {
-            out.record(files[i], "mp3");
-            continue;
-        }
-        ok = false;
-        std::fprintf(stderr, "artgen: sound %s failed (status %d), see:\n", files[i].c_str(), codes[i]);
-        std::FILE* log = std::fopen(cmds[i].log.c_str(), "r");
-        for (int c; log && (c = std::fgetc(log)) != EOF;) std::fputc(c, stderr);
-        if (log) std::fclose(log);
-    }
+    bool ok = runAndRecord(out, cmds, files, parallelJobs);
+    ok = runAndRecord(out, lifts, liftFiles, parallelJobs) && ok;
     if (ok) fs::remove_all(work);
     return ok;
 }

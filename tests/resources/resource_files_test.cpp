@@ -1,7 +1,5 @@
-// Every generated file exists and decodes: PNGs at their manifest size with an alpha channel,
-// MP3s through SDL2_mixer, plists as XML property-list dictionaries; the music loops cleanly.
-#include <SDL.h>
-#include <SDL_mixer.h>
+// Every generated file exists and decodes: PNGs at their manifest size with an alpha channel, plists
+// as XML property-list dictionaries (the sounds are tested in sounds_test.cpp).
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -132,75 +130,6 @@ TEST(ResourceFiles, ButtonsAreBigEnoughForSmallFingers) {
         ASSERT_NE(e, nullptr) << name;
         EXPECT_GE(std::min(e->width, e->height), 90) << name;
     }
-}
-
-// --- sounds ------------------------------------------------------------------------------------------
-
-class Sounds : public ::testing::Test {
-protected:
-    static constexpr int kRate = 44100;
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-        ASSERT_NE(Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3, 0) << Mix_GetError();
-        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-    }
-    void TearDown() override {
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_Quit();
-    }
-};
-
-TEST_F(Sounds, EveryMp3LoadsAsEffectAndMusic) {
-    int count = 0;
-    for (const ManifestEntry& e : readManifest()) {
-        if (e.kind != "mp3") continue;
-        ++count;
-        Mix_Chunk* chunk = Mix_LoadWAV(resourcePath(e.name).c_str());
-        ASSERT_NE(chunk, nullptr) << e.name << ": " << Mix_GetError();
-        const double seconds = chunk->alen / 4.0 / kRate;
-        EXPECT_GT(seconds, 0.04) << e.name;
-        EXPECT_LT(seconds, e.name == "bg_music.mp3" ? 120 : 6) << e.name;
-        Mix_FreeChunk(chunk);
-        Mix_Music* music = Mix_LoadMUS(resourcePath(e.name).c_str());
-        EXPECT_NE(music, nullptr) << e.name << ": " << Mix_GetError();
-        if (music) Mix_FreeMusic(music);
-    }
-    EXPECT_GE(count, 27);
-}
-
-TEST_F(Sounds, MusicLoopsWithoutGapOrClick) {
-    Mix_Chunk* chunk = Mix_LoadWAV(resourcePath("bg_music.mp3").c_str());
-    ASSERT_NE(chunk, nullptr) << Mix_GetError();
-    const auto* s = reinterpret_cast<const int16_t*>(chunk->abuf);
-    const size_t frames = chunk->alen / 4;
-    ASSERT_GT(frames, size_t(kRate) * 10);
-    // The carol is a whole number of bars at 120 bpm: no encoder padding may be left over.
-    const double bars = frames / (2.0 * kRate);
-    EXPECT_NEAR(bars, std::round(bars), 0.002) << frames << " frames";
-    const auto rms = [&](size_t from, size_t count) {
-        double sum = 0;
-        for (size_t i = from; i < from + count; ++i)
-            for (int c = 0; c < 2; ++c) sum += double(s[2 * i + c]) * s[2 * i + c];
-        return std::sqrt(sum / (2.0 * count));
-    };
-    const size_t edge = kRate / 50;  // 20 ms
-    const double head = rms(0, edge), tail = rms(frames - edge, edge);
-    EXPECT_GT(head, 300) << "silent start: a gap at the seam";
-    EXPECT_GT(tail, 300) << "silent end: a gap at the seam";
-    EXPECT_LT(std::max(head, tail) / std::min(head, tail), 4.0);
-    // The step across the seam is no bigger than the steps around it.
-    double step = 0;
-    for (size_t i = frames - 200; i + 1 < frames; ++i)
-        for (int c = 0; c < 2; ++c) step = std::max(step, std::fabs(double(s[2 * (i + 1) + c]) - s[2 * i + c]));
-    for (size_t i = 0; i < 200; ++i)
-        for (int c = 0; c < 2; ++c) step = std::max(step, std::fabs(double(s[2 * (i + 1) + c]) - s[2 * i + c]));
-    for (int c = 0; c < 2; ++c) {
-        const double seam = std::fabs(double(s[c]) - s[2 * (frames - 1) + c]);
-        EXPECT_LE(seam, 1.5 * step + 64) << "click at the seam, channel " << c;
-    }
-    Mix_FreeChunk(chunk);
 }
 
 // --- property lists ------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 # Tests of the generated resources: every file decodes, the layers line up with the geometry model,
-# and two generator runs give the same bytes.
+# the sounds meet their loudness, and two generator runs give the same bytes.
 if(TARGET sp_resources)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(SP_TEST_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer sdl2)
@@ -14,10 +14,14 @@ if(TARGET sp_resources)
   endfunction()
   set(manifest ${CMAKE_CURRENT_LIST_DIR}/manifest_reader.cpp)
   sp_add_resource_test(resources_files_test resource_files_test.cpp ${manifest})
-  target_link_libraries(resources_files_test PRIVATE PkgConfig::SP_TEST_MIXER PkgConfig::SP_TEST_PUGIXML)
+  target_link_libraries(resources_files_test PRIVATE PkgConfig::SP_TEST_PUGIXML)
+  sp_add_resource_test(resources_sounds_test sounds_test.cpp ${manifest})
+  target_link_libraries(resources_sounds_test PRIVATE PkgConfig::SP_TEST_MIXER)
   sp_add_resource_test(resources_geometry_test geometry_test.cpp ${manifest})
   sp_add_resource_test(resources_decoration_art_test decoration_art_test.cpp ${manifest})
   sp_add_resource_test(resources_makeup_test makeup_art_test.cpp ${manifest})
+  sp_add_test(resources_loudness_test ${CMAKE_CURRENT_LIST_DIR}/loudness_test.cpp)
+  target_link_libraries(resources_loudness_test PRIVATE sp_art)
 
   # The scenes' draw calls, drawn by the GL renderer. Mesa's driver leaves dynamic thread-local
   # storage behind that the leak checker's tracer cannot walk (it stops on it), so these run without
