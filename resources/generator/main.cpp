@@ -55,9 +55,13 @@ int main(int argc, char** argv) {
 
     for (const std::string& name : images.applyDropIns(artDir)) std::printf("artgen: drop-in %s\n", name.c_str());
     images.writeManifest();
-    if (sounds) soundsOk = sp::art::writeSoundReport(images, "sounds.txt", jobs) && soundsOk;
+    // The sound report decodes the shipped MP3s in child processes while this thread draws.
+    bool reportOk = true;
+    std::thread report;
+    if (sounds) report = std::thread([&] { reportOk = sp::art::writeSoundReport(images, "sounds.txt", jobs); });
     sp::art::drawContactSheet(images, "contact-sheet.png");
     sp::art::drawScenePreviews(images);
+    if (report.joinable()) report.join();
     std::printf("artgen: %zu files in %s\n", images.entries().size(), argv[1]);
-    return soundsOk ? 0 : 1;
+    return soundsOk && reportOk ? 0 : 1;
 }
