@@ -23,7 +23,7 @@ constexpr int kRate = 44100;
 
 struct Synth {
     const char* file;
-    const char* soxArgs;  // after "sox -R -n -r 44100 -c 1 out.wav"
+    const char* soxArgs;  // after "sox -R -n -r 44100 -c 1 -b 16 out.wav"
 };
 // Short effects. The looped ones are steady, and their hum and tremolo complete whole cycles in
 // 2.4 s, so the seam cannot be heard.

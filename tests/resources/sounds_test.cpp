@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -178,6 +179,21 @@ TEST_F(Sounds, MusicLoopsWithoutGapOrClick) {
     const double before = second(frames - kRate), across = second(frames - kRate / 2), after = second(0);
     EXPECT_NEAR(across, before, 3.0);
     EXPECT_NEAR(across, after, 3.0);
+}
+
+TEST(PraiseVoice, FestivalSpeaksAndEspeakOnlyWhereItIsMissing) {
+    const std::string work = ::testing::TempDir() + "praise_voice_test";
+    std::filesystem::create_directories(work);
+    EXPECT_TRUE(sp::art::praiseVoice(work).festival) << "Festival and festvox-us-slt-hts are in tools/packages.txt";
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", work.c_str(), 1);  // a folder without festival in it
+    ::testing::internal::CaptureStderr();
+    const sp::art::PraiseVoice fallback = sp::art::praiseVoice(work);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(fallback.festival);
+    EXPECT_EQ(fallback.speakAll.rfind("espeak-ng ", 0), 0u) << fallback.speakAll;
+    EXPECT_NE(log.find("espeak-ng instead"), std::string::npos) << log;
 }
 
 TEST(SoundReport, GivesEverySoundsLoudness) {
