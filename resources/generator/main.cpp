@@ -1,8 +1,9 @@
 // artgen: writes every image, sound, particle file and "LevelInfo.plist" of the game into one
-// folder, lays studio drop-ins over them, and writes the manifest and the contact sheet.
+// folder, lays studio drop-ins over them, and writes the manifest, the contact sheet and the
+// sound report.
 //
 //   artgen OUT_DIR [--art DROP_IN_DIR] [--jobs N] [--images-only]
-//   artgen --fold-loop IN.wav OUT.wav FRAMES | --level ...   (steps of the sound chains, sound_tools.h)
+//   artgen --fold-loop ... | --encode ...          (steps of the sound chains, sound_tools.h)
 #include <cstdio>
 #include <cstdlib>
 #include <string>

@@ -1,4 +1,4 @@
-// The --fold-loop and --level steps of the sound chains.
+// The --fold-loop and --encode steps of the sound chains.
 #include "resources/generator/sound_tools.h"
 
 #include <cmath>
@@ -84,9 +84,12 @@ int encodeTool(int argc, char** argv) {
 int runSoundTool(int argc, char** argv) {
     if (argc < 2) return -1;
     const std::string tool = argv[1];
-    if (tool == "--fold-loop") return foldLoopTool(argc, argv);
-    if (tool == "--encode") return encodeTool(argc, argv);
-    return -1;
+    int code = -1;
+    if (tool == "--fold-loop") code = foldLoopTool(argc, argv);
+    if (tool == "--encode") code = encodeTool(argc, argv);
+    if (code == 2)
+        std::fprintf(stderr, "usage: artgen --fold-loop IN.wav OUT.wav FRAMES | --encode IN.wav OUT.mp3 LUFS [--loop]\n");
+    return code;
 }
 
 }  // namespace sp::art
