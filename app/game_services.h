@@ -16,6 +16,7 @@
 #include "app/screen_factories.h"
 #include "engine/ads/ad_plugins.h"
 #include "engine/core/engine.h"
+#include "sugarplum_build_settings.h"
 
 namespace sp_app {
 
@@ -31,12 +32,19 @@ struct AdLayerCalls {
     std::function<void()> initTamsel, loadTamsel, showFullAd;
 };
 
+// Puts the parental gate for `purpose` over the running scene; `passed` runs on the right answer.
+using ParentalGateFactory = std::function<void(const char* purpose, std::function<void()> passed)>;
+
 struct GameServices final : sp::GameContext {
     ScreenFactories screens;                 // every way from one screen to another
     ViewHooks view;                          // the platform's drawing view
     std::function<sp::Node*()> reviewPopup;  // the rate popup layer the bridge shows
     sp::AdPlugins adPlugins;                 // AdMob, Unity Ads and the push service
     AdLayerCalls adLayer;
+    // A store's family rules: the gate before every way out, and ad requests directed to children.
+    bool parentalGate = sp::build::kParentalGate;
+    ParentalGateFactory showParentalGate;
+    bool childDirectedAds = sp::build::kChildDirected;
 };
 
 GameServices& services();

@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "app/game_services.h"
 #include "app/globals.h"
+#include "app/parental_gate.h"
 #include "app/settings_keys.h"
 #include "bridge/ad_network.h"
 #include "bridge/mailto.h"
@@ -85,12 +86,16 @@ void CommanBridge::showReviewPopUp() {
     if (!store || store->getInt(sp_app::key::kIsReviewCancle) != kReviewOpen || !isInternetConnected()) return;
     sp::Scene* scene = engine.director().getRunningScene();
     if (!scene || scene->getChildByName(kRatePopupName)) return;
-    const auto& makePopup = sp_app::services().reviewPopup;
-    if (!makePopup) {
+    if (!sp_app::services().reviewPopup) {
         sp::logOnce("bridge-no-popup", "Bridge: no rate popup wired in; the review turn shows nothing");
         return;
     }
-    if (sp::Node* popup = makePopup()) scene->addChild(popup, kRatePopupZ, kRatePopupName);
+    // The popup asks for stars: with the parental gate on, a grown-up answers first, never the child.
+    sp_app::throughParentalGate(sp_app::kGateForRate, [] {
+        sp::Scene* running = sp::Engine::current().director().getRunningScene();
+        if (!running || running->getChildByName(kRatePopupName)) return;
+        if (sp::Node* popup = sp_app::services().reviewPopup()) running->addChild(popup, kRatePopupZ, kRatePopupName);
+    });
 }
 
 void CommanBridge::closeReviewPopUp() {

@@ -1,5 +1,6 @@
 # Texts fixed at build time: the host class, the store and developer pages, the support address, the app
-# title and the AppLovin SDK key. Override any of them on the cmake command line (-DSUGARPLUM_...=...).
+# title and the AppLovin SDK key; and two switches for a store's family rules. Override any of them on
+# the cmake command line (-DSUGARPLUM_...=..., -DSP_PARENTAL_GATE=ON).
 # They end up in one generated header, sugarplum_build_settings.h, on sp_engine's public include path.
 
 set(SUGARPLUM_HOST_CLASS "org/sugarplum/game/AppActivity" CACHE STRING
@@ -23,6 +24,18 @@ string(LENGTH "${SUGARPLUM_APPLOVIN_SDK_KEY}" sp_key_len)
 if(NOT sp_key_len EQUAL 86)
   message(WARNING "SUGARPLUM_APPLOVIN_SDK_KEY has ${sp_key_len} characters, AppLovin keys have 86")
 endif()
+
+# For a store's family rules: a parental gate before every way out of the game (off by default, the
+# game then behaves as it always has), and ad requests marked as directed to children (on by default).
+option(SP_PARENTAL_GATE "A multiplication question before every way out of the game" OFF)
+option(SP_CHILD_DIRECTED "Ask every ad network for child-directed treatment and its lowest content rating" ON)
+foreach(name PARENTAL_GATE CHILD_DIRECTED)
+  if(SP_${name})
+    set(SP_BUILD_${name} true)
+  else()
+    set(SP_BUILD_${name} false)
+  endif()
+endforeach()
 
 # Values become C string literals: escape backslashes and quotes.
 foreach(name HOST_CLASS PACKAGE_ID STORE_URL DEVELOPER_URL SUPPORT_EMAIL APP_TITLE APPLOVIN_SDK_KEY)

@@ -22,13 +22,14 @@
 #include "screens/level_map.h"
 #include "screens/level_placeholder.h"
 #include "screens/main_scrren.h"
+#include "screens/parental_gate.h"
 #include "screens/rate_popup.h"
 #include "screens/splash_screen.h"
 
 namespace sp_main {
 namespace {
 
-std::unique_ptr<sp_app::GameServices> gameServices(const sp::AdPlugins& adPlugins) {
+std::unique_ptr<sp_app::GameServices> gameServices(const sp::AdPlugins& adPlugins, bool parentalGate) {
     auto services = std::make_unique<sp_app::GameServices>();
     sp_app::ScreenFactories& f = services->screens;
     f.splash = &SplashScreen::createScene;
@@ -44,6 +45,8 @@ std::unique_ptr<sp_app::GameServices> gameServices(const sp::AdPlugins& adPlugin
 
     // The bridge shows the screens' rate popup.
     services->reviewPopup = []() -> sp::Node* { return RatePopup::create(); };
+    services->showParentalGate = &ParentalGate::show;
+    if (parentalGate) services->parentalGate = true;
     services->adPlugins = adPlugins;
     services->view = {[] { return true; }, nullptr};  // every host makes its view before the start-up
     return services;
@@ -53,7 +56,7 @@ std::unique_ptr<sp_app::GameServices> gameServices(const sp::AdPlugins& adPlugin
 
 WiredGame::WiredGame(const GameConfig& config, std::unique_ptr<sp::Clock> clock,
                      std::unique_ptr<sp::Platform> platform)
-    : clock_(std::move(clock)), platform_(std::move(platform)) {
+    : clock_(std::move(clock)), platform_(std::move(platform)), parentalGate_(config.parentalGate) {
     earlyLog_ = sp::addLogSink([this](const std::string& line) { linesBeforeStart_.push_back(line); });
     engine_ = std::make_unique<sp::Engine>();
     // Everything below reads the host's clock: the ad networks' load times and the test ad's
@@ -116,7 +119,7 @@ void WiredGame::start() {
     sp_app::resetSharedGlobals();
     // A new game starts a new ad layer.
     AdNetwork::destroyInstance();
-    engine_->setGameContext(gameServices(ads_->plugins()));
+    engine_->setGameContext(gameServices(ads_->plugins(), parentalGate_));
     // The host's natives reach the bridge; scenes shrink for a banner about their top edge.
     sp_bridge::installHostNatives();
     sp_bridge::pivotScenesAtTop(engine_->director());
@@ -206,6 +209,8 @@ sp::SimulatedAdsSetup simulatedAdsSetup() {
         {"startAppBannerUnLoad", kStartApp, HostAdOp::BannerUnload},
         {"showStartAppFullAd", kStartApp, HostAdOp::FullAd},
         {"showStartAppRewardAd", kStartApp, HostAdOp::RewardAd},
+        {AdNetwork::kAppLovinChildDirected, kAppLovin, HostAdOp::ChildDirected},
+        {AdNetwork::kStartAppChildDirected, kStartApp, HostAdOp::ChildDirected},
     };
     setup.natives = {"resetviewscale", "resetviewscale1", "failedToLoadBanner", "rewardAdSuccessCallback"};
     return setup;

@@ -54,6 +54,8 @@ struct GameConfig {
     bool skipUnreadFrames = false;
     // The simulated ad networks: "fill", "none" or a rules file (docs/ads.md).
     std::string ads = "none";
+    // The parental gate before every way out, whatever the build's SP_PARENTAL_GATE says.
+    bool parentalGate = false;
 };
 
 // The host's own services, made once the game's engine and files exist; the game owns them.
@@ -130,6 +132,7 @@ private:
     std::unique_ptr<HeadlessTextures> textures_;
     DrawCallCounter drawCalls_;
     std::unique_ptr<sp::Platform> platform_;
+    bool parentalGate_ = false;
     std::vector<std::string> linesBeforeStart_;
     sp::ListenerId earlyLog_ = 0;
     double startedAt_ = 0;

@@ -24,6 +24,7 @@ SessionConfig sessionConfig(const Options& o, const std::string& dataDir) {
     c.ads = o.ads;
     c.offscreenGl = !o.noDraw;
     c.skipUnreadFrames = o.skipUnreadFrames;
+    c.parentalGate = o.parentalGate;
     return c;
 }
 

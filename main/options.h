@@ -29,6 +29,7 @@ struct Options {
     std::string ads = "fill";  // fill, none or a file
     std::string window;        // desktop window size "WxH"
     bool verbose = false;      // debug lines of the log on stderr too
+    bool parentalGate = false; // the grown-ups' question before every way out (also the build's SP_PARENTAL_GATE)
 };
 
 std::string parseOptions(int argc, const char* const* argv, Options* out);

@@ -35,6 +35,15 @@ std::string storeValue(const sp::SettingsWrite& w) {
     return "null";
 }
 
+std::string journalValue(const sp::JournalValue& v) {
+    if (const auto* text = std::get_if<std::string>(&v.value)) return TraceWriter::str(*text);
+    if (const auto* number = std::get_if<int64_t>(&v.value)) return std::to_string(*number);
+    if (const auto* flag = std::get_if<bool>(&v.value)) return TraceWriter::boolean(*flag);
+    std::string list = "[";
+    for (int64_t n : std::get<std::vector<int64_t>>(v.value)) list += (list.size() > 1 ? "," : "") + std::to_string(n);
+    return list + "]";
+}
+
 std::string relativeTo(const std::string& path, const std::string& dir) {
     return path.compare(0, dir.size(), dir) == 0 ? path.substr(dir.size()) : path;
 }
@@ -121,6 +130,11 @@ void TraceWriter::listen() {
     files_ = game.files().addWriteObserver([this](const std::string& path, bool ok) {
         event("file", {{"path", str(relativeTo(path, game_.files().writablePath()))}, {"ok", boolean(ok)}});
     });
+    journal_ = game.engine().journal().addObserver([this](const sp::JournalEntry& e) {
+        Fields f;
+        for (const auto& [name, value] : e.fields) f.push_back({name, journalValue(value)});
+        event(e.kind.c_str(), f);
+    });
     log_ = sp::addLogSink([this](const std::string& line) { event("log", {{"text", str(line)}}); });
 }
 
@@ -136,6 +150,7 @@ TraceWriter::~TraceWriter() {
     game_.urls().removeObserver(urls_);
     game_.messages().removeObserver(messages_);
     game_.ads().simulation().removeObserver(ads_);
+    game_.engine().journal().removeObserver(journal_);
 }
 
 void TraceWriter::event(const char* kind, const Fields& fields) {

@@ -58,7 +58,7 @@ private:
     WiredGame& game_;
     std::map<const sp::Scene*, SceneStats> live_;
     sp::ListenerId sceneStarted_ = 0, sceneStopped_ = 0, frameEnded_ = 0, audio_ = 0, store_ = 0, host_ = 0,
-                   urls_ = 0, ads_ = 0, messages_ = 0, files_ = 0, log_ = 0;
+                   urls_ = 0, ads_ = 0, messages_ = 0, files_ = 0, log_ = 0, journal_ = 0;
 };
 
 }  // namespace sp_main

@@ -19,6 +19,7 @@ GameConfig windowConfig(const Options& o, const std::string& writableDir, const 
     c.resourcesDir = o.resources;
     c.seed = static_cast<uint64_t>(clock.milliseconds());
     c.ads = o.ads;
+    c.parentalGate = o.parentalGate;
     return c;
 }
 

@@ -2,6 +2,7 @@
 #include "screens/last_view.h"
 
 #include "app/globals.h"
+#include "app/parental_gate.h"
 #include "app/progress.h"
 #include "app/scene_conventions.h"
 #include "app/screen_factories.h"
@@ -96,14 +97,18 @@ void Last_View::onTouchesBegan(const std::vector<sp::Touch*>& touches, sp::Event
         sp_app::relockLevels();
         scheduleOnce([this](float) { next_View(); }, kHomeLeaveAfter, "first_effect");
     } else if (moreButton->getNumberOfRunningActions() == 0 && sp_app::hits(moreButton, p)) {
-        setToucheOff(kMoreLock);
-        sp_app::playSound(sp_app::kTapSound);
-        sp_app::pressEffect(moreButton, moreButton->getScaleX());
-        if (sp::UrlOpener* urls = sp::Engine::current().urls()) {
-            urls->openUrl(sp::build::kDeveloperUrl);
-        } else {
-            sp::log("Last_View: no URL service; the developer page is not opened");
-        }
+        sp_app::throughParentalGate(sp_app::kGateForMore, [this] { pressMore(); });
+    }
+}
+
+void Last_View::pressMore() {
+    setToucheOff(kMoreLock);
+    sp_app::playSound(sp_app::kTapSound);
+    sp_app::pressEffect(moreButton, moreButton->getScaleX());
+    if (sp::UrlOpener* urls = sp::Engine::current().urls()) {
+        urls->openUrl(sp::build::kDeveloperUrl);
+    } else {
+        sp::log("Last_View: no URL service; the developer page is not opened");
     }
 }
 

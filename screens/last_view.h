@@ -24,6 +24,8 @@ public:
     void setToucheOff(float seconds);
     void setTouche(float dt);
     void next_View();
+    // More's tap: the developer page at once (behind the parental gate when that is on).
+    void pressMore();
 
     sp::EventListenerTouchAllAtOnce* touchListener = nullptr;
     sp::Sprite* background = nullptr;

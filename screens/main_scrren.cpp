@@ -3,6 +3,7 @@
 
 #include "app/game_app.h"
 #include "app/globals.h"
+#include "app/parental_gate.h"
 #include "app/scene_conventions.h"
 #include "app/screen_factories.h"
 #include "bridge/comman_bridge.h"
@@ -139,20 +140,25 @@ void Main_Scrren::onTouchesBegan(const std::vector<sp::Touch*>& touches, sp::Eve
         sp_app::pressEffect(playButton, sp_app::baseScale());
         scheduleOnce([this](float) { Go_Effect(); }, kGoAfterPlay, "Go_Effect");
     } else if (sp_app::hits(moreButton, p)) {
-        mode = kToStorePage;
-        busy = true;
-        scheduleOnce([this](float) { touch_true(); }, kMoreBusy, "touch_true");
-        scheduleOnce([this](float) { Go_Effect(); }, kGoAfterMore, "Go_Effect");
-        sp_app::playSound(sp_app::kTapSound);
-        // Go_Effect re-schedules this pending one-shot, so the page opens once, 1.2 s after the tap.
-        scheduleOnce([this](float) { openLink(); }, kLinkAfterMore, "openLink");
-        sp_app::pressEffect(moreButton, sp_app::baseScale());
+        // With the parental gate on, the tap asks the grown-ups' question first (no gate: at once).
+        sp_app::throughParentalGate(sp_app::kGateForMore, [this] { pressMore(); });
     } else if (sp_app::hits(title, p)) {
         busy = true;
         scheduleOnce([this](float) { touch_true(); }, kTitleBusy, "touch_true");
         sp_app::playSound(kTitleSound);
         sp_app::pressEffect(title, sp_app::baseScale());
     }
+}
+
+void Main_Scrren::pressMore() {
+    mode = kToStorePage;
+    busy = true;
+    scheduleOnce([this](float) { touch_true(); }, kMoreBusy, "touch_true");
+    scheduleOnce([this](float) { Go_Effect(); }, kGoAfterMore, "Go_Effect");
+    sp_app::playSound(sp_app::kTapSound);
+    // Go_Effect re-schedules this pending one-shot, so the page opens once, 1.2 s after the tap.
+    scheduleOnce([this](float) { openLink(); }, kLinkAfterMore, "openLink");
+    sp_app::pressEffect(moreButton, sp_app::baseScale());
 }
 
 void Main_Scrren::onTouchesMoved(const std::vector<sp::Touch*>&, sp::Event*) {}

@@ -24,6 +24,8 @@ public:
     void enableKeypad();
     void Go_Effect();
     void openLink();
+    // More's tap: the store page 1.2 s later (behind the parental gate when that is on).
+    void pressMore();
 
     enum Mode { kNone = 0, kToLevelMap = 1, kToStorePage = 2 };
 

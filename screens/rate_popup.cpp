@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/globals.h"
+#include "app/parental_gate.h"
 #include "app/scene_conventions.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/actions.h"
@@ -113,14 +114,20 @@ void RatePopup::onTouchesBegan(const std::vector<sp::Touch*>& touches, sp::Event
     if (touches.empty()) return;
     const sp::Vec2 p = backPanel->convertToNodeSpace(touches.front()->getLocation());
     CommanBridge* bridge = CommanBridge::getInstance();
+    // Both leave the game: with the parental gate on, only after the grown-ups' answer.
+    sp::RefPtr<RatePopup> self(this);
     if (pressable(contactButton, p)) {
-        sp_app::playSound(sp_app::kTapSound);
-        jellyEffect(contactButton);
-        bridge->contactUs();
+        sp_app::throughParentalGate(sp_app::kGateForMail, [self, bridge] {
+            sp_app::playSound(sp_app::kTapSound);
+            self->jellyEffect(self->contactButton);
+            bridge->contactUs();
+        });
     } else if (pressable(rateButton, p)) {
-        sp_app::playSound(sp_app::kTapSound);
-        jellyEffect(rateButton);
-        bridge->giveRate();
+        sp_app::throughParentalGate(sp_app::kGateForRate, [self, bridge] {
+            sp_app::playSound(sp_app::kTapSound);
+            self->jellyEffect(self->rateButton);
+            bridge->giveRate();
+        });
     } else if (pressable(closeButton, p)) {
         sp_app::playSound(sp_app::kTapSound);
         jellyEffect(closeButton);

@@ -1,8 +1,10 @@
 // Settings panel: layout, then the button and key handlers, then the callbacks.
 #include "screens/setting_panel.h"
 
+#include "app/file_names.h"
 #include "app/game_app.h"
 #include "app/globals.h"
+#include "app/parental_gate.h"
 #include "app/scene_conventions.h"
 #include "app/screen_factories.h"
 #include "app/settings_keys.h"
@@ -33,11 +35,7 @@ constexpr float kSlideSecondsPerStep = 0.1f;
 constexpr float kSlideWidths = 1.2f;
 constexpr float kJellyStep = 0.1f;
 
-std::string buttonImage(int i) {
-    char name[32];
-    std::snprintf(name, sizeof name, kButtonImageFormat, i);
-    return name;
-}
+std::string buttonImage(int i) { return sp_app::fileName(kButtonImageFormat, i); }
 
 }  // namespace
 
@@ -113,7 +111,11 @@ void SettingPanel::settingAction(sp::MenuItemImage* sender) {
             reenableAfter(kPressLock);
             break;
         case kShareTag:
-            if (!isShareRunning) shareScreenshot();
+            if (isShareRunning) break;
+            // The share sheet leaves the game: with the parental gate on, only after the right answer.
+            sp_app::throughParentalGate(sp_app::kGateForShare, [self = sp::RefPtr<SettingPanel>(this)] {
+                if (!isShareRunning) self->shareScreenshot();
+            });
             break;
         default:
             break;

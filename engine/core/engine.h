@@ -4,6 +4,7 @@
 //   engine.director().runWithScene(scene);
 //   engine.director().step(1.0f / 60);
 //   sp::Engine::current().random().next();   // game code: the installed instance
+//   sp::Engine::current().journal().note("gate", {{"state", "shown"}});   // for the trace
 //   engine.setGameContext(std::make_unique<MyGameServices>());   // the game's own, carried for it
 //   auto canvas = sp::Engine::current().createCanvas(640, 1136);   // see offscreen_canvas.h
 //   sp::Engine::current().captureScreen("Saved_Image.png", done);   // the next frame, as a PNG
@@ -23,6 +24,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/director.h"
 #include "engine/core/events.h"
+#include "engine/core/journal.h"
 #include "engine/core/main_queue.h"
 #include "engine/core/render_types.h"
 #include "engine/core/scheduler.h"
@@ -64,6 +66,7 @@ public:
     EventDispatcher& events() { return events_; }
     MainQueue& mainQueue() { return mainQueue_; }
     Random& random() { return random_; }
+    Journal& journal() { return journal_; }
 
     // The clock the game reads the time of day and the date from (a virtual one by default).
     Clock& clock() { return *clock_; }
@@ -103,6 +106,7 @@ private:
     EventDispatcher events_;
     MainQueue mainQueue_;
     Random random_;
+    Journal journal_;
     std::unique_ptr<VirtualClock> virtualClock_;
     Clock* clock_;
     TextureProvider* textures_ = nullptr;

@@ -7,6 +7,7 @@
 //   drawMakeupArt(out);     // makeup scene
 //   drawDressupArt(out);    // dress-up scene
 //   drawDecorationArt(out); // room and tree scenes
+//   drawGateArt(out);       // the parental gate
 //   writeParticles(out);    // particle plists and their textures
 //   writeLevelInfo(out);    // "LevelInfo.plist"
 //   makeSounds(out, jobs);  // effects, praise, music (external tools, in parallel)
@@ -28,6 +29,8 @@ void drawMakeupArt(Catalog& out);
 void drawDressupArt(Catalog& out);
 // Room and tree decoration scenes: backgrounds, decoration families, ornaments, panels and buttons.
 void drawDecorationArt(Catalog& out);
+// The parental gate: panel, question digits and signs, answer button.
+void drawGateArt(Catalog& out);
 void writeParticles(Catalog& out);
 void writeLevelInfo(Catalog& out);
 // Returns false when a sound could not be made (each failure is logged).

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     sp::art::drawMakeupArt(images);
     sp::art::drawDressupArt(images);
     sp::art::drawDecorationArt(images);
+    sp::art::drawGateArt(images);
     sp::art::writeParticles(images);
     sp::art::writeLevelInfo(images);
     if (soundThread.joinable()) soundThread.join();

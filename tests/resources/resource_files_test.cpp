@@ -46,10 +46,12 @@ std::vector<std::string> requiredNames() {
         "ToolCompleteParticle.plist", "tap button.mp3", "level_Btn.mp3", "bg_music.mp3", "title.mp3",
         "color tap.mp3", "select.mp3", "Shower.mp3", "HAIR DRYER.mp3", "soap rub.mp3", "success_particle_2.mp3",
         "Full_Parical.mp3", "Button_Click.mp3", "i look so doffrents.mp3", "its amazing.mp3", "its beautiful.mp3",
-        "its much better now.mp3", "wow.mp3"};
+        "its much better now.mp3", "wow.mp3", "Gate_Panel.png", "Gate_Times.png", "Gate_Equals.png",
+        "Gate_Answer.png"};
     for (const auto& group : {expand("Level_main_new_", 1, 5, ".png"), expand("setting_", 1, 4, ".png"),
                               expand("Spa_penal_tool_1_", 1, 9, ".png"), expand("use_tool_", 1, 9, ".png"),
-                              expand("Dirt_", 1, 2, ".png"), expand("appritation_", 1, 10, ".mp3")})
+                              expand("Dirt_", 1, 2, ".png"), expand("appritation_", 1, 10, ".mp3"),
+                              expand("Gate_Digit_", 0, 9, ".png")})
         names.insert(names.end(), group.begin(), group.end());
     // The makeup scene: its fixed sprites, then every numbered family with item 0 included.
     for (const char* name : {"makeup_bg.png", "Makeup_WhiteEyePart.png", "macup_char_1.png", "makeup_EyeLineer.png",
