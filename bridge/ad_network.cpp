@@ -20,6 +20,7 @@ namespace {
 
 constexpr char kVoidSignature[] = "()V";
 constexpr char kBoolSignature[] = "()Z";
+constexpr char kStringSignature[] = "(Ljava/lang/String;)V";
 constexpr char kNoAdsTitle[] = "No Ads To Display";
 constexpr char kNoAdsText[] = "Please Try After Sometime";
 // A host banner is hidden for AdMob's only when it takes more than this share of the window.
@@ -97,9 +98,21 @@ void AdNetwork::hostVoid(const char* method) {
 // --- start ---
 
 void AdNetwork::initTamsel() {
+    // Before anything starts, so that no network makes a request without it.
+    if (sp_app::services().childDirectedAds) requestChildDirectedAds();
     if (sp::PushService* push = plugins().push) push->start();
     if (adMob()) adMob()->start();
     if (unityAds()) unityAds()->start();
+}
+
+void AdNetwork::requestChildDirectedAds() {
+    if (adMob()) adMob()->requestChildDirected(kMaxAdContentRating);
+    if (unityAds()) unityAds()->requestChildDirected(kMaxAdContentRating);
+    // AppLovin and StartApp are the host's: it maps the rating onto what their SDKs know.
+    if (sp::HostCalls* host = sp::Engine::current().host()) {
+        for (const char* method : {kAppLovinChildDirected, kStartAppChildDirected})
+            host->callVoidWithString(method, kStringSignature, kMaxAdContentRating);
+    }
 }
 
 void AdNetwork::loadTamsel() {

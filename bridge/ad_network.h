@@ -37,6 +37,8 @@ public:
     bool init() override;
 
     // --- start ---
+    // With child-directed ads on (the build's SP_CHILD_DIRECTED), first asks every network to treat
+    // its requests as directed to children, rated at most kMaxAdContentRating.
     void initTamsel();
     void loadTamsel();
 
@@ -109,6 +111,11 @@ public:
     static constexpr char kRewardedPlacement[] = "rewarded";
     static constexpr char kUnityInterstitialPlacement[] = "video";
     static constexpr char kUnityRewardedPlacement[] = "rewardedVideo";
+    // AdMob's lowest rating (general audiences); every network is asked for it.
+    static constexpr char kMaxAdContentRating[] = "G";
+    // The host's methods that set AppLovin's and StartApp's treatment, "(Ljava/lang/String;)V".
+    static constexpr char kAppLovinChildDirected[] = "setAppLovinChildDirected";
+    static constexpr char kStartAppChildDirected[] = "setStartAppChildDirected";
     // The review counter starts here and offers the rate popup on reaching kReviewTurn.
     static constexpr int kReviewCounterStart = 7;
     static constexpr int kReviewTurn = 10;
@@ -128,6 +135,7 @@ private:
     void showAdMobBanner();
     // Offers 1 - h/H for the AdMob banner on screen (nothing for an unusable height).
     void offerAdMobBannerRatio();
+    void requestChildDirectedAds();
     bool hostBool(const char* method);
     void hostVoid(const char* method);
     int64_t now() const;

@@ -122,7 +122,13 @@ void TraceWriter::listen() {
         event("url", {{"url", str(e.url)}, {"opened", boolean(e.opened)}});
     });
     ads_ = game.ads().simulation().addObserver([this](const sp::AdEvent& e) {
-        event("ad", {{"op", str(sp::adOpName(e.op))}, {"network", str(e.network)}, {"placement", str(e.placement)}});
+        Fields f{{"op", str(sp::adOpName(e.op))}, {"network", str(e.network)}, {"placement", str(e.placement)}};
+        if (e.op == sp::AdOp::Cache) {
+            // What the network was asked for this request: a store's family rules look for these.
+            f.push_back({"child_directed", boolean(e.childDirected)});
+            f.push_back({"max_rating", str(e.maxAdContentRating)});
+        }
+        event("ad", f);
     });
     messages_ = game.messages().addObserver([this](const sp::MessageEvent& e) {
         event("message", {{"title", str(e.title)}, {"text", str(e.text)}});

@@ -7,6 +7,7 @@
 //   if (ads.adMob->isAvailable("home")) ads.adMob->show("home");
 //   float h = ads.adMob->bannerHeightInPixels("");    // "" : the banner on screen
 //   if (ads.unityAds->isReady("video")) ads.unityAds->show("video");
+//   ads.adMob->requestChildDirected("G");             // before start: every request is for children
 //
 // Listener calls arrive on the main thread. Placement names are the game's; the plug-in only keeps
 // them apart. A backend that is missing (null pointer) is the caller's to skip.
@@ -46,6 +47,9 @@ public:
 class AdMobPlugin {
 public:
     virtual ~AdMobPlugin() = default;
+    // Every request from now on is tagged for child-directed treatment, with ads rated at most
+    // `maxAdContentRating` ("G", "PG", "T", "MA"). Called before start so that no request goes without.
+    virtual void requestChildDirected(const std::string& maxAdContentRating) = 0;
     virtual void start() = 0;
     virtual void setListener(AdMobListener* listener) = 0;
     virtual void cache(const std::string& placement) = 0;
@@ -59,6 +63,9 @@ public:
 class UnityAdsPlugin {
 public:
     virtual ~UnityAdsPlugin() = default;
+    // The app is directed to children: no behavioural ads. Unity Ads knows no content rating of its
+    // own; the rating is handed over for a plug-in that maps it.
+    virtual void requestChildDirected(const std::string& maxAdContentRating) = 0;
     // Starting also starts loading every placement; the SDK reloads one after it was shown.
     virtual void start() = 0;
     virtual void setListener(UnityAdsListener* listener) = 0;
@@ -86,6 +93,9 @@ struct AdEvent {
     AdOp op = AdOp::Cache;
     std::string network;    // "ADMOB", "UNITY", ... as the backend names it
     std::string placement;
+    // For a cache (a request): how the network was asked to treat it.
+    bool childDirected = false;
+    std::string maxAdContentRating;  // "" when none was asked for
 };
 
 using AdObserver = std::function<void(const AdEvent&)>;

@@ -13,6 +13,15 @@ void AdSimulation::addPlacement(const std::string& network, const std::string& p
     placements_[{network, placement}].kind = kind;
 }
 
+void AdSimulation::requestChildDirected(const std::string& network, const std::string& maxAdContentRating) {
+    treatments_[network] = {true, maxAdContentRating};
+}
+
+AdSimulation::Treatment AdSimulation::treatmentOf(const std::string& network) const {
+    auto it = treatments_.find(network);
+    return it == treatments_.end() ? Treatment{} : it->second;
+}
+
 void AdSimulation::setListener(const std::string& network, AdSimListener* listener) {
     listeners_[network] = listener;
 }
@@ -33,7 +42,16 @@ AdSimListener* AdSimulation::listenerOf(const std::string& network) const {
 }
 
 void AdSimulation::notify(AdOp op, const std::string& network, const std::string& placement) {
-    observers_.notify({op, network, placement});
+    AdEvent e;
+    e.op = op;
+    e.network = network;
+    e.placement = placement;
+    if (op == AdOp::Cache) {
+        const Treatment t = treatmentOf(network);
+        e.childDirected = t.childDirected;
+        e.maxAdContentRating = t.maxAdContentRating;
+    }
+    observers_.notify(e);
 }
 
 void AdSimulation::cache(const std::string& network, const std::string& placement) {

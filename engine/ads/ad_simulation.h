@@ -4,6 +4,7 @@
 //   sp::AdSimulation sim(engine.clock(), sp::AdSimConfig::fromOption("fill"));
 //   sim.addPlacement("ADMOB", "home", sp::AdKind::Banner);
 //   sim.setListener("ADMOB", &adMobSide);       // an sp::AdSimListener
+//   sim.requestChildDirected("ADMOB", "G");     // what its later requests are asked with
 //   sim.cache("ADMOB", "home");                 // loads; the rule says when and whether it fills
 //   sim.update();                               // every frame, main thread: due results go out here
 //   if (sim.isLoaded("ADMOB", "home")) sim.show("ADMOB", "home");
@@ -56,7 +57,15 @@ public:
 
     AdSimulation(const Clock& clock, AdSimConfig config);
 
+    // How a network is asked to treat its requests: recorded with every cache from then on.
+    struct Treatment {
+        bool childDirected = false;
+        std::string maxAdContentRating;
+    };
+
     void addPlacement(const std::string& network, const std::string& placement, AdKind kind);
+    void requestChildDirected(const std::string& network, const std::string& maxAdContentRating);
+    Treatment treatmentOf(const std::string& network) const;
     void setListener(const std::string& network, AdSimListener* listener);
     ListenerId addObserver(AdObserver observer) { return observers_.add(std::move(observer)); }
     void removeObserver(ListenerId id) { observers_.remove(id); }
@@ -104,6 +113,7 @@ private:
     AdSimConfig config_;
     std::map<Key, Placement> placements_;
     std::map<std::string, AdSimListener*> listeners_;
+    std::map<std::string, Treatment> treatments_;
     std::optional<FullScreenAd> fullScreen_;
     Listeners<const AdEvent&> observers_;
     uint64_t nextCacheOrder_ = 0;

@@ -6,6 +6,7 @@
 //   adLayer.setPlugins(jni.plugins());
 //
 // Java side, class org/sugarplum/game/AdPlugins (the build setting):
+//   static void adMobRequestChildDirected(String maxAdContentRating); static void unityAdsRequestChildDirected(String r);
 //   static void adMobStart(); static void adMobCache(String p); static boolean adMobIsAvailable(String p);
 //   static void adMobShow(String p); static void adMobHide(String p); static float adMobBannerHeight(String p);
 //   static void unityAdsStart(); static boolean unityAdsIsReady(String p); static void unityAdsShow(String p);
@@ -58,6 +59,7 @@ private:
 
     struct AdMobSide final : AdMobPlugin {
         explicit AdMobSide(JniAdPlugins& o) : owner(o) {}
+        void requestChildDirected(const std::string& r) override { owner.call("adMobRequestChildDirected", Returns::Void, &r); }
         void start() override { owner.call("adMobStart", Returns::Void, nullptr); }
         void setListener(AdMobListener* l) override { listener = l; }
         void cache(const std::string& p) override { owner.call("adMobCache", Returns::Void, &p); }
@@ -72,6 +74,9 @@ private:
     };
     struct UnitySide final : UnityAdsPlugin {
         explicit UnitySide(JniAdPlugins& o) : owner(o) {}
+        void requestChildDirected(const std::string& r) override {
+            owner.call("unityAdsRequestChildDirected", Returns::Void, &r);
+        }
         void start() override { owner.call("unityAdsStart", Returns::Void, nullptr); }
         void setListener(UnityAdsListener* l) override { listener = l; }
         bool isReady(const std::string& p) override { return owner.call("unityAdsIsReady", Returns::Bool, &p).flag; }

@@ -44,6 +44,7 @@ public:
 private:
     struct AdMobSide final : AdMobPlugin {
         explicit AdMobSide(RecordingAdPlugins& o) : owner(o) {}
+        void requestChildDirected(const std::string& rating) override { owner.record("adMob.requestChildDirected", rating); }
         void start() override;
         void setListener(AdMobListener* listener) override;
         void cache(const std::string& placement) override;
@@ -55,6 +56,9 @@ private:
     };
     struct UnitySide final : UnityAdsPlugin {
         explicit UnitySide(RecordingAdPlugins& o) : owner(o) {}
+        void requestChildDirected(const std::string& rating) override {
+            owner.record("unityAds.requestChildDirected", rating);
+        }
         void start() override;
         void setListener(UnityAdsListener* listener) override;
         bool isReady(const std::string& placement) override;

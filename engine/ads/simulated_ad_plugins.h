@@ -41,6 +41,7 @@ public:
 private:
     struct AdMobSide final : AdMobPlugin, AdSimListener {
         explicit AdMobSide(AdSimulation& s) : sim(s) {}
+        void requestChildDirected(const std::string& rating) override { sim.requestChildDirected(kAdMob, rating); }
         void start() override {}
         void setListener(AdMobListener* l) override { listener = l; }
         void cache(const std::string& placement) override { sim.cache(kAdMob, placement); }
@@ -57,6 +58,7 @@ private:
     };
     struct UnitySide final : UnityAdsPlugin, AdSimListener {
         explicit UnitySide(AdSimulation& s) : sim(s) {}
+        void requestChildDirected(const std::string& rating) override { sim.requestChildDirected(kUnityAds, rating); }
         void start() override;
         void setListener(UnityAdsListener* l) override { listener = l; }
         bool isReady(const std::string& placement) override { return sim.isLoaded(kUnityAds, placement); }

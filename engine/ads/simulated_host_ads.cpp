@@ -27,11 +27,13 @@ SimulatedHostAds::~SimulatedHostAds() {
     for (const auto& entry : sides_) sim_.setListener(entry.first, nullptr);
 }
 
-void SimulatedHostAds::start() {
-    for (const auto& entry : sides_) {
-        sim_.cache(entry.first, kInterstitialPlacement);
-        sim_.cache(entry.first, kRewardedPlacement);
-    }
+void SimulatedHostAds::start() { hostUp_ = true; }
+
+void SimulatedHostAds::startSdk(NetworkSide& side) {
+    if (!hostUp_ || side.sdkStarted) return;
+    side.sdkStarted = true;
+    sim_.cache(side.network, kInterstitialPlacement);
+    sim_.cache(side.network, kRewardedPlacement);
 }
 
 const HostAdMethod* SimulatedHostAds::find(const std::string& method) const {
@@ -41,11 +43,19 @@ const HostAdMethod* SimulatedHostAds::find(const std::string& method) const {
     return nullptr;
 }
 
-bool SimulatedHostAds::call(const std::string& method) {
+bool SimulatedHostAds::call(const std::string& method, const std::string& argument) {
     const HostAdMethod* m = find(method);
     if (!m) return false;
     NetworkSide& side = *sides_.at(m->network);
+    if (m->op == HostAdOp::ChildDirected) {
+        // Told before its SDK starts, as the game's ad layer does: the preloads below carry it.
+        sim_.requestChildDirected(m->network, argument);
+        startSdk(side);
+        return false;
+    }
+    startSdk(side);
     switch (m->op) {
+        case HostAdOp::ChildDirected: return false;
         case HostAdOp::BannerLoad: bannerLoad(side); return false;
         case HostAdOp::BannerUnload: bannerUnload(side); return false;
         case HostAdOp::FullAd: return showFullScreen(side, kInterstitialPlacement);
@@ -65,7 +75,9 @@ bool SimulatedHostAds::wouldAnswer(const std::string& method) const {
 void SimulatedHostAds::defineOn(DesktopHostCalls& host) {
     for (const HostAdMethod& m : methods_) {
         const std::string method = m.method;
-        if (m.op == HostAdOp::BannerLoad || m.op == HostAdOp::BannerUnload) {
+        if (m.op == HostAdOp::ChildDirected) {
+            host.defineVoidWithString(method, [this, method](const std::string& rating) { call(method, rating); });
+        } else if (m.op == HostAdOp::BannerLoad || m.op == HostAdOp::BannerUnload) {
             host.defineVoid(method, [this, method] { call(method); });
         } else {
             host.defineBool(method, [this, method] { return call(method); });

@@ -4,7 +4,7 @@
 //
 //   sp::SimulatedHostAds host(sim, {{"appLovinBannerLoad", "APPLOVIN", sp::HostAdOp::BannerLoad}, ...},
 //                             {"resetviewscale", "resetviewscale1", "failedToLoadBanner", "rewardAdSuccessCallback"});
-//   host.start();                                   // the host's SDKs load their full-screen ads
+//   host.start();                                   // its SDKs start when the game first reaches them
 //   host.defineOn(desktopHost);                     // the ad methods of the desktop (or recording) host
 //
 // A banner load shows the banner when it fills and reports its height through the banner-height native
@@ -24,7 +24,8 @@
 
 namespace sp {
 
-enum class HostAdOp { BannerLoad, BannerUnload, FullAd, RewardAd };
+// ChildDirected takes the highest content rating as its text argument.
+enum class HostAdOp { BannerLoad, BannerUnload, FullAd, RewardAd, ChildDirected };
 
 struct HostAdMethod {
     const char* method;   // the host's static method
@@ -51,13 +52,17 @@ public:
     SimulatedHostAds(const SimulatedHostAds&) = delete;
     SimulatedHostAds& operator=(const SimulatedHostAds&) = delete;
 
-    // The host's SDKs load their full-screen ads when the app starts.
+    // The host is up. Each network's SDK starts, and loads its full-screen ads, when the game first
+    // reaches that network (its child-directed treatment, a banner load, a show): so every request it
+    // makes is asked the way the game wants, as a family app's host starts an ad SDK only once its
+    // treatment is set.
     void start();
 
     // True when `method` is one of the host's ad methods.
     bool isAdMethod(const std::string& method) const { return find(method) != nullptr; }
-    // Runs an ad method; the answer of a boolean one (false for a void one).
-    bool call(const std::string& method);
+    // Runs an ad method (`argument`: the text of a ChildDirected one); the answer of a boolean one
+    // (false for a void one).
+    bool call(const std::string& method, const std::string& argument = "");
     // What a boolean ad method would answer now, without showing anything.
     bool wouldAnswer(const std::string& method) const;
     void defineOn(DesktopHostCalls& host);
@@ -72,17 +77,20 @@ private:
         SimulatedHostAds& owner;
         std::string network;
         bool bannerWanted = false;  // a load was asked for and is awaited
+        bool sdkStarted = false;
     };
     const HostAdMethod* find(const std::string& method) const;
     void bannerLoad(NetworkSide& side);
     void bannerUnload(NetworkSide& side);
     bool showFullScreen(NetworkSide& side, const char* placement);
     void reportBannerHeight(const NetworkSide& side);
+    void startSdk(NetworkSide& side);
 
     AdSimulation& sim_;
     std::vector<HostAdMethod> methods_;
     HostAdNatives natives_;
     std::map<std::string, std::unique_ptr<NetworkSide>> sides_;
+    bool hostUp_ = false;
 };
 
 }  // namespace sp

@@ -40,14 +40,35 @@ protected:
 TEST_F(AdNetworkTest, StartingRunsThePushServiceThenAdMobThenUnityAndLoadingCachesThenAsksForABanner) {
     ads().initTamsel();
     ads().loadTamsel();
-    EXPECT_EQ(plugins.calls(), (List{"push.start()", "adMob.start()", "unityAds.start()", "adMob.setListener(listener)",
-                                     "adMob.cache(gameover)", "adMob.cache(home)", "adMob.cache(rewarded)",
-                                     "unityAds.setListener(listener)"}));
-    EXPECT_EQ(hostCalls(), (List{"appLovinBannerLoad"})) << "the default banner list starts with AppLovin";
+    EXPECT_EQ(plugins.calls(),
+              (List{"adMob.requestChildDirected(G)", "unityAds.requestChildDirected(G)", "push.start()", "adMob.start()",
+                    "unityAds.start()", "adMob.setListener(listener)", "adMob.cache(gameover)", "adMob.cache(home)",
+                    "adMob.cache(rewarded)", "unityAds.setListener(listener)"}));
+    EXPECT_EQ(hostCalls(), (List{"setAppLovinChildDirected", "setStartAppChildDirected", "appLovinBannerLoad"}))
+        << "the default banner list starts with AppLovin";
     plugins.clearCalls();
     ads().failedToLoadBanner();
     EXPECT_EQ(plugins.calls(), (List{"adMob.isAvailable(home)", "adMob.cache(home)"})) << "then AdMob";
     EXPECT_TRUE(ads().bannerPending());
+}
+
+TEST_F(AdNetworkTest, ChildDirectedAdsAreAskedOfEveryNetworkBeforeAnyStartsOnlyWhenSwitchedOn) {
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        AdNetwork::destroyInstance();
+        plugins.clearCalls();
+        host.clearEvents();
+        sp_app::services().childDirectedAds = on;
+        ads().initTamsel();
+        const List asked = on ? List{"adMob.requestChildDirected(G)", "unityAds.requestChildDirected(G)"} : List{};
+        EXPECT_EQ(List(plugins.calls().begin(), plugins.calls().begin() + long(asked.size())), asked);
+        EXPECT_EQ(plugins.count("adMob.requestChildDirected(G)"), on ? 1 : 0);
+        EXPECT_EQ(hostCalls(), (on ? List{"setAppLovinChildDirected", "setStartAppChildDirected"} : List{}));
+        for (const sp::HostCallEvent& e : host.events()) {
+            EXPECT_EQ(e.call.signature, "(Ljava/lang/String;)V");
+            EXPECT_EQ(e.call.argument, "G");
+        }
+    }
 }
 
 TEST_F(AdNetworkTest, DefaultInterstitialAndRewardedOrderIsUnityThenAppLovinThenAdMob) {

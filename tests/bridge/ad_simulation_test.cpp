@@ -258,5 +258,25 @@ TEST_F(SimTest, UnityAdsLoadsItsPlacementsOnStartAndReportsNoFillAsAStateChange)
                                                      "ready video"}));
 }
 
+TEST_F(SimTest, EveryRequestCarriesTheTreatmentItsNetworkWasAskedForFromThenOn) {
+    AdSimulation sim(clock, AdSimConfig::fromOption("fill"));
+    sim.addPlacement("ADMOB", "home", AdKind::Banner);
+    sim.addPlacement("ADMOB", "gameover", AdKind::Interstitial);
+    sim.addPlacement("APPLOVIN", "banner", AdKind::Banner);
+    std::vector<std::string> asked;
+    sim.addObserver([&](const AdEvent& e) {
+        if (e.op == AdOp::Cache)
+            asked.push_back(e.network + " " + e.placement + (e.childDirected ? " child " : " any ") + e.maxAdContentRating);
+    });
+    sim.cache("ADMOB", "home");
+    SimulatedAdPlugins simulated(sim);
+    simulated.plugins().adMob->requestChildDirected("G");
+    sim.cache("ADMOB", "gameover");
+    sim.cache("APPLOVIN", "banner");  // told nothing: its requests stay untagged
+    EXPECT_EQ(asked, (std::vector<std::string>{"ADMOB home any ", "ADMOB gameover child G", "APPLOVIN banner any "}));
+    EXPECT_TRUE(sim.treatmentOf("ADMOB").childDirected);
+    EXPECT_FALSE(sim.treatmentOf("UNITY").childDirected);
+}
+
 }  // namespace
 }  // namespace sp

@@ -64,6 +64,21 @@ TEST_F(SimulatedHostAdsTest, ABannerThatDoesNotFillReportsFailedToLoadBanner) {
     EXPECT_EQ(host.count("appLovinBannerLoad"), 1) << "the ad layer tried the next network";
 }
 
+TEST_F(SimulatedHostAdsTest, ANetworksSdkStartsWhenFirstReachedSoItsPreloadsCarryTheTreatment) {
+    std::vector<std::string> asked;
+    simulated.simulation().addObserver([&](const sp::AdEvent& e) {
+        if (e.op == sp::AdOp::Cache) asked.push_back(e.network + " " + e.placement + (e.childDirected ? " child" : " any"));
+    });
+    steps(2.0);
+    EXPECT_TRUE(asked.empty()) << "no SDK loads before the game reaches it";
+    host.callVoidWithString("setAppLovinChildDirected", "(Ljava/lang/String;)V", "G");
+    EXPECT_EQ(simulated.simulation().treatmentOf("APPLOVIN").maxAdContentRating, "G");
+    callVoid("startAppBannerLoad");  // StartApp was told nothing
+    EXPECT_EQ(asked, (std::vector<std::string>{"APPLOVIN interstitial child", "APPLOVIN rewarded child",
+                                                "STARTAPP interstitial any", "STARTAPP rewarded any",
+                                                "STARTAPP banner any"}));
+}
+
 TEST_F(SimulatedHostAdsTest, FullScreenAdsAnswerTrueOnlyWhenLoadedAndARewardedOnePaysWhenClosed) {
     EXPECT_FALSE(callBool("showApplovinFullAd")) << "still loading";
     steps(1.1);

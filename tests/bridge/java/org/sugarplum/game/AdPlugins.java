@@ -5,6 +5,7 @@ package org.sugarplum.game;
 public class AdPlugins {
     public static StringBuilder calls = new StringBuilder();
 
+    public static void adMobRequestChildDirected(String r) { calls.append("adMobRequestChildDirected ").append(r).append(";"); }
     public static void adMobStart() { calls.append("adMobStart;"); }
     public static void adMobCache(String p) { calls.append("adMobCache ").append(p).append(";"); }
     public static boolean adMobIsAvailable(String p) { return p.equals("home"); }
