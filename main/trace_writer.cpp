@@ -128,6 +128,7 @@ void TraceWriter::listen() {
             f.push_back({"child_directed", boolean(e.childDirected)});
             f.push_back({"max_rating", str(e.maxAdContentRating)});
         }
+        if (e.op == sp::AdOp::Show && e.closableAfterSeconds > 0) f.push_back({"closable_in", num(e.closableAfterSeconds)});
         event("ad", f);
     });
     messages_ = game.messages().addObserver([this](const sp::MessageEvent& e) {

@@ -96,6 +96,8 @@ struct AdEvent {
     // For a cache (a request): how the network was asked to treat it.
     bool childDirected = false;
     std::string maxAdContentRating;  // "" when none was asked for
+    // For the show of a full-screen ad: seconds until its close button works (0 for the others).
+    double closableAfterSeconds = 0;
 };
 
 using AdObserver = std::function<void(const AdEvent&)>;

@@ -51,6 +51,8 @@ void AdSimulation::notify(AdOp op, const std::string& network, const std::string
         e.childDirected = t.childDirected;
         e.maxAdContentRating = t.maxAdContentRating;
     }
+    if (op == AdOp::Show && fullScreen_ && fullScreen_->network == network && fullScreen_->placement == placement)
+        e.closableAfterSeconds = kCloseAfterSeconds;
     observers_.notify(e);
 }
 

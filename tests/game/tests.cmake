@@ -15,7 +15,7 @@ add_test(NAME sugarplum_replay
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/replay -P ${CMAKE_CURRENT_LIST_DIR}/replay/check_replay.cmake)
 add_test(NAME sugarplum_monkey
          COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/monkey
-                 -P ${CMAKE_CURRENT_LIST_DIR}/replay/check_monkey.cmake)
+                 ${SP_AD_REPORT} -P ${CMAKE_CURRENT_LIST_DIR}/replay/check_monkey.cmake)
 # The monkey once more, drawing every frame through GL: fewer events, as each frame is drawn (enough
 # to draw the spa).
 add_test(NAME sugarplum_monkey_drawn
@@ -29,7 +29,7 @@ set_tests_properties(sugarplum_replay sugarplum_monkey sugarplum_monkey_drawn PR
 # The whole game through the executable: a first launch, the five levels, the final view, Home.
 add_test(NAME sugarplum_whole_game_replay
          COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/whole_game.txt
-                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/whole_game_replay -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_whole_game.cmake)
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/whole_game_replay ${SP_AD_REPORT} -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_whole_game.cmake)
 set_tests_properties(sugarplum_whole_game_replay PROPERTIES TIMEOUT 900
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 

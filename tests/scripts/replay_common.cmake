@@ -38,3 +38,14 @@ function(sp_expect_last_scene name)
     message(FATAL_ERROR "the run did not end on ${name}: ${lastScene}")
   endif()
 endfunction()
+
+# Runs the ad report (tools/ad_report.py, passed as AD_REPORT with PYTHON) on a trace and fails when
+# the run broke one of a store's family rules for ads; the report is printed either way.
+function(sp_check_ad_rules trace_file)
+  execute_process(COMMAND ${PYTHON} ${AD_REPORT} ${trace_file} OUTPUT_VARIABLE report ERROR_VARIABLE report
+                  RESULT_VARIABLE rc)
+  message(STATUS "${report}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "the ad report failed (exit ${rc}) on ${trace_file}")
+  endif()
+endfunction()

@@ -1,5 +1,6 @@
 # Runs a short monkey twice with one seed and checks it played into level 1, held, and wrote the same
 # trace both times (but for the timing figures of its stats lines). Callers pass SUGARPLUM and WORK.
+include(${CMAKE_CURRENT_LIST_DIR}/../../scripts/replay_common.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 
@@ -26,3 +27,5 @@ run_monkey(monkey-again.jsonl)
 if(NOT first STREQUAL events)
   message(FATAL_ERROR "one seed gave two traces: compare ${WORK}/monkey.jsonl and ${WORK}/monkey-again.jsonl")
 endif()
+# The monkey's networks fill (the executable's default): its ads keep a store's family rules.
+sp_check_ad_rules(${WORK}/monkey.jsonl)
