@@ -65,6 +65,13 @@ struct Reader {
     bool value() {
         if (at >= s.size()) return fail("value expected");
         if (s[at] == '"') return string();
+        if (eat('[')) {
+            if (eat(']')) return true;
+            do {
+                if (!value()) return false;
+            } while (eat(','));
+            return eat(']') || fail("']' expected");
+        }
         for (const char* word : {"true", "false", "null"})
             if (s.compare(at, std::strlen(word), word) == 0) {
                 at += std::strlen(word);

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -97,6 +99,65 @@ TEST_F(TraceRunTest, ThreeRunsOfOneScriptGiveTheSameTrace) {
     for (const std::string& line : traces[0])
         screenshotReported |= line.find("\"ev\":\"file\",\"path\":\"Saved_Image.png\",\"ok\":true") != std::string::npos;
     EXPECT_TRUE(screenshotReported) << "the screenshot the game writes is in the trace";
+}
+
+// With --parental-gate, More on home asks first: the close button opens nothing, and the middle answer
+// opens the developer page exactly when it is the product the trace's question names.
+TEST_F(TraceRunTest, TheParentalGateOptionWritesItsQuestionAndOutcomeAndGuardsTheLink) {
+    const std::string d = dir("gate");
+    std::ofstream(d + "gate.txt") << "7.5 tap 60 155\n"    // More
+                                     "8.5 tap 552 852\n"   // the gate's close button
+                                     "9.5 tap 60 155\n"    // More again
+                                     "10.5 tap 320 432\n"  // the middle answer
+                                     "13 quit\n";
+    const pid_t run = start(d, {"--script", "gate.txt", "--trace", "trace.jsonl", "--data-dir", "data/", "--ads", "none",
+                                "--seed", "4", "--parental-gate", "--resources", SUGARPLUM_RESOURCES_DIR});
+    ASSERT_EQ(exitCode(run), 0) << readOr(d + "stderr.txt");
+    // The exact shapes of the two lines, read back with their numbers.
+    const auto shownLine = [](const std::string& line, int* left, int* right, int* middle) {
+        int first = 0, last = 0, end = 0;
+        return std::sscanf(line.c_str(),
+                           "{\"t\":%*[0-9.],\"ev\":\"gate\",\"state\":\"shown\",\"for\":\"more\",\"question\":\"%dx%d\","
+                           "\"choices\":[%d,%d,%d]}%n",
+                           left, right, &first, middle, &last, &end) == 5 &&
+               size_t(end) == line.size() && *left >= 2 && *left <= 9 && *right >= 2 && *right <= 9;
+    };
+    const auto outcomeLine = [](const std::string& line, std::string* state) {
+        for (const char* s : {"passed", "failed"}) {
+            const std::string tail = std::string(",\"ev\":\"gate\",\"state\":\"") + s + "\",\"for\":\"more\"}";
+            if (line.size() > tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0) {
+                *state = s;
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> states;
+    bool middleIsRight = false;
+    int urlsAfterClose = 0, urls = 0;
+    for (const std::string& line : lines(readOr(d + "trace.jsonl"))) {
+        EXPECT_EQ(jsonLineProblem(line), "") << line;
+        int left = 0, right = 0, middle = 0;
+        std::string state;
+        if (shownLine(line, &left, &right, &middle)) {
+            states.push_back("shown");
+            middleIsRight = middle == left * right;
+        } else if (outcomeLine(line, &state)) {
+            states.push_back(state);
+        } else if (line.find("\"ev\":\"gate\"") != std::string::npos) {
+            ADD_FAILURE() << "a gate line of another shape: " << line;
+        } else if (line.find("\"ev\":\"url\"") != std::string::npos) {
+            ++urls;
+            urlsAfterClose += states.size() == 2;
+        }
+    }
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_EQ(states[0], "shown");
+    EXPECT_EQ(states[1], "failed") << "the close button";
+    EXPECT_EQ(states[2], "shown");
+    EXPECT_EQ(states[3], middleIsRight ? "passed" : "failed");
+    EXPECT_EQ(urlsAfterClose, 0);
+    EXPECT_EQ(urls, middleIsRight ? 1 : 0);
 }
 
 // A monkey run is killed as soon as its trace shows some stores: every line written by then is whole
