@@ -111,7 +111,7 @@ TEST_F(TraceRunTest, TheParentalGateOptionWritesItsQuestionAndOutcomeAndGuardsTh
                                      "10.5 tap 320 432\n"  // the middle answer
                                      "13 quit\n";
     const pid_t run = start(d, {"--script", "gate.txt", "--trace", "trace.jsonl", "--data-dir", "data/", "--ads", "none",
-                                "--seed", "4", "--parental-gate", "--resources", SUGARPLUM_RESOURCES_DIR});
+                                "--seed", "4", "--parental-gate", "--no-draw", "--resources", SUGARPLUM_RESOURCES_DIR});
     ASSERT_EQ(exitCode(run), 0) << readOr(d + "stderr.txt");
     // The exact shapes of the two lines, read back with their numbers.
     const auto shownLine = [](const std::string& line, int* left, int* right, int* middle) {
