@@ -109,6 +109,13 @@ ParentalGate* ParentalGate::create(const std::string& purpose, std::function<voi
 
 bool ParentalGate::initFor(const std::string& purpose, std::function<void()> passed) {
     if (!sp::Layer::init()) return false;
+    // A gate that could not be answered or closed would hold the game: without its panel, answer or
+    // close image it is not shown, and the way out stays shut.
+    for (const char* image : {kPanelImage, kAnswerImage, kCloseImage}) {
+        if (sp::Sprite::create(image)->getContentSize().width > 0) continue;
+        sp::log("Parental gate: %s missing; the way out (%s) stays shut", image, purpose.c_str());
+        return false;
+    }
     purpose_ = purpose;
     passed_ = std::move(passed);
     sp::Engine& engine = sp::Engine::current();
@@ -126,13 +133,6 @@ bool ParentalGate::initFor(const std::string& purpose, std::function<void()> pas
     keys->onKeyReleased = [this](sp::KeyCode k, sp::Event* e) { onKeyReleased(k, e); };
     engine.events().addEventListenerWithSceneGraphPriority(keys, this);
 
-    // A gate that could not be answered or closed would hold the game: without its panel, answer or
-    // close image it is not shown, and the way out stays shut.
-    for (const char* image : {kPanelImage, kAnswerImage, kCloseImage}) {
-        if (sp::Sprite::create(image)->getContentSize().width > 0) continue;
-        sp::log("Parental gate: %s missing; the way out (%s) stays shut", image, purpose.c_str());
-        return false;
-    }
     dimBackground = sp::Sprite::create(kBackdropImage);
     dimBackground->setPosition(kBackdropAt);
     dimBackground->setOpacity(kBackdropOpacity);

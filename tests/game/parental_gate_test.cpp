@@ -204,6 +204,21 @@ TEST_F(ParentalGateTest, OnWithNoGateWiredTheWayOutStaysShut) {
     EXPECT_TRUE(log.contains("Parental gate: none wired in"));
 }
 
+TEST(ParentalGateArt, WithoutItsImagesNoGateIsShownAndTheWayOutStaysShut) {
+    sp::Engine engine;  // no textures: every image is missing
+    sp::Scene* scene = sp::Scene::create();
+    engine.director().runWithScene(scene);
+    engine.director().step(1.0f / 60);
+    sp::LogCapture log;
+    bool passed = false;
+    ParentalGate::show("share", [&] { passed = true; });
+    EXPECT_EQ(scene->getChildByName(ParentalGate::kName), nullptr);
+    EXPECT_TRUE(log.contains("Parental gate: Gate_Panel.png missing; the way out (share) stays shut"));
+    EXPECT_FALSE(passed);
+    EXPECT_EQ(engine.events().listenerCount(), 0u) << "nothing is left listening for a gate never shown";
+    engine.director().end();
+}
+
 TEST(GateQuestion, TwoDigitsThreeDistinctAnswersOneRightFromTheSeed) {
     std::set<int> places, lefts;
     for (uint64_t seed = 1; seed <= 400; ++seed) {
