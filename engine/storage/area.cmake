@@ -3,6 +3,7 @@ find_package(SQLite3 REQUIRED)
 find_package(pugixml REQUIRED)
 target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/files.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings_db.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings_store.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plist.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plist_file.cpp
