@@ -120,7 +120,7 @@ std::shared_ptr<const TextureFrame> TextureCache::fileFrame(const std::string& f
         log("Picture not found: %s", fullPath.c_str());
         return nullptr;
     }
-    if (!loadPngFile(fullPath, img, why)) {
+    if (!loadPngFile(fullPath, img, why, kMaxWrittenPictureSide)) {
         log("Picture unreadable: %s (%s)", fullPath.c_str(), why.c_str());
         return nullptr;
     }
