@@ -31,6 +31,8 @@ mkdir -p "$out/corpus"
 cp -n "$fuzz/${target}_corpus/"* "$out/corpus/"
 dict=()
 [[ -f "$fuzz/$target.dict" ]] && dict=(-dict="$PWD/$fuzz/$target.dict")
+# The store fuzzer writes its files anew for every input: memory, not the disk, takes them.
+[[ $target == store && -d /dev/shm ]] && export TMPDIR=/dev/shm
 parallel=()
 [[ $jobs -gt 1 ]] && parallel=(-jobs="$jobs" -workers="$jobs")
 

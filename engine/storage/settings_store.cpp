@@ -179,7 +179,8 @@ bool SettingsStore::land(const char* occasion) {
 
 void SettingsStore::retryKept(double now) {
     if (kept_.empty()) return;
-    if (nextTry_ < 0) nextTry_ = now + kRetrySeconds;
+    // The first frame after a failure starts the wait; so does a frame clock that started again.
+    if (nextTry_ < 0 || now + kRetrySeconds < nextTry_) nextTry_ = now + kRetrySeconds;
     if (now < nextTry_) return;
     nextTry_ = now + kRetrySeconds;
     land("at a retry");

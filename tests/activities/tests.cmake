@@ -10,6 +10,9 @@ function(sp_add_activity_tests name fixture glob)
   add_dependencies(${name} sp_resources)
 endfunction()
 sp_add_activity_tests(spa_tests spa_fixture.cpp "spa_*_test.cpp")
+# The spa's store faults look at the settings file from outside with SQLite itself.
+find_package(SQLite3 REQUIRED)
+target_link_libraries(spa_tests PRIVATE SQLite::SQLite3)
 sp_add_activity_tests(makeup_tests makeup_fixture.cpp "makeup_*_test.cpp")
 sp_add_activity_tests(decoration_tests decoration_fixture.cpp "decoration_*_test.cpp")
 

@@ -18,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
 #include "small_disk.h"
+#include "store_probe.h"
 #include "temp_dir.h"
 
 namespace sp {
@@ -458,41 +459,8 @@ TEST_F(StoreTest, AJointCommitIsHeardOnceCommittedAndReadsItsOwnWrites) {
 
 // --- writes the file cannot take now ---
 
-// A second connection that takes the store's write lock and keeps it, as another process would.
-class HeldLock {
-public:
-    explicit HeldLock(const std::string& path) {
-        sqlite3_open(path.c_str(), &other_);
-        held_ = sqlite3_exec(other_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~HeldLock() {
-        release();
-        sqlite3_close(other_);
-    }
-    bool held() const { return held_; }
-    void release() {
-        if (held_) sqlite3_exec(other_, "ROLLBACK", nullptr, nullptr, nullptr);
-        held_ = false;
-    }
-
-private:
-    sqlite3* other_ = nullptr;
-    bool held_ = false;
-};
-
-// What the file holds under `key`, as a fresh reader sees it ("" when nothing).
-std::string fileValue(const std::string& path, const std::string& key) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* select = nullptr;
-    sqlite3_prepare_v2(db, "SELECT value FROM settings WHERE key = ?1", -1, &select, nullptr);
-    sqlite3_bind_text(select, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-    std::string value;
-    if (sqlite3_step(select) == SQLITE_ROW) value = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-    sqlite3_finalize(select);
-    sqlite3_close(db);
-    return value;
-}
+using test::fileValue;
+using test::HeldLock;
 
 TEST_F(StoreTest, WritesALockKeepsFromTheFileAreReadBackAndLandTogetherOnceItIsFree) {
     SettingsStore store(path, clock);
