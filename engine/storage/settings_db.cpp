@@ -93,11 +93,11 @@ std::string columnBytes(sqlite3_stmt* statement, int column) {
 
 // --- opening and its checks ---
 
-std::optional<OpenProblem> SettingsDb::open(const std::string& file) {
+std::optional<OpenProblem> SettingsDb::open(const std::string& file, bool atStart) {
     path_ = file;
     if (sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
         return failure();
-    sqlite3_busy_timeout(handle_, kOpenBusyTimeoutMs);
+    sqlite3_busy_timeout(handle_, atStart ? kOpenBusyTimeoutMs : kWriteBusyTimeoutMs);
     return prepareStore();
 }
 
@@ -301,7 +301,7 @@ std::string moveAside(const std::string& path, const Clock& clock) {
 
 }  // namespace
 
-void openSettingsFile(SettingsDb& db, const std::string& path, const Clock& clock) {
+bool openSettingsFile(SettingsDb& db, const std::string& path, const Clock& clock) {
     const bool onDisk = path != SettingsStore::kInMemory && pathExists(path);
     // A first launch on a full disk, or killed before its first commit, leaves a file of no bytes.
     // It holds nothing to lose or keep: the store starts in it as on a first launch.
@@ -309,27 +309,30 @@ void openSettingsFile(SettingsDb& db, const std::string& path, const Clock& cloc
         log("Settings store %s is empty (a first launch that ended before its first commit); starting there afresh",
             path.c_str());
     std::optional<OpenProblem> problem = db.open(path);
-    if (!problem) return;
+    if (!problem) return false;
     if (onDisk && problem->damaged) {
         const std::string aside = moveAside(path, clock);
         if (!aside.empty()) {
             log("Settings store %s is not a usable database (%s); moved aside to %s, starting a fresh store",
                 path.c_str(), problem->why.c_str(), aside.c_str());
             problem = db.open(path);
-            if (!problem) return;
+            if (!problem) return false;
         }
     } else if (onDisk) {
-        log("Settings store %s cannot be used now (%s); the file is kept for the next start, its settings "
-            "are in memory for this run",
+        log("Settings store %s cannot be used now (%s); the file is kept, its settings are in memory and the "
+            "file is tried again",
             path.c_str(), problem->why.c_str());
-        if (!db.openMemoryCopyOf(path))
-            log("Settings store: %s cannot be read either; this run starts from empty settings", path.c_str());
-        if (db.isOpen()) return;
+        if (db.openMemoryCopyOf(path)) return true;
+        // Writes made from nothing (a first launch's seeding) must never land over what the file holds.
+        log("Settings store: %s cannot be read either; this run starts from empty settings, kept in memory",
+            path.c_str());
+        if (db.isOpen()) return false;
     }
     log("Settings store: cannot create %s (%s); keeping settings in memory for this run", path.c_str(),
         problem->why.c_str());
     problem = db.open(SettingsStore::kInMemory);
     if (problem) log("Settings store: no in-memory store either (%s); settings will not be kept", problem->why.c_str());
+    return false;
 }
 
 }  // namespace sp

@@ -4,6 +4,7 @@
 //
 //   sp::SettingsDb db;
 //   sp::openSettingsFile(db, path, clock);        // logs what it found and did; db.path() says where
+//                                                  // (true: a copy of a file to try again later)
 //   for (auto& [key, value] : db.takeRows()) ...;  // what the file held
 //   std::string why;
 //   if (!db.write(changes, &why)) ...;             // none of them written; `why` is SQLite's reason
@@ -53,8 +54,9 @@ public:
     SettingsDb& operator=(const SettingsDb&) = delete;
 
     // Opens `file` and proves it is a store we can use, all its rows read; on failure says why and
-    // leaves it closed. Nothing is written to a file that fails its checks.
-    std::optional<OpenProblem> open(const std::string& file);
+    // leaves it closed. Nothing is written to a file that fails its checks. At the start another
+    // connection's lock is waited for up to 2 s; later (`atStart` false) no longer than a write waits.
+    std::optional<OpenProblem> open(const std::string& file, bool atStart = true);
     // An in-memory database holding a copy of what `file` holds, read without writing anything
     // there. False (with an empty store) when the file cannot even be read.
     bool openMemoryCopyOf(const std::string& file);
@@ -92,7 +94,8 @@ private:
 
 // Opens the store at `path` (or SettingsDb's ":memory:"), falling back as the store's header tells:
 // damaged files moved aside as "<name>.corrupt-<UTC time of `clock`>", files unusable for now copied
-// into memory, and an in-memory store when nothing else can be had. Logs each of these.
-void openSettingsFile(SettingsDb& db, const std::string& path, const Clock& clock);
+// into memory, and an in-memory store when nothing else can be had. Logs each of these. True when
+// `db` holds a whole copy of a file that could not be used now: that file may be tried again.
+bool openSettingsFile(SettingsDb& db, const std::string& path, const Clock& clock);
 
 }  // namespace sp

@@ -50,8 +50,12 @@ const char* settingTypeName(SettingType type) {
 }
 
 SettingsStore::SettingsStore(const std::string& path, const Clock& clock) : db_(std::make_unique<SettingsDb>()) {
-    openSettingsFile(*db_, path, clock);
+    const bool copyOfFile = openSettingsFile(*db_, path, clock);
     values_ = db_->takeRows();
+    if (!copyOfFile) return;
+    // Nothing goes to the copy: the game's writes are kept for the file, tried again as it is.
+    laterFile_ = path;
+    db_->close();
 }
 
 SettingsStore::~SettingsStore() {
@@ -60,10 +64,14 @@ SettingsStore::~SettingsStore() {
     if (kept_.empty() || land("at closing")) return;
     std::string keys;
     for (const Change& c : kept_) keys += (keys.empty() ? "\"" : ", \"") + c.row.key + "\"";
-    log("Settings store: %zu writes never reached %s: %s", kept_.size(), db_->path().c_str(), keys.c_str());
+    log("Settings store: %zu writes never reached %s: %s", kept_.size(),
+        (laterFile_.empty() ? db_->path() : laterFile_).c_str(), keys.c_str());
 }
 
-const std::string& SettingsStore::path() const { return db_->path(); }
+const std::string& SettingsStore::path() const {
+    static const std::string inMemory = kInMemory;
+    return laterFile_.empty() ? db_->path() : inMemory;
+}
 
 // --- typed reads, from memory ---
 
@@ -160,6 +168,10 @@ bool SettingsStore::land(const char* occasion) {
     rows.reserve(kept_.size());
     for (const Change& c : kept_) rows.push_back(c.row);
     std::string why;
+    if (!laterFile_.empty() && !openLaterFile(&why)) {
+        failing_ = true;
+        return false;
+    }
     if (!db_->write(rows, &why)) {
         // A retry that fails again says nothing new; each write of the game that is kept is named.
         if (std::strcmp(occasion, kWithAWrite) == 0 || !failing_)
@@ -174,6 +186,18 @@ bool SettingsStore::land(const char* occasion) {
     failing_ = false;
     nextTry_ = -1;
     for (const Change& c : landed) observers_.notify(c.heard);
+    return true;
+}
+
+// The file that could not be used at the start, tried again: once it opens, the kept writes go there.
+bool SettingsStore::openLaterFile(std::string* why) {
+    if (std::optional<OpenProblem> problem = db_->open(laterFile_, false)) {
+        *why = problem->why;
+        return false;
+    }
+    db_->takeRows();  // what it holds was read at the start; the game's writes since are the kept ones
+    log("Settings store %s can be used now; this run's writes go there", laterFile_.c_str());
+    laterFile_.clear();
     return true;
 }
 

@@ -24,8 +24,9 @@
 // settings table is not ours, is moved aside byte for byte as "<name>.corrupt-<UTC time>" and a fresh
 // store starts in its place; a file of no bytes is a first launch that never committed and is used
 // as it is. A file that cannot be opened for any other reason (disk full, I/O error, permissions,
-// busy) is left alone: its settings are copied into memory for this run, where they can be read and
-// changed, and the file is tried again at the next start.
+// busy) is left alone: its settings are copied into memory, where they can be read and changed, and
+// the game's writes are kept for the file and tried again like any other. A file that cannot even be
+// read is not tried again in that run: writes made from empty settings must not land over it.
 #pragma once
 
 #include <cstdint>
@@ -122,6 +123,7 @@ private:
     bool write(Change change);
     void keep(Change change);
     bool land(const char* why);
+    bool openLaterFile(std::string* why);
 
     std::unique_ptr<SettingsDb> db_;
     std::map<std::string, StoredValue> values_;  // what every read gives
@@ -132,6 +134,7 @@ private:
     bool groupGivenUp_ = false;  // a nested together() of the open one returned false
     bool failing_ = false;       // the last try to write the file failed
     double nextTry_ = -1;        // frame time of the next retry; below 0 until the first retryKept()
+    std::string laterFile_;      // a file unusable at the start, tried again with the kept writes
 };
 
 }  // namespace sp

@@ -351,8 +351,8 @@ TEST_F(StoreTest, AFileThatCannotBeUsedNowIsKeptAndItsSettingsAreInMemoryForTheR
             SettingsStore store(file, clock);
             if (store.path() != SettingsStore::kInMemory) return 1;
             if (!store.getBool("Level_info_2")) return 2;  // the progress is seen in this run
-            if (!store.setBool("Level_info_3", true) || !store.getBool("Level_info_3")) return 3;
-            if (capture.count("the file is kept for the next start") != 1) return 4;
+            if (store.setBool("Level_info_3", true) || !store.getBool("Level_info_3")) return 3;  // kept
+            if (capture.count("the file is kept, its settings are in memory") != 1) return 4;
             if (capture.count("not a usable database") != 0) return 5;
             return 0;
         });
@@ -496,6 +496,32 @@ TEST_F(StoreTest, WritesALockKeepsFromTheFileAreReadBackAndLandTogetherOnceItIsF
     EXPECT_EQ(fileValue(path, "Level_info_2"), "0");
     EXPECT_EQ(fileValue(path, "Level_info_3"), "1");
     EXPECT_EQ(fileValue(path, "isReviewCancle"), "1");
+}
+
+TEST_F(StoreTest, AFileLockedAtTheStartTakesTheRunsWritesOnceItIsFree) {
+    writeProgress(path, clock);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN IMMEDIATE; UPDATE settings SET value = value;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    LogCapture capture;
+    SettingsStore store(path, clock);
+    EXPECT_EQ(store.path(), SettingsStore::kInMemory);
+    EXPECT_TRUE(store.getBool("Level_info_2"));
+    EXPECT_FALSE(store.setBool("Level_info_3", true));
+    EXPECT_TRUE(store.getBool("Level_info_3"));
+    store.retryKept(0);
+    store.retryKept(SettingsStore::kRetrySeconds);
+    EXPECT_EQ(store.keptWrites(), 1u) << "still locked";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    store.retryKept(2 * SettingsStore::kRetrySeconds);
+    EXPECT_EQ(store.keptWrites(), 0u);
+    EXPECT_EQ(store.path(), path);
+    EXPECT_EQ(capture.count("can be used now"), 1);
+    EXPECT_EQ(fileValue(path, "Level_info_3"), "1");
+    EXPECT_EQ(fileValue(path, "Level_info_2"), "1") << "what the file held stays";
 }
 
 TEST_F(StoreTest, KeptWritesLandWithTheNextWriteInTheBackgroundAndAtClosing) {
