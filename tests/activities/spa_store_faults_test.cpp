@@ -15,13 +15,14 @@ protected:
     std::string storeFile() const { return dataDir + sp::SettingsStore::kFileName; }
 
     // Finishes the spa, checks the unlock is seen though not on file, lets `free` give the file
-    // back, and checks the unlock is on file a retry later.
-    void finishWhileTheFileRefuses(const std::function<void()>& free) {
+    // back, and checks the unlock is on file after `settle` (by default a retry later).
+    void finishWhileTheFileRefuses(const std::function<void()>& free, const std::function<void()>& settle = {}) {
         finishAllTools();
         EXPECT_TRUE(game().store().getBool("Level_info_2"));
         EXPECT_EQ(sp::test::fileValue(storeFile(), "Level_info_2"), "0");
         free();
-        after(sp::SettingsStore::kRetrySeconds + 0.1);
+        if (settle) settle();
+        else after(sp::SettingsStore::kRetrySeconds + 0.1);
         EXPECT_EQ(game().store().keptWrites(), 0u);
         EXPECT_EQ(sp::test::fileValue(storeFile(), "Level_info_2"), "1");
     }
@@ -32,6 +33,12 @@ TEST_F(SpaStoreFaultTest, AnotherProcesssLockDoesNotLoseTheUnlock) {
     sp::test::HeldLock lock(storeFile());
     ASSERT_TRUE(lock.held());
     finishWhileTheFileRefuses([&] { lock.release(); });
+}
+
+TEST_F(SpaStoreFaultTest, GoingToTheBackgroundLandsTheUnlockAtOnce) {
+    enterSpa();
+    sp::test::HeldLock lock(storeFile());
+    finishWhileTheFileRefuses([&] { lock.release(); }, [&] { game().toBackground(); });
 }
 
 TEST_F(SpaStoreFaultTest, ADiskThatFillsMidLevelDoesNotLoseTheUnlock) {
