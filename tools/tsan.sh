@@ -19,7 +19,8 @@ ln -sfn "$resources" "$build/resources"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tools/tsan.supp"
 export LP_NUM_THREADS=2 SP_LOG_QUIET=1
 exe=$PWD/$build/sugarplum
+report=(-DPYTHON="$(command -v python3)" -DAD_REPORT="$PWD/tools/ad_report.py")
 cmake -DSUGARPLUM="$exe" -DSCRIPT="$PWD/tests/scripts/whole_game.txt" -DWORK="$PWD/$build/whole_game_replay" \
-  -P tests/scripts/check_whole_game.cmake
-cmake -DSUGARPLUM="$exe" -DWORK="$PWD/$build/monkey" -P tests/game/replay/check_monkey.cmake
+  "${report[@]}" -P tests/scripts/check_whole_game.cmake
+cmake -DSUGARPLUM="$exe" -DWORK="$PWD/$build/monkey" "${report[@]}" -P tests/game/replay/check_monkey.cmake
 echo "tsan: the whole-game replay and the monkey ran clean"
