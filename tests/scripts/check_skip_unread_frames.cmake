@@ -4,6 +4,7 @@
 # Callers pass SUGARPLUM, SCRIPT, WORK and optionally SHOTS and UNTIL with -D. A script's shot is
 # encoded on a worker thread and a run waits one more frame for a shot still unwritten at its end:
 # UNTIL leaves the encoder ample time after the last shot, so both runs end on the same frame.
+include(${CMAKE_CURRENT_LIST_DIR}/replay_common.cmake)
 file(REMOVE_RECURSE ${WORK})
 set(until)
 if(UNTIL)
@@ -23,8 +24,7 @@ foreach(run drawn skipped)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "sugarplum (${run}) exited with ${rc}")
   endif()
-  file(READ ${WORK}/${run}/trace.jsonl trace)
-  string(REGEX REPLACE "\"max_frame_ms\":[0-9.]+" "\"max_frame_ms\":_" trace_${run} "${trace}")
+  sp_read_comparable_trace(${WORK}/${run}/trace.jsonl trace_${run})
 endforeach()
 if(NOT trace_drawn STREQUAL trace_skipped)
   message(FATAL_ERROR "the traces differ: diff ${WORK}/drawn/trace.jsonl ${WORK}/skipped/trace.jsonl")
