@@ -44,7 +44,11 @@ HostedGame::~HostedGame() {
 
 void HostedGame::surfaceCreated(int widthPx, int heightPx) {
     surfacePx_ = sp::Size(static_cast<float>(widthPx), static_cast<float>(heightPx));
-    if (game_) return;
+    if (game_) {
+        // A new surface after a pause comes with a new context: the old one took every GL object.
+        if (game_->platform()) game_->platform()->restoreGlContext();
+        return;
+    }
     // The session is made here, not when the activity is created: its GL context belongs to the
     // render thread.
     SessionConfig c = sessionConfig(options_, options_.dataDir);
@@ -57,8 +61,11 @@ void HostedGame::surfaceCreated(int widthPx, int heightPx) {
 }
 
 void HostedGame::surfaceDestroyed() {
-    // A pause comes with no frame after it: its handler runs before the surface goes.
-    if (game_) runPosted();
+    // A pause comes with no frame after it: its handler runs before the surface goes, and the GL
+    // context goes with the surface, as a device's does.
+    if (!game_) return;
+    runPosted();
+    if (game_->platform()) game_->platform()->releaseGlContext();
 }
 
 void HostedGame::render(double frameSeconds) {

@@ -214,6 +214,9 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
             key = KeyCode::F3;
             if (pressed) overlay_ = !overlay_;
             break;
+        case SDLK_F4:
+            if (pressed) loseGlContext();
+            break;
         default: break;
         }
         if (key != KeyCode::Unknown) director.injectKey(key, pressed);
@@ -256,7 +259,7 @@ void Platform::simulate(const OsEvent& os, Director& director) {
     case Kind::KeyDown:
     case Kind::KeyUp: {
         e.type = os.kind == Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
-        const SDL_Keycode codes[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_F3, SDLK_a};
+        const SDL_Keycode codes[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_F3, SDLK_a, SDLK_F4};
         e.key.keysym.sym = codes[static_cast<int>(os.key)];
         break;
     }
@@ -300,6 +303,7 @@ bool Platform::frame(Director& director, float dt) {
 }
 
 void Platform::beginFrame(Size design) {
+    if (!context_) logOnce("platform-no-context", "Platform: a frame without a GL context draws nothing");
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     const Size px = drawableSize();
     frameDesign_ = design;

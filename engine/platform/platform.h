@@ -11,7 +11,7 @@
 //                                                     // the game captures through Engine::captureScreen)
 //
 // Mouse = one touch (id 0); Escape, Backspace and the Android back key = KeyCode::Back; F3 shows the
-// draw statistics. Minimising or losing focus reports background, restoring reports foreground.
+// draw statistics; F4 destroys the GL context and makes a new one, as a device's pause does. Minimising or losing focus reports background, restoring reports foreground.
 #pragma once
 
 #include <functional>
@@ -68,7 +68,7 @@ public:
     struct OsEvent {
         enum class Kind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Minimized, Restored, FocusLost,
                           FocusGained, Quit };
-        enum class Key { Escape, Backspace, AndroidBack, F3, Letter };
+        enum class Key { Escape, Backspace, AndroidBack, F3, Letter, F4 };
         Kind kind = Kind::Quit;
         Vec2 window;  // mouse position in window coordinates, origin top left
         Key key = Key::Letter;
@@ -90,6 +90,17 @@ public:
     // Writes the next frame to `directory`/`fileName`; `done(ok, fullPath)` runs on the main thread.
     // Not reported to the writable directory's observer: files of the game go through the engine.
     void captureScreen(const std::string& directory, const std::string& fileName, PngWriteDone done);
+
+    // --- the GL context lost, as a device loses it when the app is paused (gl_context_loss.cpp) ---
+    // Keeps what the render textures show in memory, then destroys the context with every texture,
+    // buffer and framebuffer in it. Draw no frame until restoreGlContext().
+    void releaseGlContext();
+    // A new context: shaders rebuilt, textures and atlas pages read again from their files, render
+    // textures filled from their copies. False (logged) when no context can be made.
+    bool restoreGlContext();
+    // Both at once (--lose-gl-context-at, F4 in the window).
+    bool loseGlContext();
+    bool hasGlContext() const { return context_ != nullptr; }
 
     GlRenderer& renderer() { return *renderer_; }
     TextureCache& textures() { return *textures_; }

@@ -10,6 +10,7 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gl_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_programs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gl_context_restore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/offscreen_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_io.cpp

@@ -73,6 +73,6 @@ sp_add_decoration_replay(tree_decoration Tree_Decoration Tree_Photo_1.png "" Las
 # same trace as the fully drawn run.
 add_test(NAME sugarplum_spa_skip_unread_frames
          COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/spa_facial.txt
-                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/spa_skip_unread -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_skip_unread_frames.cmake)
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/spa_skip_unread -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_same_run.cmake)
 set_tests_properties(sugarplum_spa_skip_unread_frames PROPERTIES TIMEOUT 900
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
