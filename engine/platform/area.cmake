@@ -3,7 +3,7 @@ find_package(SDL2 REQUIRED)
 target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/heap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/gl_context_loss.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gl_surface.cpp
 )
 target_link_libraries(sp_engine PUBLIC SDL2::SDL2)
 # The web page: downloads in place of the share sheet, and the page input the browser check replays.

@@ -1,4 +1,5 @@
-// The window (or the headless surface), the GL context, input and lifecycle events, the frame.
+// The SDL2 backend of the GL surface (gl_surface.h): a window or an offscreen surface, its GLES2
+// context, input and lifecycle events.
 //
 //   auto platform = sp::Platform::createDesktop("Sugarplum", {640, 1136});  // scaled to fit the screen
 //   auto headless = sp::Platform::createHeadless({640, 1136});              // offscreen, llvmpipe
@@ -10,6 +11,8 @@
 //   platform->captureScreen(dir, "shot.png", done);   // the next frame, as a PNG anywhere (script shots;
 //                                                     // the game captures through Engine::captureScreen)
 //
+// Headless frames are drawn before endFrame() returns and stay in the buffer for readPixels().
+//
 // Mouse = one touch (id 0); Escape, Backspace and the Android back key = KeyCode::Back; F3 shows the
 // draw statistics; F4 destroys the GL context and makes a new one, as a device's pause does. Minimising or losing focus reports background, restoring reports foreground.
 #pragma once
@@ -20,10 +23,7 @@
 #include <vector>
 
 #include "engine/core/geometry.h"
-#include "engine/render/debug_overlay.h"
-#include "engine/render/gl_renderer.h"
-#include "engine/render/image.h"
-#include "engine/render/texture_cache.h"
+#include "engine/platform/gl_surface.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -31,19 +31,13 @@ union SDL_Event;
 namespace sp {
 
 class Director;
-class Engine;
-class GlCanvasBackend;
 
-constexpr Size kDefaultWindowSize{640, 1136};
-
-class Platform {
+class Platform final : public GlSurface {
 public:
     static std::unique_ptr<Platform> createDesktop(const std::string& title, Size windowSize = kDefaultWindowSize);
     // Sets SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy for this process first.
     static std::unique_ptr<Platform> createHeadless(Size size = kDefaultWindowSize);
-    ~Platform();
-    Platform(const Platform&) = delete;
-    Platform& operator=(const Platform&) = delete;
+    ~Platform() override;
 
     // "--window WxH" values: "720x1280" -> {720, 1280}; false for anything else.
     static bool parseWindowSize(const std::string& text, Size& out);
@@ -51,14 +45,8 @@ public:
     static Size fitWindow(Size wanted, Size available);
 
     bool isHeadless() const { return headless_; }
-    Size windowSize() const;    // window coordinates: what mouse positions are given in
-    Size drawableSize() const;  // pixels of the drawing surface
-
-    // Installs the texture cache and the GL canvas backend in `engine`, tells the director the
-    // window size and releases unused textures after each scene change (chained onto
-    // Director::onSceneStop: set your own handler before attaching). Attaching another engine
-    // replaces the first; an engine must not make canvases once its platform is gone.
-    void attach(Engine& engine);
+    Size windowSize() const override;
+    Size drawableSize() const override;
 
     // Translates pending window events into the director's touch and key input and into the
     // lifecycle callbacks. Returns false once the window was closed.
@@ -75,37 +63,6 @@ public:
     };
     void simulate(const OsEvent& event, Director& director);
     bool quitRequested() const { return quit_; }
-
-    // One frame: beginFrame(), director.step(dt), director.render(), endFrame(). Nothing while the
-    // director's loop is stopped; returns whether a frame was drawn.
-    bool frame(Director& director, float dt);
-    // Starts a frame of the drawable's pixels showing the design canvas `design` (exact fit).
-    void beginFrame(Size design = kDefaultWindowSize);
-    // Draws the frame, serves captures, releases textures after a scene change, shows the overlay
-    // and presents (headless frames are drawn before it returns and stay in the buffer for readPixels()).
-    void endFrame();
-    // The current contents of the drawing surface, rows top-down.
-    Image readPixels();
-
-    // Writes the next frame to `directory`/`fileName`; `done(ok, fullPath)` runs on the main thread.
-    // Not reported to the writable directory's observer: files of the game go through the engine.
-    void captureScreen(const std::string& directory, const std::string& fileName, PngWriteDone done);
-
-    // --- the GL context lost, as a device loses it when the app is paused (gl_context_loss.cpp) ---
-    // Keeps what the render textures show in memory, then destroys the context with every texture,
-    // buffer and framebuffer in it. Draw no frame until restoreGlContext().
-    void releaseGlContext();
-    // A new context: shaders rebuilt, textures and atlas pages read again from their files, render
-    // textures filled from their copies. False (logged) when no context can be made.
-    bool restoreGlContext();
-    // Both at once (--lose-gl-context-at, F4 in the window).
-    bool loseGlContext();
-    bool hasGlContext() const { return context_ != nullptr; }
-
-    GlRenderer& renderer() { return *renderer_; }
-    TextureCache& textures() { return *textures_; }
-    void setDebugOverlay(bool on) { overlay_ = on; }
-    bool debugOverlay() const { return overlay_; }
     bool inBackground() const { return background_; }
 
     std::function<void()> onBackground, onForeground;
@@ -113,6 +70,10 @@ public:
 private:
     Platform() = default;
     static std::unique_ptr<Platform> create(const std::string& title, Size size, bool headless);
+    void makeCurrent() override;
+    void present() override;
+    bool createContext() override;
+    void destroyContext() override;
     void handleEvent(const SDL_Event& event, Director& director);
     void enterBackground();
     void enterForeground();
@@ -121,13 +82,6 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool headless_ = false;
-    std::unique_ptr<GlRenderer> renderer_;
-    std::unique_ptr<TextureCache> textures_;
-    std::unique_ptr<GlCanvasBackend> canvases_;
-    DebugOverlay overlayDrawer_;
-    Size frameDesign_ = kDefaultWindowSize;
-    bool purgePending_ = false;
-    bool overlay_ = false;
     bool background_ = false;
     bool quit_ = false;
     bool mouseDown_ = false;
