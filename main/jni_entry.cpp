@@ -28,22 +28,25 @@ constexpr jint kJniVersion = JNI_VERSION_1_6;
 constexpr jint kAndroidKeyBack = 4;
 constexpr jint kAndroidKeyMenu = 82;
 
-// Made once per process: the library is loaded once, and the host's natives carry no context.
-std::unique_ptr<sp::JniHostCalls>& hostCalls() {
-    static std::unique_ptr<sp::JniHostCalls> calls;
-    return calls;
-}
+// Made once per process (the library is loaded once, and the host's natives carry no context) and
+// never destroyed: when the process exits the VM may be gone, and its global reference with it.
+sp::JniHostCalls* hostCalls = nullptr;
 
 // Created by the activity, used by its render and UI threads, destroyed once the render thread has
-// stopped (the host's order: surface destroyed, then destroy).
-std::unique_ptr<sp_main::HostedGame>& game() {
-    static std::unique_ptr<sp_main::HostedGame> g;
+// stopped (the host's order: surface destroyed, then destroy). A process that ends without a destroy
+// leaves it to the system, not to exit handlers that would run it without its threads.
+sp_main::HostedGame* liveHostedGame = nullptr;
+
+std::unique_ptr<sp_main::HostedGame> takeGame() {
+    std::unique_ptr<sp_main::HostedGame> g(liveHostedGame);
+    liveHostedGame = nullptr;
     return g;
 }
 
 sp_main::HostedGame* liveGame(const char* native) {
-    if (!game()) sp::logOnce(std::string("jni-no-game-") + native, "Host: %s before nativeCreate; ignored", native);
-    return game().get();
+    if (!liveHostedGame)
+        sp::logOnce(std::string("jni-no-game-") + native, "Host: %s before nativeCreate; ignored", native);
+    return liveHostedGame;
 }
 
 // --- the engine's natives ---
@@ -58,12 +61,14 @@ jboolean nativeCreate(JNIEnv* env, jclass, jobjectArray options) {
         if (text) env->DeleteLocalRef(text);
     }
     std::string error;
-    game() = sp_main::HostedGame::create(args, &error);
-    if (!game()) {
+    takeGame();  // a second create ends the first game
+    std::unique_ptr<sp_main::HostedGame> game = sp_main::HostedGame::create(args, &error);
+    if (!game) {
         sp::log("Host: the game was not created: %s", error.c_str());
         return JNI_FALSE;
     }
-    game()->setHostCalls(hostCalls().get());
+    game->setHostCalls(hostCalls);
+    liveHostedGame = game.release();
     return JNI_TRUE;
 }
 
@@ -104,7 +109,7 @@ void nativeResume(JNIEnv*, jclass) {
     if (auto* g = liveGame("nativeResume")) g->resume();
 }
 
-void nativeDestroy(JNIEnv*, jclass) { game().reset(); }
+void nativeDestroy(JNIEnv*, jclass) { takeGame(); }
 
 #define SP_ENGINE_NATIVE(name, signature) \
     {const_cast<char*>(#name), const_cast<char*>(signature), reinterpret_cast<void*>(&name)}
@@ -142,10 +147,10 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     auto* env = static_cast<JNIEnv*>(envSlot);
     // Text natives answer from the first call on; the others are held until the game runs.
     sp_bridge::installHostNatives();
-    hostCalls() = std::make_unique<sp::JniHostCalls>(vm, env, sp::build::kHostClassPath);
+    if (!hostCalls) hostCalls = new sp::JniHostCalls(vm, env, sp::build::kHostClassPath);
     int count = 0;
     const JNINativeMethod* natives = sp::hostNativeMethods(&count);
-    if (hostCalls()->hasClass() && !hostCalls()->registerNatives(natives, count))
+    if (hostCalls->hasClass() && !hostCalls->registerNatives(natives, count))
         sp::log("Host: the natives of %s were not registered", sp::build::kHostClassPath);
     if (!registerEngineNatives(env)) sp::log("Host: the engine class %s has no natives; nothing will run",
                                              sp::build::kEngineClassPath);
