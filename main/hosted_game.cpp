@@ -20,10 +20,7 @@ std::unique_ptr<HostedGame> HostedGame::create(const std::vector<std::string>& a
     std::unique_ptr<HostedGame> game;
     if (why.empty()) {
         game.reset(new HostedGame(o));
-        if (!o.trace.empty()) {
-            game->traceFile_.open(o.trace, std::ios::trunc);
-            if (!game->traceFile_) why = "cannot write trace " + o.trace;
-        }
+        if (!openTraceFile(o.trace, game->traceFile_)) why = "cannot write trace " + o.trace;
     }
     if (!why.empty()) {
         if (error) *error = why;
@@ -56,7 +53,7 @@ void HostedGame::surfaceCreated(int widthPx, int heightPx) {
     if (c.offscreenGl) c.makeSurface = [surface] { return sp::Platform::createHeadless(surface); };
     game_ = std::make_unique<GameSession>(c);
     game_->host().forwardTo(hostCalls_);
-    if (traceFile_.is_open()) trace_ = std::make_unique<TraceWriter>(traceFile_, *game_);
+    if (traceFile_.is_open()) trace_ = std::make_unique<TraceWriter>(traceFile_, game_->wired());
     game_->start();
 }
 
