@@ -27,7 +27,11 @@ GameConfig windowConfig(const Options& o, const std::string& writableDir, const 
 
 WindowGame::WindowGame(const Options& o, std::unique_ptr<sp::Platform> platform, const std::string& writableDir,
                        std::unique_ptr<sp::UrlOpener> urls)
-    : game_(windowConfig(o, writableDir, sp::RealClock()), std::make_unique<sp::RealClock>(), std::move(platform)) {
+    : platform_(platform.get()),
+      game_(windowConfig(o, writableDir, sp::RealClock()), std::make_unique<sp::RealClock>(), std::move(platform)) {
+    // Minimising the window or losing its focus is the app's pause.
+    platform_->onBackground = [this] { game_.toBackground(); };
+    platform_->onForeground = [this] { game_.toForeground(); };
     HostServices s;
     s.audio = std::make_unique<sp::SdlAudio>(game_.files());
     s.host = std::make_unique<sp::DesktopHostCalls>();
@@ -43,7 +47,7 @@ void WindowGame::start() {
 }
 
 bool WindowGame::frame() {
-    if (!game_.platform()->pollEvents(game_.engine().director())) return false;
+    if (!platform_->pollEvents(game_.engine().director())) return false;
     const auto now = std::chrono::steady_clock::now();
     const float dt = std::min(std::chrono::duration<float>(now - last_).count(), kLongestFrameSeconds);
     last_ = now;

@@ -2,7 +2,7 @@
 # open-URL service and the message box. The JNI backend needs only jni.h; libjvm is linked by its test alone.
 find_package(JNI COMPONENTS JVM)
 
-target_sources(sp_engine PRIVATE
+target_sources(sp_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/host_calls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/host_inbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/host_natives.cpp
@@ -10,13 +10,13 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/utf16.cpp
 )
 if(JNI_FOUND)
-  target_sources(sp_engine PRIVATE
+  target_sources(sp_engine_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/jni_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/jni_host_calls.cpp
   )
-  target_include_directories(sp_engine PUBLIC ${JNI_INCLUDE_DIRS})
+  target_include_directories(sp_engine_core PUBLIC ${JNI_INCLUDE_DIRS})
 else()
-  message(STATUS "No JDK found: the JNI host backend is left out of sp_engine")
+  message(STATUS "No JDK found: the JNI host backend is left out of sp_engine_core")
 endif()
 
 # JNI names fixed at build time: the natives of the host class, the Java class of the device's ad
@@ -43,7 +43,7 @@ endfunction()
 if(NOT SUGARPLUM_GENERATED_DIR)
   set(SUGARPLUM_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 endif()
-target_include_directories(sp_engine PUBLIC ${SUGARPLUM_GENERATED_DIR})
+target_include_directories(sp_engine_core PUBLIC ${SUGARPLUM_GENERATED_DIR})
 sp_jni_mangle(sp_host_mangled "${SUGARPLUM_HOST_CLASS}")
 set(SP_JNI_HOST_PREFIX "Java_${sp_host_mangled}_")
 set(SP_BUILD_AD_PLUGIN_CLASS "${SUGARPLUM_AD_PLUGIN_CLASS}")
@@ -53,5 +53,5 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/sugarplum_jni_names.h.in
 
 # The web build opens addresses through window.open.
 if(EMSCRIPTEN)
-  target_sources(sp_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_url_opener.cpp)
+  target_sources(sp_engine_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_url_opener.cpp)
 endif()

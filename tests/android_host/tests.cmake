@@ -1,5 +1,11 @@
-# libsugarplum.so as a host activity loads it: its exported symbols, and a Java host that plays a
-# script through the activity's lifecycle under CheckJNI, whose trace must be the headless run's.
+# libsugarplum.so as a host activity loads it: a core that needs no SDL, its exported symbols, and a
+# Java host that plays a script through the activity's lifecycle under CheckJNI, whose trace must be
+# the headless run's.
+add_test(NAME engine_core_without_sdl
+         COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM}
+                 "-DLIBRARIES=$<TARGET_FILE:sp_engine_core>;$<TARGET_FILE:sp_app>;$<TARGET_FILE:sp_bridge>;$<TARGET_FILE:sp_screens>;$<TARGET_FILE:sp_activities>"
+                 -P ${CMAKE_CURRENT_LIST_DIR}/check_core_without_sdl.cmake)
+
 if(NOT TARGET sugarplum_jni)
   return()
 endif()
