@@ -121,7 +121,12 @@ std::vector<EventListener*> EventDispatcher::orderedListeners() {
 }
 
 void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*>& touches) {
-    if (!enabled_ || touches.empty()) return;
+    if (touches.empty()) return;
+    const bool lift = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    if (!enabled_) {
+        if (lift) cancelClaims(touches);
+        return;
+    }
     std::vector<EventListener*> order = orderedListeners();
     for (EventListener* l : order) l->retain();  // handlers may remove listeners or whole scenes
 
@@ -137,8 +142,7 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
                 auto& owned = one->claimed_;
                 const auto mine = std::find(owned.begin(), owned.end(), t->getID());
                 if (!active(l)) {
-                    if (phase != TouchPhase::Began && mine != owned.end()) owned.erase(mine);
-                    ++i;
+                    ++i;  // a lift it claimed is cancelled below
                     continue;
                 }
                 if (phase == TouchPhase::Began) {
@@ -175,6 +179,31 @@ void EventDispatcher::dispatchTouches(TouchPhase phase, const std::vector<Touch*
         }
     }
     for (EventListener* l : order) l->release();
+    if (lift) cancelClaims(touches);
+}
+
+// A widget that claimed a touch holds it (a list being dragged, a button held down) until it hears
+// the touch end. When the lift cannot reach it as a lift (dispatch or its listener switched off,
+// propagation stopped, the touch swallowed above it), it hears a cancel, so it lets go without acting.
+void EventDispatcher::cancelClaims(const std::vector<Touch*>& touches) {
+    std::vector<EventListener*> all = listeners_;
+    for (EventListener* l : all) l->retain();
+    for (EventListener* l : all) {
+        auto* one = dynamic_cast<EventListenerTouchOneByOne*>(l);
+        if (!one || !one->registered_) continue;
+        for (Touch* t : touches) {
+            auto& owned = one->claimed_;
+            const auto mine = std::find(owned.begin(), owned.end(), t->getID());
+            if (mine == owned.end()) continue;
+            owned.erase(mine);
+            Event event;
+            if (one->onTouchCancelled) {
+                auto copy = one->onTouchCancelled;
+                copy(t, &event);
+            }
+        }
+    }
+    for (EventListener* l : all) l->release();
 }
 
 void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {

@@ -10,6 +10,11 @@
 //
 // Scene-graph listeners get events in reverse draw order (what is drawn on top first); fixed-priority
 // listeners with a negative priority come before them and positive ones after.
+//
+// A one-by-one listener that claimed a touch always hears its end: as the lift when it can, and as
+// onTouchCancelled when the lift would not reach it (dispatch or the listener switched off meanwhile,
+// propagation stopped, the touch swallowed by a listener above). All-at-once listeners claim nothing:
+// while switched off they hear nothing, lifts included.
 #pragma once
 
 #include <functional>
@@ -117,6 +122,7 @@ public:
 
 private:
     std::vector<EventListener*> orderedListeners();
+    void cancelClaims(const std::vector<Touch*>& touches);
     bool active(const EventListener* l) const;
 
     std::vector<EventListener*> listeners_;

@@ -1,4 +1,6 @@
 // Touch and key listeners: lifetime, enable switch, priority, and the global switch.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "fixture.h"
@@ -109,4 +111,77 @@ TEST_F(Input, HandlerMayRemoveItsOwnNodeAndOtherListeners) {
     tap({0, 0});
     EXPECT_EQ(bCalls, 0);
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+// A widget that claimed a touch must hear its end however the lift is kept from it, or it stays
+// held (a list marked as dragging, a button held down) and refuses every later touch.
+TEST_F(Input, AClaimedTouchAlwaysEndsForItsClaimerAsALiftOrACancel) {
+    struct Case {
+        const char* what;
+        std::function<void(EventListener* claimer, EventListenerTouchAllAtOnce* above)> meanwhile;
+        bool hearsLift;
+    };
+    const Case cases[] = {
+        {"nothing in between", [](EventListener*, EventListenerTouchAllAtOnce*) {}, true},
+        {"dispatch switched off", [this](EventListener*, EventListenerTouchAllAtOnce*) { engine.events().setEnabled(false); }, false},
+        {"its listener switched off", [](EventListener* c, EventListenerTouchAllAtOnce*) { c->setEnabled(false); }, false},
+        {"propagation stopped above it",
+         [](EventListener*, EventListenerTouchAllAtOnce* above) {
+             above->onTouchesEnded = [](const std::vector<Touch*>&, Event* e) { e->stopPropagation(); };
+         },
+         false},
+        {"dispatch switched off by the lift itself",
+         [this](EventListener*, EventListenerTouchAllAtOnce* above) {
+             above->onTouchesEnded = [this](const std::vector<Touch*>&, Event*) { engine.events().setEnabled(false); };
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        engine.events().setEnabled(true);
+        Node* widget = box(100, 100, {50, 50});
+        Node* cover = box(100, 100, {50, 50});
+        cover->setLocalZOrder(1);  // drawn over the widget: its listener hears touches first
+        std::vector<std::string> heard;
+        auto* claimer = EventListenerTouchOneByOne::create();
+        claimer->onTouchBegan = [&](Touch* t, Event*) { heard.push_back("began " + std::to_string(t->getID())); return true; };
+        claimer->onTouchEnded = [&](Touch* t, Event*) { heard.push_back("ended " + std::to_string(t->getID())); };
+        claimer->onTouchCancelled = [&](Touch* t, Event*) { heard.push_back("cancelled " + std::to_string(t->getID())); };
+        engine.events().addEventListenerWithSceneGraphPriority(claimer, widget);
+        auto* above = EventListenerTouchAllAtOnce::create();
+        engine.events().addEventListenerWithSceneGraphPriority(above, cover);
+
+        engine.director().injectTouch(TouchPhase::Began, 0, {50, 50});
+        frames(1);
+        c.meanwhile(claimer, above);
+        engine.director().injectTouch(TouchPhase::Ended, 0, {50, 50});
+        frames(1);
+        EXPECT_EQ(heard, (std::vector<std::string>{"began 0", c.hearsLift ? "ended 0" : "cancelled 0"}));
+
+        // Once input is back, the widget takes the next touch as a new one and hears its end once.
+        engine.events().setEnabled(true);
+        claimer->setEnabled(true);
+        above->onTouchesEnded = nullptr;
+        heard.clear();
+        tap({50, 50}, 1);
+        EXPECT_EQ(heard, (std::vector<std::string>{"began 1", "ended 1"}));
+    }
+}
+
+TEST_F(Input, ATouchThatBeganWhileInputWasOffEndsForNobody) {
+    Node* widget = box(100, 100, {50, 50});
+    int calls = 0;
+    auto* claimer = EventListenerTouchOneByOne::create();
+    claimer->onTouchBegan = [&](Touch*, Event*) { ++calls; return true; };
+    claimer->onTouchEnded = [&](Touch*, Event*) { ++calls; };
+    claimer->onTouchCancelled = [&](Touch*, Event*) { ++calls; };
+    engine.events().addEventListenerWithSceneGraphPriority(claimer, widget);
+    engine.events().setEnabled(false);
+    engine.director().injectTouch(TouchPhase::Began, 0, {50, 50});
+    frames(1);
+    engine.events().setEnabled(true);
+    engine.director().injectTouch(TouchPhase::Ended, 0, {50, 50});
+    frames(1);
+    EXPECT_EQ(calls, 0);
 }
