@@ -58,10 +58,10 @@ int ScriptRunner::run(const Script& script, double until) {
 void ScriptRunner::execute(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
     switch (c.kind) {
-        case Kind::Tap: game_.tap(c.point); break;
-        case Kind::Down: game_.down(c.point); break;
-        case Kind::Move: game_.move(c.point); break;
-        case Kind::Up: game_.up(c.point); break;
+        case Kind::Tap: game_.tap(c.point, c.finger); break;
+        case Kind::Down: game_.down(c.point, c.finger); break;
+        case Kind::Move: game_.move(c.point, c.finger); break;
+        case Kind::Up: game_.up(c.point, c.finger); break;
         case Kind::Back: game_.back(); break;
         case Kind::Background: game_.toBackground(); break;
         case Kind::Foreground: game_.toForeground(); break;

@@ -17,6 +17,7 @@ using Kind = ScriptCommand::Kind;
 
 constexpr double kLongestScriptSeconds = 24 * 3600;
 constexpr float kCoordinateLimit = 100000;
+constexpr int kFingers = 10;  // fingers 0 to 9
 
 const std::map<std::string, Kind>& verbs() {
     static const std::map<std::string, Kind> table = {
@@ -53,11 +54,17 @@ std::string parseLine(const std::vector<std::string>& tok, ScriptCommand* c) {
         case Kind::Move:
         case Kind::Up: {
             double x = 0, y = 0;
-            if (args != 2) return tok[1] + " takes two coordinates: x y";
+            if (args != 2 && args != 3) return tok[1] + " takes two coordinates and an optional finger: x y [finger]";
             if (!number(tok[2], &x) || !number(tok[3], &y) || std::fabs(x) > kCoordinateLimit ||
                 std::fabs(y) > kCoordinateLimit)
                 return "coordinates must be numbers in design units";
             c->point = {float(x), float(y)};
+            if (args == 3) {
+                double finger = -1;
+                if (!number(tok[4], &finger) || finger != std::floor(finger) || finger < 0 || finger >= kFingers)
+                    return "\"" + sp::printable(tok[4]) + "\" is not a finger (0 to 9)";
+                c->finger = static_cast<int>(finger);
+            }
             return {};
         }
         case Kind::Host: {

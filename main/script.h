@@ -18,6 +18,7 @@ struct ScriptCommand {
     double t = 0;
     Kind kind = Kind::Tap;
     sp::Vec2 point;        // tap, down, move, up
+    int finger = 0;        // tap, down, move, up: which finger (the touch id), 0 unless given
     std::string name;      // host: the native; shot: the file
     std::string argument;  // host: the optional argument
     int line = 0;

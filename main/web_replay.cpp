@@ -17,14 +17,14 @@ WebReplay::WebReplay(GameSession& game, const Script& script, double until)
         steps_.push_back({S::WaitUntil, c.t, {}, {}});
         switch (c.kind) {
             case K::Tap:
-                steps_.push_back({S::Press, 0, c.point, {}});
+                steps_.push_back({S::Press, 0, c.point, {}, c.finger});
                 steps_.push_back({S::Frame, 0, {}, {}});
-                steps_.push_back({S::Release, 0, c.point, {}});
+                steps_.push_back({S::Release, 0, c.point, {}, c.finger});
                 steps_.push_back({S::Frame, 0, {}, {}});
                 break;
-            case K::Down: steps_.push_back({S::Press, 0, c.point, {}}); break;
-            case K::Move: steps_.push_back({S::Drag, 0, c.point, {}}); break;
-            case K::Up: steps_.push_back({S::Release, 0, c.point, {}}); break;
+            case K::Down: steps_.push_back({S::Press, 0, c.point, {}, c.finger}); break;
+            case K::Move: steps_.push_back({S::Drag, 0, c.point, {}, c.finger}); break;
+            case K::Up: steps_.push_back({S::Release, 0, c.point, {}, c.finger}); break;
             case K::Back:
                 steps_.push_back({S::BackKey, 0, {}, {}});
                 steps_.push_back({S::Frame, 0, {}, {}});
@@ -75,6 +75,14 @@ void WebReplay::input(const Step& s) {
     // where the page's input arrives.
     sp::Platform& platform = static_cast<sp::Platform&>(*game_.platform());
     sp::Director& director = game_.engine().director();
+    if (s.finger != 0) {
+        // The page's mouse is one finger; the others are handed to the game as the platform would.
+        const sp::TouchPhase phase = s.kind == Step::Kind::Press  ? sp::TouchPhase::Began
+                                     : s.kind == Step::Kind::Drag ? sp::TouchPhase::Moved
+                                                                  : sp::TouchPhase::Ended;
+        director.injectTouch(phase, s.finger, s.point);
+        return;
+    }
     // Design units to the window's, the inverse of Director::pixelToDesign.
     const sp::Size win = platform.windowSize(), design = director.getWinSize();
     const sp::Vec2 w{s.point.x * win.width / design.width, win.height - s.point.y * win.height / design.height};

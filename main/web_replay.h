@@ -31,6 +31,7 @@ private:
         double t = 0;
         sp::Vec2 point;
         ScriptCommand command;
+        int finger = 0;  // Press, Drag, Release: 0 is the page's mouse
     };
     void input(const Step& step);
 

@@ -1,6 +1,10 @@
 // Two fingers on a decoration level's item list: a second finger's tap switches input off while the
 // first drags the list and lifts. The list must let go of the first finger, so the items it hides
 // (dress-up 5 to 10, tree 6 to 9) can still be dragged into view and picked.
+#include <sstream>
+
+#include "main/headless_run.h"
+#include "main/script.h"
 #include "tests/activities/decoration_fixture.h"
 
 namespace {
@@ -32,20 +36,35 @@ TEST_P(DecorationFingers, ADragCutShortByTheOtherFingersTapLeavesTheListFree) {
     const sp::Vec2 step = vertical ? sp::Vec2{0, 6} : sp::Vec2{6, 0};
 
     // Finger 0 starts dragging the list; finger 1 taps another category, which switches input off
-    // for 1 s; finger 0 lifts meanwhile.
-    sp::Vec2 a{window.midX(), window.midY()};
-    game().down(a, 0);
-    game().frame();
-    for (int i = 0; i < 3; ++i) {
-        a = a + step;
-        game().move(a, 0);
-        game().frame();
+    // for 1 s; finger 0 lifts meanwhile. Played as replay-script lines, a frame apart.
+    const sp::Vec2 a{window.midX(), window.midY()};
+    const sp::Vec2 b = centreOf(scene()->categoryButtons[size_t(level.otherCategory)]);
+    std::ostringstream lines;
+    double t = game().time();
+    auto line = [&](const std::string& command, sp::Vec2 p, const char* finger = "") {
+        t += sp_main::GameSession::kFrameSeconds;
+        lines << t << ' ' << command << ' ' << p.x << ' ' << p.y << finger << '\n';
+    };
+    line("down", a);
+    for (int i = 1; i <= 3; ++i) line("move", a + step * float(i));
+    line("tap", b, " 1");
+    t += sp_main::GameSession::kFrameSeconds;  // a tap takes two frames
+    line("up", a + step * 3.0f);
+    const sp_main::Script script = sp_main::parseScript(lines.str());
+    ASSERT_EQ(script.error, "");
+    sp_main::ScriptRunner runner(game());
+    for (const sp_main::ScriptCommand& c : script.commands) {
+        game().advanceTo(c.t);
+        if (c.kind == sp_main::ScriptCommand::Kind::Tap) {
+            ASSERT_TRUE(list->isDragging());
+            ASSERT_EQ(c.finger, 1);
+        }
+        runner.execute(c);
+        if (c.kind == sp_main::ScriptCommand::Kind::Tap) {
+            ASSERT_EQ(scene()->selectedCategory, level.otherCategory);
+            ASSERT_FALSE(inputOn());
+        }
     }
-    ASSERT_TRUE(list->isDragging());
-    game().tap(centreOf(scene()->categoryButtons[size_t(level.otherCategory)]), 1);
-    ASSERT_EQ(scene()->selectedCategory, level.otherCategory);
-    ASSERT_FALSE(inputOn());
-    game().up(a, 0);
     game().frame();
     EXPECT_FALSE(list->isDragging());
 
