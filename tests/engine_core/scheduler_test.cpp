@@ -1,6 +1,7 @@
 // One-shots under keys and member functions, restarts, cancels, and callbacks that change the graph.
 #include <vector>
 
+#include "engine/core/actions.h"
 #include "fixture.h"
 
 using namespace sp;
@@ -101,4 +102,68 @@ TEST_F(Scheduling, RepeatingAndPerFrameCallbacks) {
     scene->unschedule("tick");
     until(2);
     EXPECT_EQ(ticks, 4);
+}
+
+// When a one-shot fires, by where it was scheduled. A touch is queued between frames and handled at
+// the start of the next one, before the scheduler's clock moves: its time is the last frame's. So a
+// one-shot of d seconds from a touch handler fires d after the touch's time (the frame that handles
+// the touch counts as the first of them), and one from a callback fires d after that callback's frame;
+// never in the frame that scheduled it. An action started from the same touch is first advanced in
+// the frame after, so it ends one frame later than a one-shot of its length.
+TEST_F(Scheduling, AOneShotFiresItsDelayAfterTheTimeOfWhatScheduledIt) {
+    enum class From { Touch, Callback, BetweenFrames };
+    struct Case {
+        const char* what;
+        From from;
+        int delayFrames;     // the delay, in frames of 1/60 s
+        int firesAfter;      // frames after the scheduling event's time
+    };
+    const Case cases[] = {
+        {"touch, 0 s", From::Touch, 0, 1},
+        {"touch, one frame", From::Touch, 1, 1},
+        {"touch, two frames", From::Touch, 2, 2},
+        {"touch, 0.5 s", From::Touch, 30, 30},
+        {"touch, 1 s (Done's way out)", From::Touch, 60, 60},
+        {"callback, 0 s", From::Callback, 0, 1},
+        {"callback, one frame", From::Callback, 1, 1},
+        {"callback, 0.5 s", From::Callback, 30, 30},
+        {"callback, 1 s", From::Callback, 60, 60},
+        {"between frames, 0.5 s", From::BetweenFrames, 30, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* n = box(10, 10, {5, 5});
+        const float delay = static_cast<float>(c.delayFrames) / 60.0f;
+        int firedIn = -1, actionEndedIn = -1;
+        auto schedule = [&] {
+            n->scheduleOnce([&](float) { firedIn = frameNow(); }, delay, "timed");
+            n->runAction(Sequence::create({DelayTime::create(delay), CallFunc::create([&] { actionEndedIn = frameNow(); })}));
+        };
+        auto* l = EventListenerTouchAllAtOnce::create();
+        l->onTouchesBegan = [&](const std::vector<Touch*>&, Event*) { schedule(); };
+        engine.events().addEventListenerWithSceneGraphPriority(l, n);
+
+        frames(3);
+        int eventFrame = frameNow();  // the time of the touch, or of the frame the callback runs in
+        switch (c.from) {
+            case From::Touch:
+                engine.director().injectTouch(TouchPhase::Began, 0, {5, 5});
+                break;
+            case From::Callback:
+                ++eventFrame;
+                n->scheduleOnce([&](float) { schedule(); }, 1.0f / 60, "scheduler");
+                break;
+            case From::BetweenFrames:
+                schedule();
+                break;
+        }
+        frames(c.delayFrames + 5);
+        EXPECT_EQ(firedIn - eventFrame, c.firesAfter);
+        if (c.from == From::Touch) {
+            EXPECT_EQ(actionEndedIn - eventFrame, c.firesAfter + 1);
+        }
+        n->removeFromParent();
+        engine.director().injectTouch(TouchPhase::Ended, 0, {5, 5});
+        frames(1);
+    }
 }
