@@ -238,10 +238,11 @@ bool DecorationScene::pickItem(sp::Vec2 p) {
     if (selectedCategory < 0) return false;
     const int c = selectedCategory;
     const sp_app::ItemTray& tray = trays[c];
-    // A tap on the item already worn picks nothing. (A tap inside the open list that picks nothing
-    // goes on to the category buttons, none of which lies inside a list.)
+    // A tap inside the open list is the list's: on the item already worn or between items it picks
+    // nothing, and the category buttons are not tried.
+    if (!tray.tapsWindow(this, touchBegan, p)) return false;
     const int button = tray.pick(this, touchBegan, p, [this](int i) { return itemKey(i) != selectedKey; });
-    if (button < 0) return false;
+    if (button < 0) return true;
     sp::Node* item = tray.items()[button];
     sp_app::playSound(kItemClickSound);
     const float sx = item->getScaleX(), sy = item->getScaleY();

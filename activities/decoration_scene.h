@@ -32,9 +32,10 @@ namespace sp_decor {
 
 class DecorationScene : public sp::Layer {
 public:
-    // The local z-order of the flying copies in the scene layer: over the item panels (90), whose
-    // list the finger picks from, so a copy shows from the finger on; under the settings panel.
-    static constexpr int kCopyZ = 95;
+    // The local z-order of the flying copies in the scene layer: over the subject, the background and
+    // the category buttons, under the item panels (90) and the settings panel. A copy picked from a
+    // panel thus starts hidden under it and shows once it flies out over the subject.
+    static constexpr int kCopyZ = 10;
 
     explicit DecorationScene(const DecorationContent& content);
     ~DecorationScene() override;
@@ -87,6 +88,7 @@ private:
     void buildPanels();
     void buildCategory(int index, sp::Vec2& at);
     sp::Node* makeItemButton(int category, int button);
+    // True when the touch was the open list's, whether it picked an item or not.
     bool pickItem(sp::Vec2 p);
     void selectCategory(sp::Vec2 p);
     void launchCopy(int category, int key, sp::Vec2 from);

@@ -6,9 +6,9 @@
 #include "app/globals.h"
 #include "app/progress.h"
 #include "app/scene_conventions.h"
+#include "app/screen_factories.h"
 #include "app/success_effect.h"
 #include "engine/core/actions.h"
-#include "screens/level_map.h"
 #include "screens/setting_panel.h"
 
 using namespace sp_makeup;
@@ -145,13 +145,17 @@ bool Makup_up::closeTapped(sp::Vec2 p) {
     return true;
 }
 
+// A tap inside the open tray's window is the tray's, on a circle or between them: the sub-category
+// buttons' tops reach into the window, and a tap between two circles must not change the tray.
 bool Makup_up::itemTapped(sp::Vec2 p) {
     if (!zoom.isOpen() || trayOf(current())->getScale() == 0) return false;
     const sp_app::ItemTray& tray = itemScroll[current()];
+    if (!tray.tapsWindow(this, touchBeganPoint, p)) return false;
     const int picked = tray.pick(this, touchBeganPoint, p);
-    if (picked < 0) return false;
-    sp_app::pressEffect(tray.items()[static_cast<size_t>(picked)]);
-    applyItem(picked + 1);
+    if (picked >= 0) {
+        sp_app::pressEffect(tray.items()[static_cast<size_t>(picked)]);
+        applyItem(picked + 1);
+    }
     return true;
 }
 
@@ -271,4 +275,6 @@ void Makup_up::applyItem(int item) {
 
 void Makup_up::rendum_Sound() { praise.play(this); }
 
-void Makup_up::next_View(float) { sp_app::goToScene(Level_Map::createScene(), kLeaveFadeSeconds); }
+void Makup_up::next_View(float) {
+    sp_app::goToScene(sp_app::makeScreen(sp_app::screenFactories().levelMap, "the level map"), kLeaveFadeSeconds);
+}

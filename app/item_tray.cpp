@@ -39,14 +39,19 @@ void ItemTray::glideToStart(float seconds) {
     if (view_) view_->setContentOffsetInDuration({0, 0}, seconds);
 }
 
-int ItemTray::pick(const sp::Node* layer, sp::Vec2 began, sp::Vec2 ended,
-                   const std::function<bool(int index)>& eligible) const {
-    if (!view_ || !layer || !view_->getParent()) return -1;
-    if (began.distance(ended) >= kTapSlop) return -1;
+bool ItemTray::tapsWindow(const sp::Node* layer, sp::Vec2 began, sp::Vec2 ended) const {
+    if (!view_ || !layer || !view_->getParent()) return false;
+    if (began.distance(ended) >= kTapSlop) return false;
     const sp::Vec2 world = layer->convertToWorldSpace(ended);
     const sp::Size size = view_->getViewSize();
     const sp::Rect window(view_->getPositionX(), view_->getPositionY(), size.width, size.height);
-    if (!window.containsPoint(view_->getParent()->convertToNodeSpace(world))) return -1;
+    return window.containsPoint(view_->getParent()->convertToNodeSpace(world));
+}
+
+int ItemTray::pick(const sp::Node* layer, sp::Vec2 began, sp::Vec2 ended,
+                   const std::function<bool(int index)>& eligible) const {
+    if (!tapsWindow(layer, began, ended)) return -1;
+    const sp::Vec2 world = layer->convertToWorldSpace(ended);
     const sp::Vec2 q = view_->convertToNodeSpace(world) - view_->getContentOffset();
     for (size_t i = 0; i < items_.size(); ++i) {
         const int index = static_cast<int>(i);

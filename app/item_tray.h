@@ -6,7 +6,9 @@
 //   for (int i = 0; i < 8; ++i) { button->setPosition(70 + 120 * i, 75); tray_.add(button); }
 //   tray_.setContentLength(70 + 120 * 8, 150);
 //   tray_.showFarEnd();  tray_.glideToStart(0.5f);              // the list slides in from its far end
-//   int i = tray_.pick(this, touchStart, touchEnd, [&](int k) { return !used[k]; });   // -1: no pick
+//   if (tray_.tapsWindow(this, touchStart, touchEnd)) {                           // the tray's touch
+//       int i = tray_.pick(this, touchStart, touchEnd, [&](int k) { return !used[k]; });   // -1: no pick
+//   }
 //
 // A pick needs a finger that moved less than kTapSlop between its start and end, an end inside the
 // visible window (the view's rectangle in its parent), and an item whose box holds the end point in
@@ -41,8 +43,11 @@ public:
     // The content offset animated back to (0, 0) over `seconds`.
     void glideToStart(float seconds);
 
-    // `began` and `ended` are the touch's start and end in `layer`'s space. Returns the index of the
-    // picked item or -1. An empty `eligible` accepts every item.
+    // `began` and `ended` are the touch's start and end in `layer`'s space. True for a tap (moved
+    // less than kTapSlop) that ended inside the visible window, on an item or not: a touch the tray
+    // answers for, which goes on to nothing else.
+    bool tapsWindow(const sp::Node* layer, sp::Vec2 began, sp::Vec2 ended) const;
+    // The index of the item such a tap picked, or -1. An empty `eligible` accepts every item.
     int pick(const sp::Node* layer, sp::Vec2 began, sp::Vec2 ended,
              const std::function<bool(int index)>& eligible = {}) const;
 

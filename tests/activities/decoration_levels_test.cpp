@@ -126,7 +126,10 @@ TEST_P(DecorationLevels, PlayedThroughLikeAPlayer) {
     EXPECT_LT(copy->getScale(), 0.8f);
     EXPECT_LT(copy->getPosition().distance(target), p.distance(target));
     EXPECT_TRUE(copy->getBoundingBox().intersectsRect(sp::Rect(0, 0, 640, 1136)));
-    EXPECT_GT(copy->getLocalZOrder(), s->itemPanel->getLocalZOrder());  // not hidden by the panel
+    // At z 10: over the subject it flies onto; the dress-up's and the room's item panels (z 90) cover
+    // it while it leaves them.
+    EXPECT_EQ(copy->getLocalZOrder(), 10);
+    EXPECT_GT(copy->getLocalZOrder(), s->subjectLayer->getLocalZOrder());
     EXPECT_EQ(worn->getTextureFile(), before);
     recordedTap(buttonCentre(2));  // lost: input is off while the copy flies
     EXPECT_EQ(s->selectedKey, s->itemKey(1));

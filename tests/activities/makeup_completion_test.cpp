@@ -2,6 +2,7 @@
 // its way back to the map, a second visit that shows the earlier makeup, and the praise gate.
 #include <algorithm>
 
+#include "app/screen_factories.h"
 #include "app/settings_keys.h"
 #include "tests/activities/makeup_fixture.h"
 
@@ -54,6 +55,13 @@ TEST_F(MakeupCompletionTest, NineCategoriesUnlockLevelThreeAndDoneLeadsBackToThe
     EXPECT_EQ(game().runningScreen(), "Makup_up");
     closeZoom();
 
+    // The way out is the screen table's level map, as from every other scene.
+    static int mapsMade = 0;
+    mapsMade = 0;
+    sp_app::screenFactories().levelMap = [] {
+        ++mapsMade;
+        return Level_Map::createScene();
+    };
     const double t = game().time();
     tapOn(m->doneButton.sprite());
     tapOn(m->doneButton.sprite());  // still pressed: refused
@@ -62,6 +70,7 @@ TEST_F(MakeupCompletionTest, NineCategoriesUnlockLevelThreeAndDoneLeadsBackToThe
     EXPECT_EQ(game().runningScreen(), "Makup_up");
     at(t + 1.1);
     EXPECT_EQ(game().runningScreen(), "Level_Map");
+    EXPECT_EQ(mapsMade, 1);
     ASSERT_FALSE(scenes.empty());
     EXPECT_FLOAT_EQ(scenes.back().second, kLeaveFadeSeconds);
     after(1.2);

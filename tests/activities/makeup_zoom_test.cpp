@@ -148,4 +148,26 @@ TEST_F(MakeupZoomTest, TapInTheEmptyTrayAreaOfTheEyeZoomChangesNothing) {
     for (int k = 1; k <= kCategoryCount; ++k) EXPECT_FALSE(m->categoryUsed[k]) << k;
 }
 
+// The sub-category buttons' tops reach into the open tray's window; a tap there, between circles, is
+// the tray's and changes nothing.
+TEST_F(MakeupZoomTest, ATapInsideTheOpenTraysWindowThatHitsNoCircleDoesNothing) {
+    enterMakeup();
+    Makup_up* m = makeup();
+    openZoom(6);
+    chooseSub(11);
+    const sp::Vec2 spot{183, 375};  // over lipstick button 9, between two candy-lips circles
+    ASSERT_TRUE(m->trayOf(11)->viewRectInWorld().containsPoint(spot));
+    ASSERT_TRUE(m->categoryButton[9]->getBoundingBox().containsPoint(spot));
+    ASSERT_EQ(m->itemScroll[11].pick(m, spot, spot), -1) << "no circle there";
+    const double t = game().time();
+    recordedTap(spot);
+    after(0.3);
+    EXPECT_EQ(m->current(), 11);
+    EXPECT_EQ(m->trayOf(11)->getScale(), 1);
+    EXPECT_EQ(m->trayOf(6)->getScale(), 0);
+    EXPECT_EQ(m->categoryButton[9]->getNumberOfRunningActions(), 0) << "button 9 does not pulse";
+    EXPECT_EQ(soundCount(sp_app::kSuccessSound, t), 0);
+    EXPECT_FALSE(m->categoryUsed[11]);
+}
+
 }  // namespace

@@ -51,20 +51,24 @@ TEST_F(ItemTrayTest, ATapPicksTheItemUnderTheFingerInTheVisibleWindowOnly) {
         const char* what;
         sp::Vec2 began, ended;
         int picked;
+        bool inWindow;  // a tap the tray answers for, picked or not
     };
     const Case cases[] = {
-        {"a still finger", item2, item2, 2},
-        {"moved just under the slop", item2, item2 + sp::Vec2(9.9f, 0), 2},
-        {"moved the slop: a drag", item2, item2 + sp::Vec2(sp_app::kTapSlop, 0), -1},
-        {"moved the slop across the axis", item2, item2 + sp::Vec2(0, sp_app::kTapSlop), -1},
+        {"a still finger", item2, item2, 2, true},
+        {"moved just under the slop", item2, item2 + sp::Vec2(9.9f, 0), 2, true},
+        {"moved the slop: a drag", item2, item2 + sp::Vec2(sp_app::kTapSlop, 0), -1, false},
+        {"moved the slop across the axis", item2, item2 + sp::Vec2(0, sp_app::kTapSlop), -1, false},
         {"the content offset is taken off: unscrolled, item 0 would be here", inLayer({20, 50}, 0),
-         inLayer({20, 50}, 0), 1},
-        {"on the window's right edge: item 4, half shown", windowRight, windowRight, 4},
+         inLayer({20, 50}, 0), 1, true},
+        {"on the window's right edge: item 4, half shown", windowRight, windowRight, 4, true},
         {"just past the window: item 4 is there but hidden", windowRight + sp::Vec2(1, 0),
-         windowRight + sp::Vec2(1, 0), -1},
-        {"between two items", inLayer({300, 50}, kScrolled), inLayer({300, 50}, kScrolled), -1},
+         windowRight + sp::Vec2(1, 0), -1, false},
+        {"between two items", inLayer({300, 50}, kScrolled), inLayer({300, 50}, kScrolled), -1, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(tray.pick(layer, c.began, c.ended), c.picked) << c.what;
+    for (const Case& c : cases) {
+        EXPECT_EQ(tray.pick(layer, c.began, c.ended), c.picked) << c.what;
+        EXPECT_EQ(tray.tapsWindow(layer, c.began, c.ended), c.inWindow) << c.what;
+    }
 }
 
 TEST_F(ItemTrayTest, AnItemTheFilterRefusesIsNotPicked) {
