@@ -313,7 +313,9 @@ void spa_View::onTouchesBegan(const std::vector<sp::Touch*>& touches, sp::Event*
     if (touches.empty() || activeTouch_ != -1) return;
     activeTouch_ = touches.front()->getID();
     const sp::Vec2 p = convertToNodeSpace(touches.front()->getLocation());
-    strokePoint = strokePrevPoint = {0, 0};
+    // A mask stroke starts where the finger went down (on the brush's icon or sprite, off the face):
+    // from the scene's origin its first move would erase a straight band across the mask.
+    strokePoint = strokePrevPoint = p;
     const bool stripStill = pageStrip->getNumberOfRunningActions() == 0;
 
     if (sp_app::hits(nextArrow, p)) {

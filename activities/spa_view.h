@@ -66,7 +66,7 @@ public:
     int32_t coverageCount = 0, pimpleCount = 0, browCount = 0, sliceCount = 0;
     std::array<sp::Vec2, sp_spa::kToolCount + 1> toolHome{};
     sp::Vec2 leftEyeTarget, rightEyeTarget;
-    sp::Vec2 strokePoint, strokePrevPoint;
+    sp::Vec2 strokePoint, strokePrevPoint;  // a mask stroke's ends; both where the touch began at first
     bool rubBusy = false, pluckBusy = false;
     sp::BlendFunc eraseBlend;
 

@@ -63,10 +63,10 @@ protected:
     }
     sp::Image pixels() { return rt->readPixels(); }
 
-    // The dot centres a brush draws for a finger path (the stroke starts from the origin).
-    static std::vector<sp::Vec2> dotCentres(const std::vector<sp::Vec2>& path, sp::Vec2 offset) {
+    // The dot centres a brush draws for a finger that went down at `pressed` and moved along `path`.
+    static std::vector<sp::Vec2> dotCentres(sp::Vec2 pressed, const std::vector<sp::Vec2>& path, sp::Vec2 offset) {
         std::vector<sp::Vec2> dots;
-        sp::Vec2 prev{0, 0};
+        sp::Vec2 prev = pressed;
         for (sp::Vec2 p : path) {
             const float d = prev.distance(p);
             if (d > kMinStroke) {
@@ -115,8 +115,8 @@ TEST_F(SnapshotPixelsTest, StrokeErasesTheSnapshotAlongItsPathAndNowhereElse) {
 
     // Where each dot's box may reach (its half side plus a pixel of filtering) and where it surely covers:
     // the round dot's solid middle (its rim is soft, its corners clear).
-    const std::vector<sp::Vec2> dots = dotCentres(path, kBrush1Dot);
-    ASSERT_EQ(static_cast<int>(dots.size()), static_cast<int>(path[0].length()) + 17 * 10);
+    const std::vector<sp::Vec2> dots = dotCentres(kTools[1].icon, path, kBrush1Dot);
+    ASSERT_EQ(static_cast<int>(dots.size()), static_cast<int>(path[0].distance(kTools[1].icon)) + 17 * 10);
     const float half = spa->eraserDot->getContentSize().width * kDotScale / 2;
     std::vector<uint8_t> reach(static_cast<size_t>(kW) * kH, 0), core(static_cast<size_t>(kW) * kH, 0);
     for (sp::Vec2 c : dots) {

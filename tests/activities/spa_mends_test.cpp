@@ -1,4 +1,6 @@
 // Where following the rules alone would leave a tool, a sound or the scene stuck.
+#include <cmath>
+
 #include "engine/audio/recording_audio.h"
 #include "tests/activities/spa_fixture.h"
 
@@ -123,6 +125,48 @@ TEST_F(SpaMendsTest, PanelSlicesReturnOnlyToTheirOwnPage) {
     press({400, 150});  // on the drier's icon, where the first panel slice lies on page 3
     EXPECT_EQ(spa()->selectedTool, 9) << "the drier, not a slice hidden on page 3";
     lift();
+}
+
+// A mask stroke is drawn along the finger's path from where it went down: its first move, which comes
+// onto the face from the brush's icon, erases no band from the scene's origin.
+TEST_F(SpaMendsTest, AStrokesFirstMoveStartsWhereTheFingerWentDown) {
+    struct Case {
+        const char* what;
+        int page, tool;
+        sp::Vec2 dot;        // the brush's dot from the finger
+        bool rightAfterTurn;  // pressed a frame after the arrow, while the tray still slides
+    };
+    const Case cases[] = {
+        {"brush 1, from its icon", 0, 1, kBrush1Dot, false},
+        {"brush 5, right after the page change", 2, 5, kBrush5Dot, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterSpa();
+        if (c.rightAfterTurn) {
+            goToPage(c.page - 1);
+            tapOn(spa()->nextArrow);
+        } else {
+            goToPage(c.page);
+        }
+        press(kTools[c.tool].icon);  // where the icon is hit, also while the tray slides there
+        ASSERT_EQ(spa()->selectedTool, c.tool);
+        const sp::Vec2 pressed = finger();
+        const size_t before = canvas()->draws().size();
+        const sp::Vec2 onFace = kMaskAt - c.dot;  // the dot lands on the middle of the mask
+        moveTo(onFace);
+        const std::vector<sp::CanvasDraw>& draws = canvas()->draws();
+        ASSERT_EQ(draws.size() - before, static_cast<size_t>(pressed.distance(onFace)));
+        EXPECT_EQ(draws[before].position, pressed + c.dot);
+        const sp::Vec2 along = (onFace - pressed) * (1 / pressed.distance(onFace));
+        for (size_t i = before; i < draws.size(); ++i) {
+            const sp::Vec2 off = draws[i].position - (pressed + c.dot);
+            const float across = std::fabs(off.x * along.y - off.y * along.x);
+            ASSERT_LT(across, 0.01f) << "dot " << i - before << " at " << draws[i].position.x << ", "
+                                     << draws[i].position.y << " is off the finger's path";
+        }
+        lift();
+    }
 }
 
 }  // namespace

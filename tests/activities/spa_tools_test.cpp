@@ -29,13 +29,15 @@ TEST_F(SpaToolsTest, MaskBrushErasesTheSnapshotAlongTheFingerAndFinishesAtTwenty
     EXPECT_EQ(soundCount("select.mp3"), 1);
     const size_t snapshot = canvas()->draws().size();
 
-    // The first move draws from the origin (plus the brush's offset) to the finger, a dot per unit.
+    // The first move draws from where the finger went down (plus the brush's offset) to the finger,
+    // a dot per unit.
+    const sp::Vec2 pressed = finger();
     const sp::Vec2 first{200, 520};
     moveTo(first);
-    const int expectedDots = static_cast<int>(first.distance({0, 0}));
+    const int expectedDots = static_cast<int>(first.distance(pressed));
     ASSERT_EQ(canvas()->draws().size(), snapshot + expectedDots);
     const sp::CanvasDraw& firstDot = canvas()->draws()[snapshot];
-    EXPECT_EQ(firstDot.position, kBrush1Dot);
+    EXPECT_EQ(firstDot.position, pressed + kBrush1Dot);
     EXPECT_EQ(firstDot.blend, (sp::BlendFunc{sp::blend::kZero, sp::blend::kOneMinusDstAlpha}));
     EXPECT_EQ(firstDot.image, "DOT.png");
     EXPECT_NEAR(canvas()->draws().back().position.distance(first + kBrush1Dot), 1.0f, 1.0f);
