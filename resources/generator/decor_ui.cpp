@@ -28,21 +28,34 @@ void categoryButton(Catalog& out, const std::string& name, Size s, Rgba fill, Rg
     im.save(out, name);
 }
 
+// A panel's frame is the whole image, unless its list's column (the list's corner plus the buttons'
+// centre across) lies well off the image's middle, as the dress-up's does: then the frame is centred
+// on the column, as wide as the image allows on both sides of it, with a border that leaves the
+// buttons whole.
 void itemPanel(Catalog& out, const geo::decor::Panel& panel, Rgba fill, Rgba deep) {
     Image im = Image::local(panel.size);
     cairo_t* cr = im.cr;
-    const Size s = panel.size;
+    Size s = panel.size;
+    float cx = 0, border = 8;
+    constexpr float kOffMiddle = 10;
+    const float column = panel.list.x + geo::decor::kListCross;
+    if (panel.vertical && std::fabs(column - panel.size.w / 2) > kOffMiddle) {
+        const float half = std::min(column, panel.size.w - column);
+        cx = column - panel.size.w / 2;
+        s.w = 2 * half;
+        // The tile draws its card 4 units inside its image: keep 3 units of cream around it.
+        border = std::clamp(half - panel.button.w / 2 + 4 - 3, 4.0f, 8.0f);
+    }
     const double r = std::min(s.w, s.h) * 0.2;
-    const float border = 8;
-    roundedBox(cr, {0, -3}, {s.w - 2, s.h - 4}, r);
+    roundedBox(cr, {cx, -3}, {s.w - 2, s.h - 4}, r);
     fillOnly(cr, pal::kShadow);
-    roundedBox(cr, {0, 2}, {s.w - 4, s.h - 6}, r);
+    roundedBox(cr, {cx, 2}, {s.w - 4, s.h - 6}, r);
     fillStripes(cr, pal::kWhite, fill, border * 1.6, 45);
-    roundedBox(cr, {0, 2}, {s.w - 4 - 2 * border, s.h - 6 - 2 * border}, r * 0.8);
+    roundedBox(cr, {cx, 2}, {s.w - 4 - 2 * border, s.h - 6 - 2 * border}, r * 0.8);
     fillVertical(cr, s.h / 2, pal::kCream, -s.h / 2, fill.mix(pal::kWhite, 0.6));
-    roundedBox(cr, {0, 2}, {s.w - 4 - 2 * border, s.h - 6 - 2 * border}, r * 0.8);
-    strokeOnly(cr, deep, 4);
-    roundedBox(cr, {0, 2}, {s.w - 4, s.h - 6}, r);
+    roundedBox(cr, {cx, 2}, {s.w - 4 - 2 * border, s.h - 6 - 2 * border}, r * 0.8);
+    strokeOnly(cr, deep, std::min(4.0f, border / 2));
+    roundedBox(cr, {cx, 2}, {s.w - 4, s.h - 6}, r);
     strokeOnly(cr, deep, 4);
     im.save(out, panel.file);
 }

@@ -372,7 +372,7 @@ constexpr Pt kHomeSoundPos = {60, 60};         // the home screen's buttons once
 constexpr Pt kHomeMorePos = {60, 155};
 constexpr Pt kHomePlayPos = {130, 686};
 constexpr Pt kHomeTitlePos = {357, 926};
-constexpr Size kHomeButton = {112, 112};       // "Home.png" at (69, 1043)
+constexpr Size kHomeButton = {96, 96};         // "Home.png" at (69, 1043), and in the final view at (50, 1085)
 constexpr Size kLevelCard = {470, 640};        // "Level_main_new_%d.png" at (320, 568)
 constexpr Size kLock = {150, 184};             // "lock.png" at the card's centre
 constexpr Size kRatePanel = {582, 440};        // "RP_Back_Panel.png": stars at x = 93 + 99 i, W/2 = 291
@@ -415,7 +415,9 @@ struct Tools {
 };
 constexpr Tools kDressUpTools = {"Dressup_penal_Tool_%d.png", 6, {60, 900}, true, 20, {96, 96}};
 constexpr Tools kRoomTools = {"Room_penal_Tool_%d.png", 6, {63, 807}, true, 8, {90, 90}};
-constexpr Tools kTreeTools = {"Tree_penal_Tool_%d.png", 5, {105, 1060}, false, 25, {96, 96}};
+// The tree's row steps by 115 from x 105: at 90 across its fifth button ends at 610, clear of the
+// backdrop's frame.
+constexpr Tools kTreeTools = {"Tree_penal_Tool_%d.png", 5, {105, 1060}, false, 25, {90, 90}};
 constexpr Pt toolPos(const Tools& t, int number) {  // number 1..count
     const float step = (t.column ? t.button.h : t.button.w) + t.gap;
     return t.column ? Pt{t.first.x, t.first.y - (number - 1) * step} : Pt{t.first.x + (number - 1) * step, t.first.y};

@@ -151,11 +151,14 @@ struct ZoomFrame {
     const FaceMap* zoom;
     FacePicture parts;
 };
+// A frame draws none of the features a player chooses (eye colour, lashes, brows, lips): a mode
+// shows its own in its close-up layers, and a frame's start look would contradict the face once
+// the player changed them elsewhere.
 const ZoomFrame kFrames[] = {
-    {"MakeupView_Zoom_Popup_1.png", &kZoomLips, {Eyes::Open, true, false}},
-    {"MakeupView_Zoom_Popup_2.png", &kZoomBlush, {Eyes::Closed, true, true}},
-    {"MakeupView_Zoom_Popup_3.png", &kZoomEyes, {Eyes::Openings, true, true}},
-    {"MakeupView_Zoom_Popup_4.png", &kZoomBrows, {Eyes::Closed, false, true}},
+    {"MakeupView_Zoom_Popup_1.png", &kZoomLips, {Eyes::Closed, false, false}},
+    {"MakeupView_Zoom_Popup_2.png", &kZoomBlush, {Eyes::Closed, false, false}},
+    {"MakeupView_Zoom_Popup_3.png", &kZoomEyes, {Eyes::Openings, false, false}},
+    {"MakeupView_Zoom_Popup_4.png", &kZoomBrows, {Eyes::Closed, false, false}},
 };
 
 void zoomFrames(Catalog& out) {

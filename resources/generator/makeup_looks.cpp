@@ -229,15 +229,17 @@ const ShadowLook kShadows[11] = {
     {hex(0xff7aa0), hex(0xffffff), 2},
 };
 
+// On the lid, from the lash line up to the crease under the brow, strongest where the lashes and
+// the liner leave it showing: above them and out at the wing.
 void drawShadows(cairo_t* cr, int item) {
     const ShadowLook& l = kShadows[item];
-    constexpr double kTop = 54;  // the crease, kept under the brows
+    constexpr double kTop = 56;  // the crease, kept under the brows
     for (int e = 0; e < 2; ++e) {
         const Pt c = kEyes[e];
         const double out = outerSide(e);
         cairo_save(cr);
         lidClip(cr, c, out, kTop);
-        // A wing at the outer corner and a soft line under the eye carry the colour too.
+        // A wing at the outer corner carries the colour too.
         smoothClosed(cr, {{float(c.x + out * 40), float(c.y + 30)}, {float(c.x + out * 50), float(c.y + 2)},
                           {float(c.x + out * 62), float(c.y + 24)}});
         cairo_path_t* lid = cairo_copy_path(cr);
@@ -248,7 +250,7 @@ void drawShadows(cairo_t* cr, int item) {
                 fillOnly(cr, kRainbow[b].withAlpha(0.85));
             }
         } else {
-            fillVertical(cr, c.y + 40, l.lid.withAlpha(0.95), c.y + kTop, l.crease.withAlpha(0.3));
+            fillVertical(cr, c.y + 44, l.lid.withAlpha(0.95), c.y + kTop, l.crease.withAlpha(0.75));
         }
         if (l.style == 1) {
             cairo_append_path(cr, lid);
@@ -260,14 +262,6 @@ void drawShadows(cairo_t* cr, int item) {
             }
         }
         cairo_path_destroy(lid);
-        cairo_restore(cr);
-        cairo_save(cr);
-        cairo_rectangle(cr, c.x - 60, c.y - 60, 120, 50);
-        cairo_clip(cr);
-        eyePath(cr, c, 10);
-        eyePath(cr, c, kLinerWidth / 2);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        fillOnly(cr, (l.style == 2 ? kRainbow[4] : l.lid).withAlpha(0.6));
         cairo_restore(cr);
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "resources/generator/art.h"
+#include "resources/generator/decoration_art.h"
 #include "resources/generator/girl.h"
 #include "resources/generator/ornaments.h"
 
@@ -408,32 +409,21 @@ void cardIllustration(cairo_t* cr, int n) {
             break;
         }
         case 4: {
-            roundedBox(cr, {0, 90}, {230, 200}, 16);
-            fillOutline(cr, pal::kSky, pal::kWoodDeep, 10);
-            for (int i = 0; i < 8; ++i) {
-                snowflake(cr, {float(-90 + (i * 53) % 180), float(20 + (i * 37) % 150)}, 9, pal::kWhite);
-            }
-            cairo_move_to(cr, 0, -10);
-            cairo_line_to(cr, 0, 190);
-            cairo_move_to(cr, -115, 90);
-            cairo_line_to(cr, 115, 90);
-            strokeOnly(cr, pal::kWoodDeep, 8);
-            circle(cr, {0, 210}, 36);
-            circle(cr, {0, 210}, 22);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-            fillOutline(cr, pal::kGreen, pal::kGreenDeep, 4);
-            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-            // Sofa.
-            roundedBox(cr, {0, -120}, {300, 110}, 30);
-            fillOutline(cr, pal::kPink, pal::kPinkDeep, 6);
-            roundedBox(cr, {0, -160}, {240, 60}, 20);
-            fillOutline(cr, pal::kPinkPale, pal::kPinkDeep, 5);
-            for (int s = -1; s <= 1; s += 2) {
-                roundedBox(cr, {float(s * 150), -140}, {50, 120}, 22);
-                fillOutline(cr, pal::kPink, pal::kPinkDeep, 6);
-            }
-            heart(cr, {-60, -110}, 44);
-            fillOutline(cr, pal::kRed, pal::kRedDeep, 3);
+            // A picture of the room decorated: curtains, garland, wreath, lights, picture and rug.
+            // The whole height from the rug to the garland, its top clear of the card's ribbon.
+            constexpr double kShrink = 0.46;
+            constexpr Pt kAt = {0, -20};
+            const Size shown = {float(kCanvas.w * kShrink), 470};
+            roundedBox(cr, kAt, {shown.w + 18, shown.h + 18}, 20);
+            fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.4), 3);
+            cairo_save(cr);
+            roundedBox(cr, kAt, shown, 12);
+            cairo_clip(cr);
+            cairo_translate(cr, kAt.x, kAt.y);
+            cairo_scale(cr, kShrink, kShrink);
+            cairo_translate(cr, -kCanvasCentre.x, -611);
+            drawDecoratedRoom(cr);
+            cairo_restore(cr);
             break;
         }
         case 5:
@@ -510,10 +500,15 @@ void levelMap(Catalog& out) {
         }
         cairo_path_destroy(flat);
         scatterSnow(cr, kCanvas, 50, 32, 0.8);
+        // Where the cards stand the background is plain frost: a locked card, drawn at opacity 150,
+        // shows as a pale card, with no candy through it.
+        const Size card = ui::kLevelCard;
+        roundedBox(cr, kCanvasCentre, {card.w - 14, card.h - 14}, 44);
+        fillOnly(cr, pal::kWhite.mix(pal::kMint, 0.12));
         lollipop(cr, {560, 980}, 34, pal::kPink, pal::kWhite);
         lollipop(cr, {580, 700}, 26, pal::kMint, pal::kWhite);
         peppermint(cr, {80, 860}, 30);
-        peppermint(cr, {560, 380}, 26);
+        peppermint(cr, {588, 380}, 26);
         candyCane(cr, {60, 300}, 140, 10);
         snowHills(cr, kCanvas.w, 120, 33);
         im.save(out, "Level_Bg.png");

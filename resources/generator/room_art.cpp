@@ -56,9 +56,7 @@ void window(cairo_t* cr) {
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.6), 4);
 }
 
-void background(Catalog& out) {
-    Image im = Image::placed(room::kBackground);
-    cairo_t* cr = im.cr;
+void walls(cairo_t* cr) {
     cairo_rectangle(cr, 0, room::kFloorY, kCanvas.w, kCanvas.h - room::kFloorY);
     fillVertical(cr, kCanvas.h, pal::kPinkPale, room::kFloorY, pal::kCream);
     for (int i = 0; i < 16; ++i) {
@@ -93,6 +91,11 @@ void background(Catalog& out) {
     cairo_rectangle(cr, 0, room::kFloorY - 12, kCanvas.w, 14);
     fillOutline(cr, pal::kWhite, pal::kLine.withAlpha(0.4), 2);
     window(cr);
+}
+
+void background(Catalog& out) {
+    Image im = Image::placed(room::kBackground);
+    walls(im.cr);
     im.save(out, room::kBackground.file);
 }
 
@@ -443,6 +446,14 @@ void buttons(Catalog& out) {
     itemPanel(out, decor::kRoom, pal::kGold, pal::kGoldDeep);
 }
 }  // namespace
+
+void drawDecoratedRoom(cairo_t* cr) {
+    walls(cr);
+    // One item of each family, in the order the scene stacks its worn sprites.
+    constexpr int kOrder[room::kFamilies] = {1, 6, 3, 2, 4, 5};
+    constexpr int kLook[room::kFamilies + 1] = {0, 2, 3, 1, 2, 4, 2};
+    for (int family : kOrder) decoration(cr, family, kLook[family]);
+}
 
 void drawRoomArt(Catalog& out) {
     background(out);
