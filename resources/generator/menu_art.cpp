@@ -514,8 +514,10 @@ void levelMap(Catalog& out) {
         im.save(out, "Level_Bg.png");
     }
     {
+        // The image keeps the probe's size (the spa's probe is this image); the button is drawn 8
+        // units inside it, so the spa's arrows at scale 0.7, 43 units from the canvas's edges, stay on it.
         Image im = Image::local(spa::kArrowSize);
-        const double r = spa::kArrowSize.w / 2 - 4;
+        const double r = spa::kArrowSize.w / 2 - 8;
         roundButton(im.cr, {0, 0}, r, pal::kPink, pal::kPinkDeep);
         polygon(im.cr, {{float(-r * 0.35), float(r * 0.22)}, {float(r * 0.1), float(r * 0.22)}, {float(r * 0.1), float(r * 0.45)},
                         {float(r * 0.55), 0}, {float(r * 0.1), float(-r * 0.45)}, {float(r * 0.1), float(-r * 0.22)},

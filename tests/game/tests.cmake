@@ -1,8 +1,10 @@
 # Scene tests of the game: the real GameApp, headless, driven like a player, on the generated art.
 file(GLOB sp_game_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
 sp_add_test(game_tests ${CMAKE_CURRENT_LIST_DIR}/game_harness.cpp ${CMAKE_CURRENT_LIST_DIR}/json_line.cpp
-            ${sp_game_tests})
-target_link_libraries(game_tests PRIVATE sp_runner)
+            ${PROJECT_SOURCE_DIR}/tests/resources/manifest_reader.cpp ${sp_game_tests})
+# The generated images' pixels, for what a scene's buttons show on the canvas.
+target_link_libraries(game_tests PRIVATE sp_runner sp_art)
+target_compile_definitions(game_tests PRIVATE SP_RESOURCES_DIR="${SP_RESOURCES_DIR}")
 # The trace tests run the executable itself, as CI and the soak do.
 target_compile_definitions(game_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}"
                            SUGARPLUM_EXE="$<TARGET_FILE:sugarplum>" SUGARPLUM_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
