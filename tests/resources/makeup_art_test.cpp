@@ -314,6 +314,55 @@ TEST(MakeupArt, ZoomFramesHideTheEyeWhitesOrShowTheEyeColour) {
     }
 }
 
+// A close-up shows what the face wears: a zoom frame draws none of the features the player chooses
+// (her own brows, lips, eye colour and lashes, the start look), so none of them shows in a close-up
+// after the player changed it in another zoom. Where the start look of such a feature inks the face,
+// the frame's window shows another colour (the skin, the closed lids, the openings).
+TEST(MakeupArt, ZoomFramesDrawNoStartLookOfAChosenFeature) {
+    constexpr int kSameColour = 60;  // summed channel difference of two colours taken for one
+    const struct {
+        int mode;
+        const FaceMap* zoom;
+        std::vector<int> shownByLayers;  // the categories whose close-up layers this mode shows
+    } modes[] = {
+        {1, &kZoomLips, {6, 10, 11}},
+        {2, &kZoomBlush, {2}},
+        {3, &kZoomEyes, {1, 4, 5, 8}},
+        {4, &kZoomBrows, {3}},
+    };
+    const auto straight = [](uint32_t px, int shift) {
+        const int a = int(px >> 24);
+        return a ? channel(px, shift) * 255 / a : 0;
+    };
+    for (const auto& m : modes) {
+        const std::string file = "MakeupView_Zoom_Popup_" + std::to_string(m.mode) + ".png";
+        const PngImage frame = PngImage::load(file);
+        ASSERT_TRUE(frame.ok()) << file;
+        const Placement at = {"", kPopup, kPopupSize};
+        for (int k : {1, 3, 4, 6}) {
+            if (std::find(m.shownByLayers.begin(), m.shownByLayers.end(), k) != m.shownByLayers.end()) continue;
+            const PngImage look = loadFaceLayer(k, 0);
+            ASSERT_TRUE(look.ok()) << k;
+            const Placement fp = faceLayer(k);
+            int checked = 0, same = 0;
+            forEachPixel(look, fp, [&](Pt p, int a) {
+                if (a < kSolid) return;
+                const Pt q = m.zoom->map(p);
+                if (!grow(kZoomWindow, -kZoomWindowRadius).contains(q)) return;
+                const Pt fpx = fp.toPixel(p), zpx = at.toPixel(q);
+                const uint32_t cf = look.pixelAt(int(fpx.x), int(fpx.y)), cz = frame.pixelAt(int(zpx.x), int(zpx.y));
+                ++checked;
+                if (int(cz >> 24) < kSolid) return;  // an opening: the layers below show
+                int diff = 0;
+                for (int shift : {0, 8, 16}) diff += std::abs(straight(cf, shift) - straight(cz, shift));
+                if (diff < kSameColour) ++same;
+            });
+            EXPECT_LE(same, checked / 20) << file << ": the start look of category " << k << " (" << same << " of "
+                                          << checked << " points)";
+        }
+    }
+}
+
 // A child tells the items of a tray apart: every two items differ over a good share of what they draw.
 TEST(MakeupArt, ItemsOfACategoryAndTheirIconsDiffer) {
     constexpr int kItemsApart = 150, kIconsApart = 60;  // a patch of about 12 x 12 and 8 x 8 pixels
