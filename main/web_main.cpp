@@ -8,7 +8,9 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
+#include <utility>
 
+#include "app/game_services.h"
 #include "bridge/comman_bridge.h"
 #include "engine/core/log.h"
 #include "engine/host/host_inbox.h"
@@ -19,6 +21,7 @@
 #include "main/headless_run.h"
 #include "main/options.h"
 #include "main/trace_writer.h"
+#include "main/web_level_gate.h"
 #include "main/web_replay.h"
 #include "main/window_game.h"
 #include "sugarplum_build_settings.h"
@@ -32,6 +35,10 @@ constexpr char kResourcesDir[] = "/resources/";
 // clang-format off
 EM_JS(int, sp_web_online, (), { return navigator.onLine ? 1 : 0; });
 EM_JS(void, sp_web_replay_done, (int code), { if (Module.onReplayDone) Module.onReplayDone(code); });
+// The page's data packages and its loading screen (main/web/shell.html).
+EM_JS(int, sp_web_level_files_in, (int level), { return Module.spPacks.ready(level); });
+EM_JS(void, sp_web_show_loading, (int level), { Module.spLoading.show(Module.spPacks.progress(level)); });
+EM_JS(void, sp_web_hide_loading, (), { Module.spLoading.hide(); });
 // clang-format on
 
 Options g_options;
@@ -71,6 +78,11 @@ void play() {
     defineWebHost(played->game->host());
     saveAfterEachCommit(played->game->store());
     played->game->start();
+    LevelFiles files;
+    files.ready = [](int level) { return sp_web_level_files_in(level) != 0; };
+    files.showWaiting = [](int level) { sp_web_show_loading(level); };
+    files.hideWaiting = [] { sp_web_hide_loading(); };
+    gateLevels(sp_app::services().screens, std::move(files));
     emscripten_set_main_loop_arg([](void* p) { static_cast<PlayedGame*>(p)->game->frame(); }, played, 0, 0);
 }
 

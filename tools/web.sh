@@ -27,7 +27,7 @@ export NODE_PATH=/usr/share/nodejs SP_WEB_JOBS=$jobs
 
 # --- packages ---
 bash tools/setup-debian.sh
-needed=(emscripten dpkg-dev nodejs)
+needed=(emscripten dpkg-dev nodejs brotli imagemagick)
 [ "$mode" = check ] && needed+=(chromium)
 missing=()
 for p in "${needed[@]}"; do
