@@ -10,6 +10,9 @@
 # built as static wasm libraries into build-web/deps (once); the art generator natively into
 # build-web/native; the page with the `web` CMake preset. The check's screenshots, traces and timings
 # are in build-web/check/. SCRIPT defaults to tests/scripts/spa_facial.txt.
+#
+# SP_WEB_PORT=N serves on port N (default 8640). SP_WEB_NATIVE=DIR takes the art and the desktop
+# executable from an existing native build (DIR/resources, DIR/sugarplum) instead of building them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=serve
@@ -42,18 +45,22 @@ fi
 
 # --- libraries, art, page ---
 bash tools/web/deps.sh "$build"
-cmake -S . -B "$build/native" -DCMAKE_BUILD_TYPE=Release -DSUGARPLUM_TESTS=OFF -DSUGARPLUM_BENCH=OFF >/dev/null
-native_targets=(sp_resources)
-[ "$mode" = check ] && native_targets+=(sugarplum)
-cmake --build "$build/native" -j "$jobs" --target "${native_targets[@]}"
-cmake --preset web >/dev/null
-cmake --build --preset web
+native=${SP_WEB_NATIVE:-$build/native}
+if [ -z "${SP_WEB_NATIVE:-}" ]; then
+  cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DSUGARPLUM_TESTS=OFF -DSUGARPLUM_BENCH=OFF >/dev/null
+  native_targets=(sp_resources)
+  [ "$mode" = check ] && native_targets+=(sugarplum)
+  cmake --build "$native" -j "$jobs" --target "${native_targets[@]}"
+fi
+native=$(realpath "$native")
+cmake --preset web -DSUGARPLUM_WEB_RESOURCES="$native/resources" >/dev/null
+cmake --build --preset web -j "$jobs"
 page=$build/page
-echo "page: $(du -h "$page/sugarplum.wasm" | cut -f1) wasm, $(du -h "$page/sugarplum.data" | cut -f1) data in $page/"
+echo "page: $(du -h "$page/sugarplum.wasm.br" | cut -f1) wasm (brotli), $(du -ch "$page"/packs/*.data | tail -1 | cut -f1) data in $page/"
 
 case "$mode" in
   build) ;;
-  serve) exec node tools/web/serve.mjs "$page" 8640 30 ;;
+  serve) exec node tools/web/serve.mjs "$page" "${SP_WEB_PORT:-8640}" 30 ;;
   check)
     out=$build/check
     rm -rf "$out" && mkdir -p "$out"
@@ -63,9 +70,9 @@ case "$mode" in
     awk '$2 ~ /^(tap|down|move|up)$/ { $3 = int($3); $4 = 1136 - int(1136 - $4) } { print }' "$script" > "$played"
     data=$PWD/$out/desktop-data
     mkdir -p "$data"
-    SP_LOG_QUIET=1 "$build/native/sugarplum" --script "$played" --trace "$out/desktop.jsonl" --seed $seed \
-      --date $date --ads $ads --data-dir "$data" --resources "$build/native/resources" >/dev/null
-    node tools/web/check.mjs "$page" "$played" tests/web/after_reload.txt "$out" $seed $date $ads
+    SP_LOG_QUIET=1 "$native/sugarplum" --script "$played" --trace "$out/desktop.jsonl" --seed $seed \
+      --date $date --ads $ads --data-dir "$data" --resources "$native/resources" >/dev/null
+    node tools/web/check.mjs "$page" "$played" tests/web/after_reload.txt "$out" "$native/resources" $seed $date $ads
     node tools/web/compare_traces.mjs "$out/desktop.jsonl" "$data" "$out/trace.jsonl" "$out/reload.jsonl"
     echo "web check passed: traces, screenshots and timing.json in $out/"
     ;;

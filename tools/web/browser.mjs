@@ -107,8 +107,10 @@ export class Page {
     this.browser = browser;
     this.sessionId = sessionId;
     this.consoleListeners = [];
+    this.eventListeners = [];
     browser.listeners.push((m) => {
       if (m.sessionId !== sessionId) return;
+      for (const [method, fn] of this.eventListeners) if (m.method === method) fn(m.params);
       if (m.method === "Runtime.consoleAPICalled") {
         const text = m.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description || "")).join(" ");
         for (const l of this.consoleListeners) l(text, m.params.type);
@@ -122,6 +124,8 @@ export class Page {
 
   send(method, params = {}) { return this.browser.send(method, params, this.sessionId); }
   onConsole(fn) { this.consoleListeners.push(fn); }
+  // Any of the protocol's events for this page, e.g. on("Fetch.requestPaused", (params) => ...).
+  on(method, fn) { this.eventListeners.push([method, fn]); }
   goto(url) { return this.send("Page.navigate", {url}); }
 
   async evaluate(expression) {

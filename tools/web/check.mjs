@@ -1,86 +1,51 @@
-// The browser check: serves the page on 127.0.0.1, plays a replay script in headless Chromium through
-// the page's input, reloads and plays a second script on what the first one saved, and writes what it
-// saw into OUT_DIR: trace.jsonl and reload.jsonl (the console's trace lines), the script's shots, and
-// timing.json (page load to first frame, frame times).
+// The browser check, in headless Chromium over the DevTools protocol (tools/web/browser.mjs):
 //
-//   node tools/web/check.mjs PAGE_DIR SCRIPT RELOAD_SCRIPT OUT_DIR [seed date ads]
+// 1. replay: plays a replay script through the page's input, reloads and plays a second script on
+//    what the first one saved; writes trace.jsonl and reload.jsonl (the console's trace lines), the
+//    script's shots and the frame times;
+// 2. phone: a 390 x 844 touch-only phone: sound must run and be heard after one tap; the picture
+//    keeps its 640:1136 shape there and in a wide window (phone.png, wide.png); the files the page
+//    unpacked are exactly the manifest's; Play opens the level map, where the banner and a test ad
+//    must show (map.png);
+// 3. gate: the spa's package held back on the wire while the player taps its card: the loading screen
+//    shows (gate.png) until the package is in, then the spa opens (gate_open.png);
+// 4. line: the first frame over an emulated 25 Mbit/s line, under 3 s, and after a reload, under 2 s.
 //
-// Exits 0 when both replays ended with code 0 and every shot arrived; the comparison with the desktop's
-// trace is tools/web.sh's. The server and the browser stop by themselves (TIMEOUT_S at the latest).
-import {spawn} from "node:child_process";
+//   node tools/web/check.mjs PAGE_DIR SCRIPT RELOAD_SCRIPT OUT_DIR RESOURCES_DIR [seed date ads]
+//
+// Everything it measured is in OUT_DIR/timing.json; SP_WEB_PARTS=phone,gate runs only the parts named. Exits 0 when every part passed; the comparison
+// with the desktop's trace is tools/web.sh's. Everything stops by itself (TIMEOUT_S at the latest).
 import fs from "node:fs";
-import os from "node:os";
 import path from "node:path";
 
+import {Browser} from "./browser.mjs";
+import {measureFirstFrame} from "./first_frame.mjs";
+import {readManifest} from "./packs.mjs";
 import {pageServer} from "./page_server.mjs";
 
-const [pageDir, scriptFile, reloadFile, outDir, seed = "1", date = "2025-12-24", ads = "none"] =
+const [pageDir, scriptFile, reloadFile, outDir, resourcesDir, seed = "1", date = "2025-12-24", ads = "none"] =
     process.argv.slice(2);
 const TIMEOUT_S = Number(process.env.SP_WEB_TIMEOUT || 900);
+// SP_WEB_PARTS=phone,gate runs only those parts (while working on one of them).
+const parts = (process.env.SP_WEB_PARTS || "replay,phone,gate,line").split(",");
+const kDesign = {w: 640, h: 1136};
+const kFirstFrameGoalMs = 3000, kReloadGoalMs = 2000, kLineMbit = 25;
 fs.mkdirSync(outDir, {recursive: true});
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const failures = [];
+const timing = {};
 
-// --- the server: the page's files, the two scripts, and uploads of the pictures the page made ---
-const server = pageServer(pageDir, {"/replay.txt": path.resolve(scriptFile), "/reload.txt": path.resolve(reloadFile)},
-                          outDir);
-
-function chromiumArgs(url, profile) {
-  const args = ["--headless", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", `--user-data-dir=${profile}`,
-                "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--window-size=720,1300",
-                "--autoplay-policy=no-user-gesture-required", "--enable-logging=stderr", "--v=0", url];
-  // Chromium's sandbox cannot start as root; anyone else keeps it.
-  if (process.getuid && process.getuid() === 0) args.unshift("--no-sandbox");
-  return args;
-}
-
-// Console messages as Chromium logs them: [..:INFO:CONSOLE:12] "text", source: URL (12)
-const consoleLine = /:CONSOLE[:(]\d+\)?\] "(.*)", source: /;
-
-server.listen(0, "127.0.0.1", () => {
-  const port = server.address().port;
-  const base = `http://127.0.0.1:${port}/sugarplum.html`;
-  const query = (script) => `?script=${script}&seed=${seed}&date=${date}&ads=${ads}`;
+// --- 1. the replay and the visit after the reload ---
+async function replay(browser, base) {
+  const page = await browser.newPage();
+  await page.send("Emulation.setDeviceMetricsOverride", {width: 720, height: 1300, deviceScaleFactor: 1, mobile: false});
+  const query = (s) => `?script=${s}&seed=${seed}&date=${date}&ads=${ads}`;
   const second = base + query("reload.txt");
-  const first = base + query("replay.txt") + "&next=" + encodeURIComponent(second);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "sugarplum-chromium-"));
-  // A process group of its own: /usr/bin/chromium is a wrapper, and the browser's helpers go with it.
-  const browser = spawn("chromium", chromiumArgs(first, profile), {stdio: ["ignore", "ignore", "pipe"], detached: true});
-
   const phases = [{trace: [], code: null}, {trace: [], code: null}];
   let phase = 0;
-  const timing = {};
-  let pending = "";
-  let finished = false;
-  const finish = (code) => {
-    if (finished) return;
-    finished = true;
-    clearTimeout(timer);
-    server.close();
-    fs.writeFileSync(path.join(outDir, "trace.jsonl"), phases[0].trace.join("\n") + "\n");
-    fs.writeFileSync(path.join(outDir, "reload.jsonl"), phases[1].trace.join("\n") + "\n");
-    fs.writeFileSync(path.join(outDir, "timing.json"), JSON.stringify(timing, null, 2) + "\n");
-    process.exitCode = code;
-    // The profile goes once the browser has let go of it.
-    browser.once("exit", () => fs.rmSync(profile, {recursive: true, force: true, maxRetries: 10, retryDelay: 200}));
-    process.kill(-browser.pid, "SIGTERM");
-  };
-  const timer = setTimeout(() => {
-    console.error(`web check: no end after ${TIMEOUT_S} s (phase ${phase + 1})`);
-    finish(1);
-  }, TIMEOUT_S * 1000);
-
-  browser.stderr.on("data", (chunk) => {
-    pending += chunk.toString();
-    const lines = pending.split("\n");
-    pending = lines.pop();
-    for (const line of lines) {
-      const m = consoleLine.exec(line);
-      if (!m) {
-        if (process.env.SP_WEB_DEBUG) console.log(`  chromium: ${line}`);
-        continue;
-      }
-      const text = m[1];
-      if (text.startsWith("{\"t\":")) { phases[phase].trace.push(text); continue; }
+  const done = new Promise((resolve, reject) => {
+    page.onConsole((text) => {
+      if (text.startsWith("{\"t\":")) return void phases[Math.min(phase, 1)].trace.push(text);
       const [word, ...rest] = text.split(" ");
       if (word === "sugarplum-first-frame") {
         timing[phase ? "reload_first_frame_ms" : "first_frame_ms"] = Number(rest[0]);
@@ -89,19 +54,156 @@ server.listen(0, "127.0.0.1", () => {
       } else if (word === "sugarplum-replay-done") {
         phases[phase].code = Number(rest[0]);
         console.log(`web check: replay ${phase + 1} ended with ${rest[0]}`);
-        if (phases[phase].code !== 0) return finish(1);
+        if (phases[phase].code !== 0) reject(new Error(`replay ${phase + 1} ended with ${rest[0]}`));
         phase += 1;
       } else if (word === "sugarplum-uploaded" && phase === 2) {
-        return finish(0);
-      } else {
+        resolve();
+      } else if (!word.startsWith("sugarplum-pack")) {
         console.log(`  page: ${text}`);
       }
-    }
+    });
   });
-  browser.on("exit", (code) => {
-    if (!finished) {
-      console.error(`web check: chromium ended (${code}) before both replays were over`);
-      finish(1);
-    }
-  });
-});
+  await page.goto(base + query("replay.txt") + "&next=" + encodeURIComponent(second));
+  await done;
+  fs.writeFileSync(path.join(outDir, "trace.jsonl"), phases[0].trace.join("\n") + "\n");
+  fs.writeFileSync(path.join(outDir, "reload.jsonl"), phases[1].trace.join("\n") + "\n");
+}
+
+// --- 2. the phone: touch-only sound, the picture's shape, the unpacked files, ads on the map ---
+async function phone(browser, base) {
+  const page = await browser.newPage();
+  const log = [];
+  page.onConsole((text) => log.push(text));
+  const metrics = (width, height, mobile) =>
+    page.send("Emulation.setDeviceMetricsOverride", {width, height, deviceScaleFactor: mobile ? 3 : 1, mobile});
+  await metrics(390, 844, true);
+  await page.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
+  await page.goto(base + "?probe=audio");
+  await page.waitFor("document.getElementById('loading').hidden", 60, "first frame on the phone");
+
+  // Sound: the first tap (on the splash, which takes no input) must start it.
+  await sleep(500);
+  const before = await page.evaluate("sugarplumAudio()");
+  const stage = await page.evaluate("JSON.parse(JSON.stringify(canvas.getBoundingClientRect()))");
+  await page.tap(stage.x + stage.width / 2, stage.y + stage.height * 0.8);
+  let heard;
+  for (let i = 0; i < 40; ++i) {
+    await sleep(100);
+    heard = await page.evaluate("sugarplumAudio()");
+    if (heard.loud > 0 && heard.states.every((s) => s === "running")) break;
+  }
+  timing.touch_audio = {before_tap: before, after_tap: heard};
+  console.log(`web check: touch-only sound: ${before.states.join(",")} before the tap, ` +
+              `${heard.states.join(",")} after it; ${heard.loud} of ${heard.callbacks} buffers not silent`);
+  if (!heard.states.length || !heard.states.every((s) => s === "running") || heard.loud === 0)
+    failures.push("after a tap on a touch-only phone the game's sound did not run");
+
+  // The picture's shape: bars above and below on the phone, left and right in a wide window.
+  const shape = async (name, width, height, mobile) => {
+    await metrics(width, height, mobile);
+    await sleep(300);
+    const r = await page.evaluate("JSON.parse(JSON.stringify(canvas.getBoundingClientRect()))");
+    const buffer = await page.evaluate("[canvas.width, canvas.height]");
+    await page.screenshot(path.join(outDir, `${name}.png`));
+    const ratio = r.width / r.height, want = kDesign.w / kDesign.h;
+    const fills = Math.abs(r.width - width) < 1 || Math.abs(r.height - height) < 1;
+    const centred = Math.abs(r.x + r.width / 2 - width / 2) < 1 && Math.abs(r.y + r.height / 2 - height / 2) < 1;
+    timing[`${name}_canvas`] = {css: [r.width, r.height], buffer, window: [width, height]};
+    console.log(`web check: ${name} ${width}x${height}: canvas ${r.width.toFixed(1)}x${r.height.toFixed(1)} ` +
+                `(drawn at ${buffer.join("x")}), ratio ${ratio.toFixed(4)} (640:1136 is ${want.toFixed(4)})`);
+    if (Math.abs(ratio / want - 1) > 0.005 || !fills || !centred)
+      failures.push(`${name} ${width}x${height}: the canvas is ${r.width}x${r.height} at ${r.x},${r.y}, not 640:1136 centred`);
+  };
+  await shape("wide", 1280, 720, false);
+  await shape("phone", 390, 844, true);
+
+  // The files the page unpacked: exactly the manifest's.
+  await page.waitFor("Module.spPacks.ready(5)", 60, "all the data packages");
+  const unpacked = await page.evaluate("FS.readdir('/resources').filter((f) => f !== '.' && f !== '..')");
+  const named = new Set(readManifest(resourcesDir));
+  const extra = unpacked.filter((f) => !named.has(f));
+  const absent = [...named].filter((f) => !unpacked.includes(f));
+  console.log(`web check: ${unpacked.length} files unpacked, ${named.size} in the manifest`);
+  if (extra.length) failures.push(`the data packages hold ${extra.length} file(s) the game never names: ${extra.slice(0, 5).join(", ")}`);
+  if (absent.length) failures.push(`the data packages lack ${absent.length} file(s) of the manifest: ${absent.slice(0, 5).join(", ")}`);
+
+  // Play, then the level map: its banner and its test ad.
+  const at = (x, y) => [stage.x + (x / kDesign.w) * stage.width, stage.y + (1 - y / kDesign.h) * stage.height];
+  await page.waitFor("performance.now() > 9000", 30, "the home screen");
+  await page.tap(...at(130, 686));
+  await sleep(3000);
+  await page.screenshot(path.join(outDir, "map.png"));
+  const adLines = log.filter((l) => /ad/i.test(l) && !l.startsWith("{"));
+  fs.writeFileSync(path.join(outDir, "phone.log"), log.join("\n") + "\n");
+  return adLines;
+}
+
+// --- 3. a level tapped before its files are in ---
+async function gate(browser, base) {
+  const page = await browser.newPage();
+  const log = [];
+  page.onConsole((text) => log.push(text));
+  await page.send("Emulation.setDeviceMetricsOverride", {width: 390, height: 844, deviceScaleFactor: 2, mobile: true});
+  await page.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
+  let held = null;
+  page.on("Fetch.requestPaused", (p) => { held = p.requestId; });
+  await page.send("Fetch.enable", {patterns: [{urlPattern: "*/packs/spa.data*"}]});
+  await page.goto(base);
+  await page.waitFor("document.getElementById('loading').hidden", 60, "first frame");
+  const stage = await page.evaluate("JSON.parse(JSON.stringify(canvas.getBoundingClientRect()))");
+  const at = (x, y) => [stage.x + (x / kDesign.w) * stage.width, stage.y + (1 - y / kDesign.h) * stage.height];
+  await page.waitFor("performance.now() > 9000", 30, "the home screen");
+  await page.tap(...at(130, 686));  // Play
+  await sleep(2500);
+  await page.tap(...at(320, 568));  // card 1, the spa
+  await sleep(1500);
+  const waiting = log.some((l) => l.includes("level 1's files are not in yet"));
+  const shown = !(await page.evaluate("document.getElementById('loading').hidden"));
+  await page.screenshot(path.join(outDir, "gate.png"));
+  if (!held || !waiting || !shown)
+    failures.push(`a level tapped before its files were in: ${held ? "" : "the package was never asked for; "}` +
+                  `${waiting ? "" : "the gate did not wait; "}${shown ? "" : "no loading screen"}`);
+  if (held) await page.send("Fetch.continueRequest", {requestId: held});
+  await page.waitFor("Module.spPacks.ready(1)", 30, "the spa's package");
+  await sleep(1500);
+  const opened = log.some((l) => l.includes("level 1's files are in"));
+  const hidden = await page.evaluate("document.getElementById('loading').hidden");
+  await page.screenshot(path.join(outDir, "gate_open.png"));
+  console.log(`web check: the spa tapped before its files were in: ${waiting && shown ? "loading screen" : "NO loading screen"}, ` +
+              `then ${opened && hidden ? "the spa" : "NOT the spa"}`);
+  if (!opened || !hidden) failures.push("the spa did not open once its files were in");
+}
+
+// --- 4. the first frame over a 25 Mbit/s line ---
+async function line(browser, base) {
+  const r = await measureFirstFrame(browser, base, kLineMbit);
+  timing[`first_frame_${kLineMbit}mbit`] = r;
+  console.log(`web check: first frame at ${kLineMbit} Mbit/s: ${(r.first_ms / 1000).toFixed(2)} s ` +
+              `(goal ${kFirstFrameGoalMs / 1000} s), after a reload ${(r.reload_ms / 1000).toFixed(2)} s ` +
+              `(goal ${kReloadGoalMs / 1000} s)`);
+  if (r.first_ms > kFirstFrameGoalMs) failures.push(`the first frame at ${kLineMbit} Mbit/s came after ${r.first_ms} ms`);
+  if (r.reload_ms > kReloadGoalMs) failures.push(`the first frame after a reload came after ${r.reload_ms} ms`);
+}
+
+const server = pageServer(pageDir, {"/replay.txt": path.resolve(scriptFile), "/reload.txt": path.resolve(reloadFile)},
+                          outDir);
+await new Promise((r) => server.listen(0, "127.0.0.1", r));
+const base = `http://127.0.0.1:${server.address().port}/sugarplum.html`;
+const browser = await Browser.launch();
+const timer = setTimeout(() => {
+  console.error(`web check: no end after ${TIMEOUT_S} s`);
+  process.exit(1);
+}, TIMEOUT_S * 1000);
+try {
+  for (const [name, part] of Object.entries({replay, phone, gate, line}))
+    if (parts.includes(name)) await part(browser, base);
+} catch (e) {
+  failures.push(e.message);
+} finally {
+  clearTimeout(timer);
+  fs.writeFileSync(path.join(outDir, "timing.json"), JSON.stringify(timing, null, 2) + "\n");
+  await browser.close();
+  server.close();
+}
+for (const f of failures) console.error("web check: " + f);
+process.exitCode = failures.length ? 1 : 0;
