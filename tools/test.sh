@@ -7,6 +7,10 @@ jobs=$(nproc)
 build=${SP_TEST_BUILD_DIR:-build-test}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUGARPLUM_SANITIZE=ON -DSUGARPLUM_BENCH=OFF
 cmake --build "$build" -j "$jobs"
+# The web page, with the art and the desktop executable just built: its libraries and the page (a
+# warning fails it), the spa played in headless Chromium (tools/ci-web.sh; SP_SKIP_WEB=1 skips it
+# and says so). Before the tests, so that their summary stays the run's last word.
+SP_TEST_BUILD_DIR=$build bash tools/ci-web.sh
 export LP_NUM_THREADS=2 SP_LOG_QUIET=1
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 log=$build/ctest-output.log

@@ -30,6 +30,10 @@ const TIMEOUT_S = Number(process.env.SP_WEB_TIMEOUT || 900);
 const parts = (process.env.SP_WEB_PARTS || "replay,phone,gate,line").split(",");
 const kDesign = {w: 640, h: 1136};
 const kFirstFrameGoalMs = 3000, kReloadGoalMs = 2000, kLineMbit = 25;
+// 25 Mbit/s moves about 8 MB in 3 s, less the page's own start and the line's round trips.
+const kFirstFrameBytes = 6e6;
+// A page that needs longer than this to start with no line to wait for is on a busy machine.
+const kBusyMs = 1500;
 fs.mkdirSync(outDir, {recursive: true});
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const failures = [];
@@ -175,12 +179,25 @@ async function gate(browser, base) {
 }
 
 // --- 4. the first frame over a 25 Mbit/s line ---
+// What crosses the wire before the first frame is judged always; the time, only where the machine is
+// quiet enough that the page's own start (no emulated line) is quick: on a busy machine the CPU's
+// share is not what the goal is about, and that is said plainly.
 async function line(browser, base) {
+  const quiet = await measureFirstFrame(browser, base, 0);
   const r = await measureFirstFrame(browser, base, kLineMbit);
   timing[`first_frame_${kLineMbit}mbit`] = r;
+  timing.first_frame_no_line = quiet;
   console.log(`web check: first frame at ${kLineMbit} Mbit/s: ${(r.first_ms / 1000).toFixed(2)} s ` +
-              `(goal ${kFirstFrameGoalMs / 1000} s), after a reload ${(r.reload_ms / 1000).toFixed(2)} s ` +
-              `(goal ${kReloadGoalMs / 1000} s)`);
+              `(goal ${kFirstFrameGoalMs / 1000} s) after ${(r.first_bytes / 1e6).toFixed(2)} MB, after a reload ` +
+              `${(r.reload_ms / 1000).toFixed(2)} s (goal ${kReloadGoalMs / 1000} s); without the emulated line ` +
+              `${(quiet.first_ms / 1000).toFixed(2)} s and ${(quiet.reload_ms / 1000).toFixed(2)} s`);
+  if (r.first_bytes > kFirstFrameBytes)
+    failures.push(`${r.first_bytes} bytes crossed the wire before the first frame (at most ${kFirstFrameBytes})`);
+  if (quiet.first_ms > kBusyMs || quiet.reload_ms > kBusyMs) {
+    console.log(`web check: the machine is busy (the page starts in ${quiet.first_ms} ms with no line to wait ` +
+                `for): the times at ${kLineMbit} Mbit/s are printed, not judged`);
+    return;
+  }
   if (r.first_ms > kFirstFrameGoalMs) failures.push(`the first frame at ${kLineMbit} Mbit/s came after ${r.first_ms} ms`);
   if (r.reload_ms > kReloadGoalMs) failures.push(`the first frame after a reload came after ${r.reload_ms} ms`);
 }

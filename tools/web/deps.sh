@@ -103,17 +103,27 @@ CFG
 fi
 
 # --- SDL2 and SDL2_mixer: their own CMake builds through emcmake ---
+# Their configure steps are most of the time: each check is a run of emcc, and linking a check's
+# program runs Emscripten's whole JS link. The checks here are all of headers and declarations, so
+# they are compiled as static libraries, not linked (the same SDL_config.h, a third of the time).
+try_compile_only=-DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY
 if ! done_already sdl2; then
   d=$(fetch libsdl2)
+  # Only what the game uses: video with GLES2 (WebGL), events, audio, timers. No SDL renderer,
+  # joysticks, haptics, sensors, power, locale, URL or path services, nor the disk and dummy audio;
+  # SDL's own iconv, where a compile-only check would wrongly find a library of that name.
   emcmake cmake -S "$d" -B "$deps/obj/sdl2" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_TEST=OFF -DSDL_THREADS=OFF >/dev/null
+    $try_compile_only -DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_TEST=OFF -DSDL_THREADS=OFF \
+    -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF \
+    -DSDL_LOCALE=OFF -DSDL_MISC=OFF -DSDL_FILESYSTEM=OFF -DSDL_DISKAUDIO=OFF -DSDL_DUMMYAUDIO=OFF \
+    -DSDL_OPENGL=OFF -DSDL_SYSTEM_ICONV=OFF -DSDL2_DISABLE_SDL2MAIN=ON -DSDL2_DISABLE_UNINSTALL=ON >/dev/null
   cmake --build "$deps/obj/sdl2" -j "$jobs" >/dev/null
   cmake --install "$deps/obj/sdl2" >/dev/null
   mark_done sdl2
 fi
 if ! done_already sdl2_mixer; then
   d=$(fetch libsdl2-mixer)
-  emcmake cmake -S "$d" -B "$deps/obj/sdl2_mixer" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+  emcmake cmake -S "$d" -B "$deps/obj/sdl2_mixer" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" $try_compile_only \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF \
     -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDORED=OFF \
     -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF -DSDL2MIXER_WAVE=ON \
