@@ -64,6 +64,7 @@ void defineWebHost(sp::DesktopHostCalls& host) {
 
 struct PlayedGame {
     std::unique_ptr<WindowGame> game;
+    std::unique_ptr<TraceWriter> trace;
 };
 
 void play() {
@@ -77,6 +78,8 @@ void play() {
                                                  std::make_unique<sp::WebUrlOpener>());
     defineWebHost(played->game->host());
     saveAfterEachCommit(played->game->store());
+    // --trace on the page: the trace lines go to the console (the page has no files to show).
+    if (!g_options.trace.empty()) played->trace = std::make_unique<TraceWriter>(std::cout, played->game->wired());
     played->game->start();
     LevelFiles files;
     files.ready = [](int level) { return sp_web_level_files_in(level) != 0; };

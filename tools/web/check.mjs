@@ -32,6 +32,8 @@ const kDesign = {w: 640, h: 1136};
 const kFirstFrameGoalMs = 3000, kReloadGoalMs = 2000, kLineMbit = 25;
 // 25 Mbit/s moves about 8 MB in 3 s, less the page's own start and the line's round trips.
 const kFirstFrameBytes = 6e6;
+// The ad layer's banner and interstitial placements (bridge/ad_network.h, the host networks').
+const kBanners = ["home", "banner"], kInterstitials = ["gameover", "video", "interstitial"];
 // A page that needs longer than this to start with no line to wait for is on a busy machine.
 const kBusyMs = 1500;
 fs.mkdirSync(outDir, {recursive: true});
@@ -82,7 +84,7 @@ async function phone(browser, base) {
     page.send("Emulation.setDeviceMetricsOverride", {width, height, deviceScaleFactor: mobile ? 3 : 1, mobile});
   await metrics(390, 844, true);
   await page.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
-  await page.goto(base + "?probe=audio");
+  await page.goto(base + "?probe=audio&trace=1");
   await page.waitFor("document.getElementById('loading').hidden", 60, "first frame on the phone");
 
   // Sound: the first tap (on the splash, which takes no input) must start it.
@@ -131,15 +133,29 @@ async function phone(browser, base) {
   if (extra.length) failures.push(`the data packages hold ${extra.length} file(s) the game never names: ${extra.slice(0, 5).join(", ")}`);
   if (absent.length) failures.push(`the data packages lack ${absent.length} file(s) of the manifest: ${absent.slice(0, 5).join(", ")}`);
 
-  // Play, then the level map: its banner and its test ad.
+  // Play, then the level map: its banner and its test ad (the trace's ad events, and map.png).
   const at = (x, y) => [stage.x + (x / kDesign.w) * stage.width, stage.y + (1 - y / kDesign.h) * stage.height];
   await page.waitFor("performance.now() > 9000", 30, "the home screen");
-  await page.tap(...at(130, 686));
-  await sleep(3000);
+  // Play, low on the button where it is both with the banner's shrink of the scene and without it.
+  await page.tap(...at(130, 720));
+  const events = () => log.filter((l) => l.startsWith("{\"t\":")).map((l) => JSON.parse(l));
+  const onMap = (e) => e.ev === "scene" && e.name === "Level_Map";
+  const testAd = () => {
+    const all = events();
+    const from = all.findIndex(onMap);
+    return from >= 0 && all.slice(from).some((e) => e.ev === "ad" && e.op === "show" && kInterstitials.includes(e.placement));
+  };
+  for (let i = 0; i < 50 && !testAd(); ++i) await sleep(100);
+  await sleep(500);
   await page.screenshot(path.join(outDir, "map.png"));
-  const adLines = log.filter((l) => /ad/i.test(l) && !l.startsWith("{"));
   fs.writeFileSync(path.join(outDir, "phone.log"), log.join("\n") + "\n");
-  return adLines;
+  const banners = new Map();
+  for (const e of events()) if (e.ev === "ad" && kBanners.includes(e.placement)) banners.set(e.network, e.op);
+  const bannerUp = [...banners.values()].includes("show");
+  console.log(`web check: on the map: ${bannerUp ? "a banner" : "NO banner"}, ${testAd() ? "a test ad" : "NO test ad"} (map.png)`);
+  if (!events().some(onMap)) failures.push("Play did not open the level map on the phone");
+  if (!bannerUp) failures.push("no banner on the page");
+  if (!testAd()) failures.push("no test ad on the level map");
 }
 
 // --- 3. a level tapped before its files are in ---
@@ -152,12 +168,13 @@ async function gate(browser, base) {
   let held = null;
   page.on("Fetch.requestPaused", (p) => { held = p.requestId; });
   await page.send("Fetch.enable", {patterns: [{urlPattern: "*/packs/spa.data*"}]});
-  await page.goto(base);
+  // No ads: the map's test ad would lie over the card.
+  await page.goto(base + "?ads=none");
   await page.waitFor("document.getElementById('loading').hidden", 60, "first frame");
   const stage = await page.evaluate("JSON.parse(JSON.stringify(canvas.getBoundingClientRect()))");
   const at = (x, y) => [stage.x + (x / kDesign.w) * stage.width, stage.y + (1 - y / kDesign.h) * stage.height];
   await page.waitFor("performance.now() > 9000", 30, "the home screen");
-  await page.tap(...at(130, 686));  // Play
+  await page.tap(...at(130, 720));  // Play (see the phone part)
   await sleep(2500);
   await page.tap(...at(320, 568));  // card 1, the spa
   await sleep(1500);
