@@ -7,8 +7,8 @@
 //    keeps its 640:1136 shape there and in a wide window (phone.png, wide.png); the files the page
 //    unpacked are exactly the manifest's; Play opens the level map, where the banner and a test ad
 //    must show (map.png);
-// 3. gate: the spa's package held back on the wire while the player taps its card: the loading screen
-//    shows (gate.png) until the package is in, then the spa opens (gate_open.png);
+// 3. gate: the spa's package dropped once, then held back on the wire while the player taps its card:
+//    the loading screen shows (gate.png) until the package is in, then the spa opens (gate_open.png);
 // 4. line: the first frame over an emulated 25 Mbit/s line, under 3 s, and after a reload, under 2 s.
 //
 //   node tools/web/check.mjs PAGE_DIR SCRIPT RELOAD_SCRIPT OUT_DIR RESOURCES_DIR [seed date ads]
@@ -165,8 +165,13 @@ async function gate(browser, base) {
   page.onConsole((text) => log.push(text));
   await page.send("Emulation.setDeviceMetricsOverride", {width: 390, height: 844, deviceScaleFactor: 2, mobile: true});
   await page.send("Emulation.setTouchEmulationEnabled", {enabled: true, maxTouchPoints: 5});
-  let held = null;
-  page.on("Fetch.requestPaused", (p) => { held = p.requestId; });
+  // The first request for the package is dropped, as a phone's connection can be; the page asks
+  // again, and that one is held until the card has been tapped.
+  let held = null, dropped = 0;
+  page.on("Fetch.requestPaused", (p) => {
+    if (dropped++ === 0) page.send("Fetch.failRequest", {requestId: p.requestId, errorReason: "ConnectionReset"});
+    else held = p.requestId;
+  });
   await page.send("Fetch.enable", {patterns: [{urlPattern: "*/packs/spa.data*"}]});
   // No ads: the map's test ad would lie over the card.
   await page.goto(base + "?ads=none");
