@@ -41,6 +41,34 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const failures = [];
 const timing = {};
 
+// The trace events a played page printed (?trace=1) among its console lines.
+const traceEvents = (log) => log.filter((l) => l.startsWith("{\"t\":")).map((l) => JSON.parse(l));
+const sceneStarted = (log, name) => traceEvents(log).some((e) => e.ev === "scene" && e.name === name);
+
+// Waits out the splash and the home screen's opening, then taps Play as a child does: again if the
+// map has not come, the machine may be slow. `at` turns design units into the page's CSS pixels.
+async function playToMap(page, log, at) {
+  await waitUntil(() => sceneStarted(log, "Main_Scrren"), 60, "the home screen");
+  await sleep(4000);
+  for (let tries = 0; tries < 3 && !sceneStarted(log, "Level_Map"); ++tries) {
+    // Low on the button, where it is both with the banner's shrink of the scene and without it.
+    await page.tap(...at(130, 720));
+    await waitUntil(() => sceneStarted(log, "Level_Map"), 5, "the level map").catch(() => {});
+  }
+  if (!sceneStarted(log, "Level_Map")) throw new Error("Play did not open the level map");
+}
+
+async function waitUntil(test, seconds, what) {
+  const end = Date.now() + seconds * 1000;
+  while (!test()) {
+    if (Date.now() > end) throw new Error(`no ${what} after ${seconds} s`);
+    await sleep(100);
+  }
+}
+
+// Design units (640 x 1136 from the bottom left) to CSS pixels of the canvas's box.
+const designToPage = (box) => (x, y) => [box.x + (x / kDesign.w) * box.width, box.y + (1 - y / kDesign.h) * box.height];
+
 // --- 1. the replay and the visit after the reload ---
 async function replay(browser, base) {
   const page = await browser.newPage();
@@ -134,18 +162,15 @@ async function phone(browser, base) {
   if (absent.length) failures.push(`the data packages lack ${absent.length} file(s) of the manifest: ${absent.slice(0, 5).join(", ")}`);
 
   // Play, then the level map: its banner and its test ad (the trace's ad events, and map.png).
-  const at = (x, y) => [stage.x + (x / kDesign.w) * stage.width, stage.y + (1 - y / kDesign.h) * stage.height];
-  await page.waitFor("performance.now() > 9000", 30, "the home screen");
-  // Play, low on the button where it is both with the banner's shrink of the scene and without it.
-  await page.tap(...at(130, 720));
-  const events = () => log.filter((l) => l.startsWith("{\"t\":")).map((l) => JSON.parse(l));
+  await playToMap(page, log, designToPage(stage));
+  const events = () => traceEvents(log);
   const onMap = (e) => e.ev === "scene" && e.name === "Level_Map";
   const testAd = () => {
     const all = events();
     const from = all.findIndex(onMap);
     return from >= 0 && all.slice(from).some((e) => e.ev === "ad" && e.op === "show" && kInterstitials.includes(e.placement));
   };
-  for (let i = 0; i < 50 && !testAd(); ++i) await sleep(100);
+  await waitUntil(testAd, 10, "test ad").catch(() => {});
   await sleep(500);
   await page.screenshot(path.join(outDir, "map.png"));
   fs.writeFileSync(path.join(outDir, "phone.log"), log.join("\n") + "\n");
@@ -153,7 +178,6 @@ async function phone(browser, base) {
   for (const e of events()) if (e.ev === "ad" && kBanners.includes(e.placement)) banners.set(e.network, e.op);
   const bannerUp = [...banners.values()].includes("show");
   console.log(`web check: on the map: ${bannerUp ? "a banner" : "NO banner"}, ${testAd() ? "a test ad" : "NO test ad"} (map.png)`);
-  if (!events().some(onMap)) failures.push("Play did not open the level map on the phone");
   if (!bannerUp) failures.push("no banner on the page");
   if (!testAd()) failures.push("no test ad on the level map");
 }
@@ -174,16 +198,19 @@ async function gate(browser, base) {
   });
   await page.send("Fetch.enable", {patterns: [{urlPattern: "*/packs/spa.data*"}]});
   // No ads: the map's test ad would lie over the card.
-  await page.goto(base + "?ads=none");
+  await page.goto(base + "?ads=none&trace=1");
   await page.waitFor("document.getElementById('loading').hidden", 60, "first frame");
-  const stage = await page.evaluate("JSON.parse(JSON.stringify(canvas.getBoundingClientRect()))");
-  const at = (x, y) => [stage.x + (x / kDesign.w) * stage.width, stage.y + (1 - y / kDesign.h) * stage.height];
-  await page.waitFor("performance.now() > 9000", 30, "the home screen");
-  await page.tap(...at(130, 720));  // Play (see the phone part)
-  await sleep(2500);
-  await page.tap(...at(320, 568));  // card 1, the spa
-  await sleep(1500);
-  const waiting = log.some((l) => l.includes("level 1's files are not in yet"));
+  const at = designToPage(await page.evaluate("JSON.parse(JSON.stringify(canvas.getBoundingClientRect()))"));
+  await playToMap(page, log, at);
+  // The map takes no touches for a moment after it opens.
+  await sleep(2000);
+  const waitingLine = () => log.some((l) => l.includes("level 1's files are not in yet"));
+  for (let tries = 0; tries < 3 && !waitingLine(); ++tries) {
+    await page.tap(...at(320, 568));  // card 1, the spa
+    await waitUntil(waitingLine, 5, "waiting scene").catch(() => {});
+  }
+  await sleep(500);
+  const waiting = waitingLine();
   const shown = !(await page.evaluate("document.getElementById('loading').hidden"));
   await page.screenshot(path.join(outDir, "gate.png"));
   if (!held || !waiting || !shown)
@@ -191,8 +218,9 @@ async function gate(browser, base) {
                   `${waiting ? "" : "the gate did not wait; "}${shown ? "" : "no loading screen"}`);
   if (held) await page.send("Fetch.continueRequest", {requestId: held});
   await page.waitFor("Module.spPacks.ready(1)", 30, "the spa's package");
-  await sleep(1500);
-  const opened = log.some((l) => l.includes("level 1's files are in"));
+  await waitUntil(() => sceneStarted(log, "spa_View"), 10, "spa").catch(() => {});
+  await sleep(1000);
+  const opened = log.some((l) => l.includes("level 1's files are in")) && sceneStarted(log, "spa_View");
   const hidden = await page.evaluate("document.getElementById('loading').hidden");
   await page.screenshot(path.join(outDir, "gate_open.png"));
   console.log(`web check: the spa tapped before its files were in: ${waiting && shown ? "loading screen" : "NO loading screen"}, ` +
