@@ -43,8 +43,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# --- libraries, art, page ---
+# --- libraries, art, page (each step's time is printed, for whoever places this in CI) ---
+step=$SECONDS
 bash tools/web/deps.sh "$build"
+echo "web: libraries in $((SECONDS - step)) s"
+step=$SECONDS
 native=${SP_WEB_NATIVE:-$build/native}
 if [ -z "${SP_WEB_NATIVE:-}" ]; then
   cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=Release -DSUGARPLUM_TESTS=OFF -DSUGARPLUM_BENCH=OFF >/dev/null
@@ -53,9 +56,12 @@ if [ -z "${SP_WEB_NATIVE:-}" ]; then
   cmake --build "$native" -j "$jobs" --target "${native_targets[@]}"
 fi
 native=$(realpath "$native")
+[ -z "${SP_WEB_NATIVE:-}" ] && echo "web: native art and executable in $((SECONDS - step)) s"
+step=$SECONDS
 cmake --preset web -DSUGARPLUM_WEB_RESOURCES="$native/resources" >/dev/null
 cmake --build --preset web -j "$jobs"
 page=$build/page
+echo "web: page in $((SECONDS - step)) s"
 echo "page: $(du -h "$page/sugarplum.wasm.br" | cut -f1) wasm (brotli), $(du -ch "$page"/packs/*.data | tail -1 | cut -f1) data in $page/"
 
 case "$mode" in
@@ -72,8 +78,9 @@ case "$mode" in
     mkdir -p "$data"
     SP_LOG_QUIET=1 "$native/sugarplum" --script "$played" --trace "$out/desktop.jsonl" --seed $seed \
       --date $date --ads $ads --data-dir "$data" --resources "$native/resources" >/dev/null
+    step=$SECONDS
     node tools/web/check.mjs "$page" "$played" tests/web/after_reload.txt "$out" "$native/resources" $seed $date $ads
     node tools/web/compare_traces.mjs "$out/desktop.jsonl" "$data" "$out/trace.jsonl" "$out/reload.jsonl"
-    echo "web check passed: traces, screenshots and timing.json in $out/"
+    echo "web check passed in $((SECONDS - step)) s: traces, screenshots and timing.json in $out/"
     ;;
 esac
