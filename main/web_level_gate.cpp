@@ -11,8 +11,8 @@
 namespace sp_main {
 namespace {
 
-// The page's loading screen lies over the canvas while it waits; under it, the map's colour.
-constexpr sp::Color4B kBackdrop{43, 15, 30, 255};
+// The page's loading screen lies over the canvas while it waits; under it, the page's plum.
+constexpr sp::Color4B kBackdrop{42, 21, 56, 255};
 constexpr char kPollKey[] = "levelFilesIn";
 
 LevelFiles g_files;
