@@ -96,7 +96,7 @@ std::unique_ptr<Platform> Platform::create(const std::string& title, Size size, 
         return nullptr;
     }
     SDL_GL_MakeCurrent(p->window_, static_cast<SDL_GLContext>(p->context_));
-    if (!headless) SDL_GL_SetSwapInterval(1);
+    p->vsync_ = !headless && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
     p->renderer_ = std::make_unique<GlRenderer>();
     p->textures_ = std::make_unique<TextureCache>(*p->renderer_);
     return p;
@@ -126,12 +126,48 @@ Size Platform::drawableSize() const {
     return Size(static_cast<float>(w), static_cast<float>(h));
 }
 
+void Platform::resizeWindow(Size size) {
+    SDL_SetWindowSize(window_, static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+void Platform::setWindowIcon(const Image& icon) {
+    if (icon.empty() || headless_) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height,
+                                                        32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        log("Platform: the window icon could not be set: %s", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+}
+
+int Platform::refreshRate() const {
+    constexpr int kUnknownRate = 60;
+    SDL_DisplayMode mode{};
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0 || mode.refresh_rate <= 0) return kUnknownRate;
+    return mode.refresh_rate;
+}
+
+void Platform::touch(Director& director, TouchPhase phase, int id, Vec2 windowPoint) {
+    const Size design = director.getWinSize();
+    const Letterbox box = windowBox(design);
+    if (phase == TouchPhase::Began) {
+        const std::optional<Vec2> p = box.toDesign(windowPoint, design);
+        if (p) director.injectTouch(phase, id, *p);
+        return;
+    }
+    director.injectTouch(phase, id, box.toDesignUnclipped(windowPoint, design));
+}
+
 void Platform::attach(Engine& engine) {
     engine.setTextures(textures_.get());
     canvases_ = std::make_unique<GlCanvasBackend>(engine, *renderer_);
     engine.setCanvasBackend(canvases_.get());
     Director& director = engine.director();
-    director.setFrameSizeInPixels(windowSize());
+    const Letterbox box = windowBox(director.getWinSize());
+    director.setFrameSizeInPixels(Size(static_cast<float>(box.width), static_cast<float>(box.height)));
     auto previous = director.onSceneStop;
     director.onSceneStop = [this, previous](Scene* scene) {
         if (previous) previous(scene);
@@ -170,19 +206,22 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
     case SDL_QUIT:
         quit_ = true;
         break;
-    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONDOWN: {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        mouseDown_ = true;
-        director.injectTouch(TouchPhase::Began, kMouseTouchId, director.pixelToDesign(Vec2(e.button.x, e.button.y)));
+        const Vec2 at(e.button.x, e.button.y);
+        // A press on a bar is no touch, and neither are its moves and its release.
+        mouseDown_ = windowBox(director.getWinSize()).toDesign(at, director.getWinSize()).has_value();
+        if (mouseDown_) touch(director, TouchPhase::Began, kMouseTouchId, at);
         break;
+    }
     case SDL_MOUSEMOTION:
         if (!mouseDown_ || e.motion.which == SDL_TOUCH_MOUSEID) break;
-        director.injectTouch(TouchPhase::Moved, kMouseTouchId, director.pixelToDesign(Vec2(e.motion.x, e.motion.y)));
+        touch(director, TouchPhase::Moved, kMouseTouchId, Vec2(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (!mouseDown_ || e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         mouseDown_ = false;
-        director.injectTouch(TouchPhase::Ended, kMouseTouchId, director.pixelToDesign(Vec2(e.button.x, e.button.y)));
+        touch(director, TouchPhase::Ended, kMouseTouchId, Vec2(e.button.x, e.button.y));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -195,7 +234,7 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
         const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                  : up                      ? TouchPhase::Ended
                                                            : TouchPhase::Moved;
-        director.injectTouch(phase, id, director.pixelToDesign(px));
+        touch(director, phase, id, px);
         break;
     }
     case SDL_KEYDOWN:
@@ -225,7 +264,6 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
         case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: enterForeground(); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: director.setFrameSizeInPixels(windowSize()); break;
         default: break;
         }
         break;
@@ -303,7 +341,18 @@ void Platform::beginFrame(Size design) {
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     const Size px = drawableSize();
     frameDesign_ = design;
-    renderer_->beginFrame(static_cast<int>(px.width), static_cast<int>(px.height), design);
+    const Letterbox box = drawableBox(design);
+    if (!box.fills(px)) {
+        // The bars, once a frame: the buffer swapped in holds no known picture.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, static_cast<GLsizei>(px.width), static_cast<GLsizei>(px.height));
+        glClearColor(barColour_.r / 255.0f, barColour_.g / 255.0f, barColour_.b / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // GL counts rows from the bottom.
+    renderer_->beginFrame(box.width, box.height, design, {0, 0, 0, 255}, box.x,
+                          static_cast<int>(px.height) - box.y - box.height);
 }
 
 void Platform::endFrame() {

@@ -12,6 +12,11 @@
 //
 // Mouse = one touch (id 0); Escape, Backspace and the Android back key = KeyCode::Back; F3 shows the
 // draw statistics. Minimising or losing focus reports background, restoring reports foreground.
+// The design canvas keeps its shape in any window: it is letterboxed (letterbox.h) with bars in
+// setLetterboxColour()'s colour, input is mapped through the same rectangle, a touch that starts on a
+// bar is dropped. The director's frame size is the picture's as the window opened, and stays so when
+// the window is resized: the game's pixels (a banner's height, the banner shrink) keep their meaning
+// while the picture is scaled.
 #pragma once
 
 #include <functional>
@@ -19,7 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/events.h"
 #include "engine/core/geometry.h"
+#include "engine/platform/letterbox.h"
 #include "engine/render/debug_overlay.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
@@ -53,6 +60,19 @@ public:
     bool isHeadless() const { return headless_; }
     Size windowSize() const;    // window coordinates: what mouse positions are given in
     Size drawableSize() const;  // pixels of the drawing surface
+    // Where the canvas of `design` lies in the window (window units) and in the drawable (pixels).
+    Letterbox windowBox(Size design) const { return Letterbox::fit(windowSize(), design); }
+    Letterbox drawableBox(Size design) const { return Letterbox::fit(drawableSize(), design); }
+    void setLetterboxColour(Color4B colour) { barColour_ = colour; }
+    // Asks the window system for a new window size (what a user's drag does); the change arrives
+    // as a window event at a later pollEvents().
+    void resizeWindow(Size size);
+    // The picture the window system shows for the window (title bar, task switcher).
+    void setWindowIcon(const Image& icon);
+    // The display's refresh rate in Hz (60 when the system does not say).
+    int refreshRate() const;
+    // Whether presenting a frame waits for the display (vsync); without it the caller paces frames.
+    bool hasVsync() const { return vsync_; }
 
     // Installs the texture cache and the GL canvas backend in `engine`, tells the director the
     // window size and releases unused textures after each scene change (chained onto
@@ -84,7 +104,7 @@ public:
     // Draws the frame, serves captures, releases textures after a scene change, shows the overlay
     // and presents (headless frames are drawn before it returns and stay in the buffer for readPixels()).
     void endFrame();
-    // The current contents of the drawing surface, rows top-down.
+    // The current contents of the whole drawing surface (bars included), rows top-down.
     Image readPixels();
 
     // Writes the next frame to `directory`/`fileName`; `done(ok, fullPath)` runs on the main thread.
@@ -106,6 +126,8 @@ private:
     void enterBackground();
     void enterForeground();
     int touchIdForFinger(long long finger, bool release);
+    // A touch at a window point: started only on the picture, moved or ended anywhere.
+    void touch(Director& director, TouchPhase phase, int id, Vec2 windowPoint);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -120,6 +142,8 @@ private:
     bool background_ = false;
     bool quit_ = false;
     bool mouseDown_ = false;
+    bool vsync_ = false;
+    Color4B barColour_{0, 0, 0, 255};
     std::vector<long long> fingers_;  // SDL finger ids by touch id - 1
 };
 
