@@ -174,6 +174,15 @@ void WiredGame::drawFrame(float dt) {
     platform_->endFrame();
 }
 
+void WiredGame::redraw() {
+    if (!platform_) return;
+    sp::Director& director = engine_->director();
+    platform_->beginFrame(director.getWinSize());
+    director.render(platform_->renderer());
+    ads_->overlay()->visit(platform_->renderer(), sp::Affine::identity(), 255);
+    platform_->endFrame();
+}
+
 int WiredGame::lastDrawCalls() const {
     return platform_ ? platform_->renderer().lastFrameStats().drawCalls : drawCalls_.lastFrameCalls();
 }

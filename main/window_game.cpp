@@ -77,6 +77,7 @@ bool WindowGame::frame() {
     const float dt = std::clamp(static_cast<float>(now - last_), 0.0f, kLongestFrameSeconds);
     last_ = now;
     game_.frame(dt);
+    if (!game_.engine().director().isAnimating() && game_.platform()->takeExposed()) game_.redraw();
     return true;
 }
 

@@ -155,10 +155,14 @@ void Platform::touch(Director& director, TouchPhase phase, int id, Vec2 windowPo
     const Letterbox box = windowBox(design);
     if (phase == TouchPhase::Began) {
         const std::optional<Vec2> p = box.toDesign(windowPoint, design);
-        if (p) director.injectTouch(phase, id, *p);
+        if (!p) return;
+        if (id == kMouseTouchId) lastMouse_ = *p;
+        director.injectTouch(phase, id, *p);
         return;
     }
-    director.injectTouch(phase, id, box.toDesignUnclipped(windowPoint, design));
+    const Vec2 p = box.toDesignUnclipped(windowPoint, design);
+    if (id == kMouseTouchId) lastMouse_ = p;
+    director.injectTouch(phase, id, p);
 }
 
 void Platform::attach(Engine& engine) {
@@ -261,9 +265,13 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            cancelTouches(director);
+            enterBackground();
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: enterForeground(); break;
+        case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
         default: break;
         }
         break;
@@ -311,6 +319,22 @@ void Platform::simulate(const OsEvent& os, Director& director) {
     case Kind::Quit: e.type = SDL_QUIT; break;
     }
     handleEvent(e, director);
+}
+
+// A finger or button held as the window loses the focus is never seen lifting: the scene hears the
+// touch end then, and not a touch that stays down for good.
+void Platform::cancelTouches(Director& director) {
+    if (mouseDown_) director.injectTouch(TouchPhase::Cancelled, kMouseTouchId, lastMouse_);
+    mouseDown_ = false;
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i] != -1) director.injectTouch(TouchPhase::Cancelled, static_cast<int>(i) + 1, Vec2());
+    fingers_.clear();
+}
+
+bool Platform::takeExposed() {
+    const bool was = exposed_;
+    exposed_ = false;
+    return was;
 }
 
 // Minimising also takes the focus away: each change is reported once.

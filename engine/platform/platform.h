@@ -116,6 +116,9 @@ public:
     void setDebugOverlay(bool on) { overlay_ = on; }
     bool debugOverlay() const { return overlay_; }
     bool inBackground() const { return background_; }
+    // Whether the window system asked for the picture again since the last call (the window was
+    // uncovered): what is drawn in the background, where frames are not.
+    bool takeExposed();
 
     std::function<void()> onBackground, onForeground;
 
@@ -128,6 +131,7 @@ private:
     int touchIdForFinger(long long finger, bool release);
     // A touch at a window point: started only on the picture, moved or ended anywhere.
     void touch(Director& director, TouchPhase phase, int id, Vec2 windowPoint);
+    void cancelTouches(Director& director);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -143,6 +147,8 @@ private:
     bool quit_ = false;
     bool mouseDown_ = false;
     bool vsync_ = false;
+    bool exposed_ = false;
+    Vec2 lastMouse_;
     Color4B barColour_{0, 0, 0, 255};
     std::vector<long long> fingers_;  // SDL finger ids by touch id - 1
 };

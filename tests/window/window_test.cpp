@@ -8,6 +8,7 @@
 #include "app/scene_conventions.h"
 #include "engine/ads/simulated_ads.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/widgets/exit_dialog.h"
 #include "main/desktop_host.h"
 #include "main/window_game.h"
@@ -139,6 +140,24 @@ TEST_F(WindowTest, AdsOnTheMapTheExitDialogOnHomeAndAResizedWindowThatKeepsItsSh
     click(play());
     after(1.6);
     EXPECT_EQ(screen(), "Level_Map") << "Play, through the letterbox";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowTest, EachSharedScreenshotIsKeptInThePicturesFolderUnderANameOfItsOwn) {
+    const std::string shot = dir.file("Saved_Image.png");
+    ASSERT_TRUE(sp::Files::writeFileAtomic(shot, "a picture"));
+    sp::LogCapture log;
+    for (int i = 0; i < 2; ++i) game->host().callVoidWithString("sharePhoto", "(Ljava/lang/String;)V", shot);
+    const std::vector<std::string> kept = sp::test::namesIn(dir.file("pictures") + "/");
+    ASSERT_EQ(kept.size(), 2u);
+    for (const std::string& name : kept) {
+        EXPECT_EQ(name.rfind("Sugarplum ", 0), 0u) << name;
+        EXPECT_EQ(sp::Files::readFile(dir.file("pictures") + "/" + name).value_or(""), "a picture");
+    }
+    EXPECT_EQ(log.count("Desktop: screenshot saved as " + dir.file("pictures") + "/Sugarplum "), 2);
 }
 
 }  // namespace
