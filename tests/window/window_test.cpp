@@ -91,6 +91,11 @@ bool near(const uint8_t* px, sp::Color4B c) {
 TEST_F(WindowTest, AdsOnTheMapTheExitDialogOnHomeAndAResizedWindowThatKeepsItsShape) {
     // --- the banner and the level map's test ad, which closes after its countdown ---
     runUntil(7.2);  // home takes taps 3.6 s after it appears
+    // The banner came at 4.1 s: its strip is the space the home screen's shrink frees, in the window's
+    // own pixels as in a headless run, so it covers none of the scene.
+    const float strip = game->wired().ads().overlay()->stripHeight();
+    EXPECT_GT(strip, 0.0f);
+    EXPECT_NEAR(strip, (1 - game->engine().director().getRunningScene()->getScaleY()) * kDesign.height, 1.0f);
     click(play());
     runUntil(10.5);
     EXPECT_EQ(screen(), "Level_Map");
