@@ -57,18 +57,26 @@ void WindowGame::setIcon() {
 void WindowGame::start() {
     game_.start();
     last_ = game_.engine().clock().seconds();
-    nextFrame_ = std::chrono::steady_clock::now();
+    nextFrame_ = lastPresent_ = std::chrono::steady_clock::now();
 }
 
 void WindowGame::waitForNextFrame() {
     sp::Platform& p = *game_.platform();
-    if (p.hasVsync() && game_.engine().director().isAnimating()) return;
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / p.refreshRate()));
     const auto now = std::chrono::steady_clock::now();
+    // Some drivers accept a swap interval and do not wait: a frame that came much sooner than the
+    // display's is paced as if there were no vsync.
+    const bool waited = p.hasVsync() && game_.engine().director().isAnimating() && now - lastPresent_ > interval * 3 / 4;
+    lastPresent_ = now;
+    if (waited) {
+        nextFrame_ = now;
+        return;
+    }
     // A frame that ran late starts the count again rather than hurrying the ones after it.
     nextFrame_ = std::max(nextFrame_ + interval, now);
     std::this_thread::sleep_until(nextFrame_);
+    lastPresent_ = nextFrame_;
 }
 
 bool WindowGame::frame() {

@@ -54,7 +54,7 @@ private:
 
     WiredGame game_;
     double last_ = 0;
-    std::chrono::steady_clock::time_point nextFrame_;
+    std::chrono::steady_clock::time_point nextFrame_, lastPresent_;
 };
 
 }  // namespace sp_main
