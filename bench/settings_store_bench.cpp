@@ -1,4 +1,5 @@
-// Settings store speed: 1,000 writes, each committed to disk on its own, and 10,000 reads.
+// Settings store speed: 1,000 writes, each committed to disk on its own, 10,000 reads, and how long
+// the main thread waits on a write while another process holds the file's lock (kept, not waited for).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -6,6 +7,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/storage/settings_store.h"
+#include "tests/engine_services/store_probe.h"
 #include "tests/engine_services/temp_dir.h"  // the store lives in a fresh directory under $TMPDIR
 
 namespace {
@@ -45,5 +47,20 @@ void BM_SettingsRead(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SettingsRead)->Iterations(kReads)->Unit(benchmark::kMicrosecond);
+
+void BM_SettingsWriteWhileLocked(benchmark::State& state) {
+    sp::test::TempDir dir;
+    sp::VirtualClock clock;
+    const std::string path = dir.file(sp::SettingsStore::kFileName);
+    sp::SettingsStore store(path, clock);
+    store.setBool("Level_info_1", true);
+    sp::test::HeldLock lock(path);
+    if (!lock.held()) state.SkipWithError("no lock");
+    int32_t i = 0;
+    for (auto _ : state)
+        if (store.setInt("Level_1_open", i++)) state.SkipWithError("a write landed under the lock");
+    state.counters["kept"] = static_cast<double>(store.keptWrites());
+}
+BENCHMARK(BM_SettingsWriteWhileLocked)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace

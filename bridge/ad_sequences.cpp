@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "engine/core/log.h"
 #include "engine/storage/settings_store.h"
 
 namespace sp_bridge {
@@ -18,9 +19,16 @@ struct SequenceRow {
 void loadOne(sp::SettingsStore& store, const SequenceRow& row) {
     const std::string counterKey = adSequenceCounterKey(row.name);
     if (store.getInt(counterKey) >= 1) {
-        // The counter is read again before each entry, as the store may be changed under us.
-        for (int i = 1; i <= store.getInt(counterKey); ++i)
+        // The counter is read again before each entry, as the store may be changed under us; but a
+        // counter near 2^31 would have the start-up append empty names for ever.
+        for (int i = 1; i <= store.getInt(counterKey); ++i) {
+            if (i > kMaxAdSequenceLength) {
+                sp::log("Ad sequences: \"%s\" holds %d; reading its first %d entries", counterKey.c_str(),
+                        store.getInt(counterKey), kMaxAdSequenceLength);
+                break;
+            }
             row.list->push_back(store.getString(adSequenceEntryKey(row.name, i)));
+        }
         return;
     }
     row.list->insert(row.list->end(), row.defaults.begin(), row.defaults.end());

@@ -27,6 +27,9 @@ constexpr int kDefaultAdShowCounterSeconds = 35;
 constexpr char kBannerSequenceName[] = "bannerAdSequence";
 constexpr char kInterstitialSequenceName[] = "intertialAdSequence";
 constexpr char kRewardSequenceName[] = "rewardAdSequence";
+// Entries read from one stored list at most: the lists name four networks, and a trial of each
+// more than a few times over is no waterfall but a damaged counter.
+constexpr int kMaxAdSequenceLength = 16;
 
 // "<list>_counter" and "<list>_<position>" (positions from 1).
 std::string adSequenceCounterKey(const std::string& list);

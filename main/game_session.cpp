@@ -8,9 +8,9 @@
 namespace sp_main {
 namespace {
 
-std::unique_ptr<sp::Platform> surfaceFor(const SessionConfig& config) {
+std::unique_ptr<sp::GlSurface> surfaceFor(const SessionConfig& config) {
     if (!config.offscreenGl) return nullptr;
-    std::unique_ptr<sp::Platform> p = config.makeSurface ? config.makeSurface() : sp::Platform::createHeadless();
+    std::unique_ptr<sp::GlSurface> p = config.makeSurface ? config.makeSurface() : sp::Platform::createHeadless();
     if (!p) sp::log("Headless: no offscreen GLES2 surface; images are sized, not drawn");
     return p;
 }
@@ -71,14 +71,6 @@ void GameSession::back() {
     engine().director().injectKey(sp::KeyCode::Back, true);
     engine().director().injectKey(sp::KeyCode::Back, false);
     frame();
-}
-
-void GameSession::toBackground() {
-    if (GameApp* app = sp_app::currentGameApp()) engine().director().enterBackground(*app);
-}
-
-void GameSession::toForeground() {
-    if (GameApp* app = sp_app::currentGameApp()) engine().director().enterForeground(*app);
 }
 
 std::string GameSession::runningScreen() { return sp_app::screenName(runningScene()); }

@@ -41,7 +41,7 @@ struct SessionConfig : GameConfig {
     // are known by their PNG header only and draw calls are counted, not made.
     bool offscreenGl = false;
     // Where those frames are drawn when not offscreen: the web build's canvas ("": an offscreen surface).
-    std::function<std::unique_ptr<sp::Platform>()> makeSurface;
+    std::function<std::unique_ptr<sp::GlSurface>()> makeSurface;
 };
 
 class GameSession {
@@ -69,8 +69,8 @@ public:
     void move(sp::Vec2 p, int id = 0);
     void up(sp::Vec2 p, int id = 0);
     void back();
-    void toBackground();
-    void toForeground();
+    void toBackground() { game_.toBackground(); }
+    void toForeground() { game_.toForeground(); }
 
     sp::Scene* runningScene() { return game_.runningScene(); }
     // The screen class name of the running scene ("" for none).
@@ -99,7 +99,7 @@ public:
     int liveFramebuffers() const { return game_.liveFramebuffers(); }
     // True when frames are drawn by the GLES2 renderer.
     bool drawsForReal() { return game_.platform() != nullptr; }
-    sp::Platform* platform() { return game_.platform(); }
+    sp::GlSurface* platform() { return game_.platform(); }
     // Writes the next drawn frame to `path` (PNG); `done` runs in a later frame. Fails without GL.
     void screenshot(const std::string& path, std::function<void(bool ok, const std::string& path)> done);
     // The current picture (empty without GL).

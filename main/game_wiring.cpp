@@ -55,7 +55,7 @@ std::unique_ptr<sp_app::GameServices> gameServices(const sp::AdPlugins& adPlugin
 }  // namespace
 
 WiredGame::WiredGame(const GameConfig& config, std::unique_ptr<sp::Clock> clock,
-                     std::unique_ptr<sp::Platform> platform)
+                     std::unique_ptr<sp::GlSurface> platform)
     : clock_(std::move(clock)), platform_(std::move(platform)), parentalGate_(config.parentalGate) {
     earlyLog_ = sp::addLogSink([this](const std::string& line) { linesBeforeStart_.push_back(line); });
     engine_ = std::make_unique<sp::Engine>();
@@ -126,10 +126,6 @@ void WiredGame::start() {
     if (onWired) onWired(sp_app::services());
     ads_->host().start();
     GameApp* app = sp_app::appEntryPoint();
-    if (platform_) {
-        platform_->onBackground = [this, app] { engine_->director().enterBackground(*app); };
-        platform_->onForeground = [this, app] { engine_->director().enterForeground(*app); };
-    }
     sp::removeLogSink(earlyLog_);
     earlyLog_ = 0;
     startedAt_ = engine_->clock().seconds();
@@ -181,6 +177,14 @@ void WiredGame::redraw() {
     director.render(platform_->renderer());
     ads_->overlay()->visit(platform_->renderer(), sp::Affine::identity(), 255);
     platform_->endFrame();
+}
+
+void WiredGame::toBackground() {
+    if (GameApp* app = sp_app::currentGameApp()) engine_->director().enterBackground(*app);
+}
+
+void WiredGame::toForeground() {
+    if (GameApp* app = sp_app::currentGameApp()) engine_->director().enterForeground(*app);
 }
 
 int WiredGame::lastDrawCalls() const {

@@ -34,7 +34,7 @@
 #include "engine/host/host_calls.h"
 #include "engine/host/message_box.h"
 #include "engine/host/url_opener.h"
-#include "engine/platform/platform.h"
+#include "engine/platform/gl_surface.h"
 #include "engine/storage/files.h"
 #include "engine/storage/settings_store.h"
 #include "main/draw_call_counter.h"
@@ -70,9 +70,10 @@ struct HostServices {
 class WiredGame {
 public:
     // `clock`: the host's time of day and date (null: the engine's virtual clock, which the frames
-    // move). `platform`: where frames are drawn (null: nowhere; images are known by their PNG header
-    // and draw calls are counted).
-    WiredGame(const GameConfig& config, std::unique_ptr<sp::Clock> clock, std::unique_ptr<sp::Platform> platform);
+    // move). `platform`: the GL surface frames are drawn on, whoever made its context (SDL's window or
+    // offscreen surface, a device's EGL; null: nowhere, images are known by their PNG header and draw
+    // calls are counted).
+    WiredGame(const GameConfig& config, std::unique_ptr<sp::Clock> clock, std::unique_ptr<sp::GlSurface> platform);
     ~WiredGame();
     WiredGame(const WiredGame&) = delete;
     WiredGame& operator=(const WiredGame&) = delete;
@@ -101,7 +102,11 @@ public:
     sp::UrlOpener& urls() { return *services_.urls; }
     sp::MessageBox& messages() { return *services_.messages; }
     sp::SimulatedAds& ads() { return *ads_; }
-    sp::Platform* platform() { return platform_.get(); }
+    sp::GlSurface* platform() { return platform_.get(); }
+    // The app goes to the background (the game's handler silences it, the frame loop stops) and
+    // comes back; nothing before start().
+    void toBackground();
+    void toForeground();
     DrawCallCounter& drawCalls() { return drawCalls_; }
 
     sp::Scene* runningScene() { return engine_->director().getRunningScene(); }
@@ -134,7 +139,7 @@ private:
     HostServices services_;
     std::unique_ptr<HeadlessTextures> textures_;
     DrawCallCounter drawCalls_;
-    std::unique_ptr<sp::Platform> platform_;
+    std::unique_ptr<sp::GlSurface> platform_;
     bool parentalGate_ = false;
     std::vector<std::string> linesBeforeStart_;
     sp::ListenerId earlyLog_ = 0;

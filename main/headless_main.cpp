@@ -60,6 +60,7 @@ int runHeadless(const Options& o) {
     game.start();
 
     ScriptRunner runner(game);
+    runner.loseGlContextAt(o.loseGlContextAt);
     int code = 0;
     if (o.monkey >= 0) {
         const MonkeyReport report = runMonkey(game, runner, o.monkey, o.seed);

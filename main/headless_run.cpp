@@ -33,12 +33,24 @@ double replayEnd(const Options& o, const Script& script) {
 }
 
 int ScriptRunner::run(const Script& script, double until) {
+    size_t nextLoss = 0;
+    const auto loseContextsUntil = [&](double t) {
+        for (; nextLoss < contextLosses_.size() && contextLosses_[nextLoss] <= t; ++nextLoss) {
+            game_.advanceTo(contextLosses_[nextLoss]);
+            if (!game_.platform() || !game_.platform()->loseGlContext())
+                sp::log("No GL context at %.3f s to lose and make again", contextLosses_[nextLoss]);
+        }
+    };
     for (const ScriptCommand& c : script.commands) {
+        loseContextsUntil(c.t);
         game_.advanceTo(c.t);
         execute(c);
         if (quit_) break;
     }
-    if (!quit_) game_.advanceTo(until);
+    if (!quit_) {
+        loseContextsUntil(until);
+        game_.advanceTo(until);
+    }
     waitForShots();
     return failedShots_ > 0 ? 1 : 0;
 }

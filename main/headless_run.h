@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "main/game_session.h"
 #include "main/options.h"
@@ -25,6 +26,9 @@ public:
     explicit ScriptRunner(GameSession& game) : game_(game) {}
     // Runs the commands at their times, then frames up to `until` seconds (a quit ends it early).
     int run(const Script& script, double until);
+    // Times (sorted) at which run() destroys the GL context and makes a new one, before a command of
+    // the same time.
+    void loseGlContextAt(std::vector<double> times) { contextLosses_ = std::move(times); }
     void execute(const ScriptCommand& command);
     void shot(const std::string& path);
     void waitForShots();
@@ -42,6 +46,7 @@ private:
     int failedShots_ = 0;
     bool quit_ = false;
     bool hostThread_ = true;
+    std::vector<double> contextLosses_;
 };
 
 }  // namespace sp_main

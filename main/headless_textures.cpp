@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/render/png_io.h"
 #include "engine/storage/files.h"
 
 namespace sp_main {
@@ -54,8 +55,23 @@ std::shared_ptr<const sp::TextureFrame> HeadlessTextures::frame(const std::strin
     return frames_[file] = load(files_.fullPath(file), file);
 }
 
+// The drawn game's rule for pictures it wrote, from the header alone.
 std::shared_ptr<const sp::TextureFrame> HeadlessTextures::fileFrame(const std::string& fullPath) {
-    return load(fullPath, fullPath);
+    if (!sp::Files::exists(fullPath)) {
+        sp::log("Picture not found: %s", fullPath.c_str());
+        return nullptr;
+    }
+    sp::PngFileInfo info;
+    std::string why;
+    if (!sp::readPngInfo(fullPath, info, why) || !sp::pngFits(info, sp::kMaxWrittenPictureSide, why)) {
+        sp::log("Picture unreadable: %s (%s)", fullPath.c_str(), why.c_str());
+        return nullptr;
+    }
+    auto f = std::make_shared<sp::TextureFrame>();
+    f->texture = nextHandle_++;
+    f->size = {float(info.width), float(info.height)};
+    f->file = fullPath;
+    return f;
 }
 
 size_t HeadlessTextures::textureBytes() const {

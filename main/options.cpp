@@ -1,6 +1,7 @@
 // Option parsing.
 #include "main/options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,14 @@ bool parseUnsigned(const std::string& text, uint64_t* out) {
     const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
     if (*end != '\0') return false;
     *out = v;
+    return true;
+}
+
+bool parseSeconds(const std::string& text, double* out) {
+    char* end = nullptr;
+    const double s = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(s) || s < 0 || s > kMaxUntilSeconds) return false;
+    *out = s;
     return true;
 }
 
@@ -86,13 +95,11 @@ std::string parseOptions(int argc, const char* const* argv, Options* o) {
             sp::CalendarDate d;
             if (!value(&v) || !parseDate(v, &d)) return "--date needs a calendar date as YYYY-MM-DD";
             o->date = d;
-        } else if (arg == "--until") {
-            char* end = nullptr;
-            if (!value(&v)) return "--until needs seconds";
-            const double s = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end != '\0' || !std::isfinite(s) || s < 0 || s > kMaxUntilSeconds)
-                return "--until needs seconds from 0 to 86400";
-            o->until = s;
+        } else if (arg == "--until" || arg == "--lose-gl-context-at") {
+            double s = 0;
+            if (!value(&v) || !parseSeconds(v, &s)) return std::string(arg) + " needs seconds from 0 to 86400";
+            if (arg == "--until") o->until = s;
+            else o->loseGlContextAt.push_back(s);
         } else if (arg == "--ads") {
             if (!value(&v)) return "--ads needs fill, none or a file";
             if (v != "fill" && v != "none" && !sp::Files::exists(v)) return "--ads: no such file: " + v;
@@ -101,7 +108,11 @@ std::string parseOptions(int argc, const char* const* argv, Options* o) {
             return "unknown option " + std::string(arg);
         }
     }
-    if (o->monkey >= 0 || o->demo || !o->script.empty() || o->skipUnreadFrames) o->headless = true;
+    if (o->monkey >= 0 || o->demo || !o->script.empty() || o->skipUnreadFrames || !o->loseGlContextAt.empty())
+        o->headless = true;
+    if (!o->loseGlContextAt.empty() && o->script.empty()) return "--lose-gl-context-at plays a --script";
+    if (!o->loseGlContextAt.empty() && o->noDraw) return "--lose-gl-context-at needs a GL context: no --no-draw";
+    std::sort(o->loseGlContextAt.begin(), o->loseGlContextAt.end());
     if (o->monkey >= 0 && (o->demo || !o->script.empty())) return "--monkey runs alone: no --demo or --script";
     if (o->demo && !o->script.empty()) return "--demo runs alone: no --script";
     return {};
@@ -112,7 +123,7 @@ const char* usage() {
            "                 [--parental-gate]\n"
            "       sugarplum --headless [--script FILE] [--trace FILE] [--seed N] [--date YYYY-MM-DD]\n"
            "                 [--until SECONDS] [--offline] [--ads fill|none|FILE] [--url-fails] [--no-draw]\n"
-           "                 [--skip-unread-frames] [--parental-gate]\n"
+           "                 [--skip-unread-frames] [--lose-gl-context-at SECONDS]... [--parental-gate]\n"
            "       sugarplum --monkey N [--seed N] [--trace FILE] ...\n"
            "       sugarplum --demo [--data-dir DIR] [--trace FILE] [--seed N]\n"
            "--verbose prints the debug lines of the log too. See docs/headless.md for the script and trace formats.\n";

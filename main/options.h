@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/clock.h"
 
@@ -27,6 +28,7 @@ struct Options {
     bool noDraw = false;       // headless: images are sized, not drawn
     bool skipUnreadFrames = false;  // headless: only frames whose pixels are read go to the GL
     std::string ads = "fill";  // fill, none or a file
+    std::vector<double> loseGlContextAt;  // script replays: seconds at which the GL context is lost, sorted
     std::string window;        // desktop window size "WxH"
     bool verbose = false;      // debug lines of the log on stderr too
     bool parentalGate = false; // the grown-ups' question before every way out (also the build's SP_PARENTAL_GATE)

@@ -32,7 +32,8 @@ bool number(const std::string& token, double* out) {
     if (token.empty()) return false;
     char* end = nullptr;
     const double v = std::strtod(token.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v)) return false;
+    // The whole token: a NUL inside it would end the number early ("1\0" + "2" read as 1).
+    if (end != token.c_str() + token.size() || !std::isfinite(v)) return false;
     *out = v;
     return true;
 }

@@ -71,7 +71,9 @@ bool WebReplay::tick() {
 }
 
 void WebReplay::input(const Step& s) {
-    sp::Platform& platform = *game_.platform();
+    // The page's session draws on the SDL canvas that web_main.cpp made for it, and its events are
+    // where the page's input arrives.
+    sp::Platform& platform = static_cast<sp::Platform&>(*game_.platform());
     sp::Director& director = game_.engine().director();
     // Design units to the window's, the inverse of Director::pixelToDesign.
     const sp::Size win = platform.windowSize(), design = director.getWinSize();

@@ -31,7 +31,10 @@ GameConfig windowConfig(const Options& o, const std::string& writableDir) {
 
 WindowGame::WindowGame(const Options& o, std::unique_ptr<sp::Platform> platform, const std::string& writableDir,
                        std::unique_ptr<sp::UrlOpener> urls, std::unique_ptr<sp::Clock> clock)
-    : game_(windowConfig(o, writableDir), std::move(clock), std::move(platform)) {
+    : platform_(platform.get()), game_(windowConfig(o, writableDir), std::move(clock), std::move(platform)) {
+    // Minimising the window or losing its focus is the app's pause.
+    platform_->onBackground = [this] { game_.toBackground(); };
+    platform_->onForeground = [this] { game_.toForeground(); };
     HostServices s;
     s.audio = std::make_unique<sp::SdlAudio>(game_.files());
     s.host = std::make_unique<sp::DesktopHostCalls>();
@@ -39,7 +42,7 @@ WindowGame::WindowGame(const Options& o, std::unique_ptr<sp::Platform> platform,
     s.messages = std::make_unique<sp::DialogMessageBox>(game_.engine());
     s.messages->addObserver([](const sp::MessageEvent& m) { sp::log("Message: %s: %s", m.title.c_str(), m.text.c_str()); });
     game_.attach(std::move(s));
-    game_.platform()->setLetterboxColour(kBarColour);
+    platform_->setLetterboxColour(kBarColour);
     setIcon();
 }
 
@@ -51,7 +54,7 @@ void WindowGame::setIcon() {
         sp::log("Window: no icon %s%s%s", kIconFile, why.empty() ? "" : ": ", why.c_str());
         return;
     }
-    game_.platform()->setWindowIcon(icon);
+    platform_->setWindowIcon(icon);
 }
 
 void WindowGame::start() {
@@ -61,7 +64,7 @@ void WindowGame::start() {
 }
 
 void WindowGame::waitForNextFrame() {
-    sp::Platform& p = *game_.platform();
+    sp::Platform& p = *platform_;
     const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / p.refreshRate()));
     const auto now = std::chrono::steady_clock::now();
@@ -80,12 +83,12 @@ void WindowGame::waitForNextFrame() {
 }
 
 bool WindowGame::frame() {
-    if (!game_.platform()->pollEvents(game_.engine().director())) return false;
+    if (!platform_->pollEvents(game_.engine().director())) return false;
     const double now = game_.engine().clock().seconds();
     const float dt = std::clamp(static_cast<float>(now - last_), 0.0f, kLongestFrameSeconds);
     last_ = now;
     game_.frame(dt);
-    if (!game_.engine().director().isAnimating() && game_.platform()->takeExposed()) game_.redraw();
+    if (!game_.engine().director().isAnimating() && platform_->takeExposed()) game_.redraw();
     return true;
 }
 

@@ -41,7 +41,7 @@ public:
     sp::SettingsStore& store() { return game_.store(); }
     sp::Files& files() { return game_.files(); }
     sp::Engine& engine() { return game_.engine(); }
-    sp::Platform& platform() { return *game_.platform(); }
+    sp::Platform& platform() { return *platform_; }
 
     void start();
     // Input, then one step of the real time since the last frame, drawn. False once the window closed.
@@ -52,6 +52,7 @@ public:
 private:
     void setIcon();
 
+    sp::Platform* platform_;  // the window: the wired game owns it as its GL surface
     WiredGame game_;
     double last_ = 0;
     std::chrono::steady_clock::time_point nextFrame_, lastPresent_;

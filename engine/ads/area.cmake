@@ -1,5 +1,5 @@
 # Ads: the ad plug-in interface with its recording, simulated and JNI backends.
-target_sources(sp_engine PRIVATE
+target_sources(sp_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ad_plugins.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ad_sim_config.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ad_simulation.cpp
@@ -12,7 +12,7 @@ target_sources(sp_engine PRIVATE
 
 find_package(JNI COMPONENTS JVM)
 if(JNI_FOUND)
-  target_sources(sp_engine PRIVATE
+  target_sources(sp_engine_core PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/jni_ad_plugins.cpp
   )
 endif()

@@ -1,4 +1,4 @@
-target_sources(sp_engine PRIVATE
+target_sources(sp_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/action.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_chain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions.cpp

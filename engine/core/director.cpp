@@ -187,6 +187,7 @@ void Director::step(float dt) {
     engine_.mainQueue().drain();
     dispatchInput();
     engine_.scheduler().tick(time_, dt);
+    engine_.serviceFrame(time_);
     engine_.actions().update(dt);
     if (transition_ && transition_->advance(dt)) finishTransition();
     applyPendingScene();
@@ -198,6 +199,7 @@ void Director::step(float dt) {
 void Director::enterBackground(Application& app) {
     engine_.mainQueue().drain();
     app.applicationDidEnterBackground();
+    engine_.enteringBackground();
 }
 
 void Director::enterForeground(Application& app) {

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/render/canvas_save.h"
 #include "engine/render/recording_canvas.h"
+#include "engine/storage/settings_store.h"
 
 namespace sp {
 
@@ -23,6 +24,14 @@ Engine::~Engine() {
     director_.reset();
     ReleasePool::instance().drain();
     current_ = previous_;
+}
+
+void Engine::serviceFrame(double now) {
+    if (store_) store_->retryKept(now);
+}
+
+void Engine::enteringBackground() {
+    if (store_) store_->landKept();
 }
 
 std::unique_ptr<OffscreenCanvas> Engine::createCanvas(int width, int height) {

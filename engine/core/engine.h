@@ -90,6 +90,11 @@ public:
     void setUrls(UrlOpener* u) { urls_ = u; }
     void setMessages(MessageBox* m) { messages_ = m; }
 
+    // The platform services' turn in a frame (`now`: frame time in seconds) and as the app goes to
+    // the background: the settings store tries again the writes its file could not take yet.
+    void serviceFrame(double now);
+    void enteringBackground();
+
     GameContext* gameContext() const { return gameContext_.get(); }
     void setGameContext(std::unique_ptr<GameContext> context) { gameContext_ = std::move(context); }
     // Offscreen canvases and screen captures: on the attached backend, else recorded / failed.

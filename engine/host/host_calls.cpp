@@ -98,10 +98,21 @@ HostCallResult RecordingHostCalls::invoke(const HostCall& call) {
     HostCallResult r;
     if (missing_.count(call.method)) return r;
     if (defines(call)) return DesktopHostCalls::invoke(call);
+    if (forward_) {
+        switch (call.kind) {
+            case HostCallKind::Void: r = forward_->callVoid(call.method, call.signature); break;
+            case HostCallKind::Bool: r = forward_->callBool(call.method, call.signature); break;
+            case HostCallKind::VoidWithString:
+                r = forward_->callVoidWithString(call.method, call.signature, call.argument);
+                break;
+        }
+        if (!r.found) return r;
+    }
     r.found = true;
     if (call.kind == HostCallKind::Bool) {
         auto it = answers_.find(call.method);
-        r.value = it != answers_.end() && it->second;
+        if (it != answers_.end()) r.value = it->second;
+        else if (!forward_) r.value = false;
     }
     return r;
 }

@@ -88,11 +88,16 @@ private:
 };
 
 // Tests and headless runs: every method exists unless removed; one defined as on the desktop runs its
-// function, any other does nothing and a boolean one answers what it was told.
+// function, any other does nothing and a boolean one answers what it was told. Forwarding to a real
+// host (a JVM host activity) calls the methods not defined here there too: whether such a method
+// exists is then the host's answer, and a boolean call answers what it was told here, or else what
+// the host said, so a run stays a function of its inputs whatever the host's own state.
 class RecordingHostCalls final : public DesktopHostCalls {
 public:
     void setAnswer(const std::string& method, bool value) { answers_[method] = value; }
     void removeMethod(const std::string& method) { missing_.insert(method); }
+    // `host` (null: none) must outlive the calls made through this one.
+    void forwardTo(HostCalls* host) { forward_ = host; }
 
     const std::vector<HostCallEvent>& events() const { return events_; }
     // How many calls reached `method` (found or not).
@@ -106,6 +111,7 @@ private:
     std::map<std::string, bool> answers_;
     std::set<std::string> missing_;
     std::vector<HostCallEvent> events_;
+    HostCalls* forward_ = nullptr;
 };
 
 }  // namespace sp

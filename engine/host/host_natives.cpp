@@ -26,6 +26,12 @@ bool hasHandler(const HostNativeHandler& h) {
     return std::visit([](auto fn) { return fn != nullptr; }, h);
 }
 
+// Whether the game has handed its table over: until then a call cannot be checked by name.
+bool& installed() {
+    static bool done = false;
+    return done;
+}
+
 bool lookup(const std::string& name, HostNativeKind kind, HostNativeHandler* out) {
     {
         std::lock_guard<std::mutex> lock(tableMutex());
@@ -39,6 +45,20 @@ bool lookup(const std::string& name, HostNativeKind kind, HostNativeHandler* out
     return false;
 }
 
+bool tableInstalled() {
+    std::lock_guard<std::mutex> lock(tableMutex());
+    return installed();
+}
+
+// A void or float call that came before the table: held with its name and looked up when it runs.
+template <class Call>
+bool postLookedUpLater(const std::string& name, HostNativeKind kind, Call call) {
+    return postFromHost([name, kind, call] {
+        HostNativeHandler h;
+        if (lookup(name, kind, &h)) call(h);
+    });
+}
+
 }  // namespace
 
 const char* HostNative::signature() const { return hostNativeSignature(kind()); }
@@ -46,6 +66,7 @@ const char* HostNative::signature() const { return hostNativeSignature(kind()); 
 void installHostNatives(const HostNative* natives, size_t count) {
     std::lock_guard<std::mutex> lock(tableMutex());
     table().clear();
+    installed() = true;
     for (size_t i = 0; i < count; ++i) {
         const HostNative& n = natives[i];
         if (!n.name || !*n.name || !hasHandler(n.handler)) {
@@ -59,15 +80,21 @@ void installHostNatives(const HostNative* natives, size_t count) {
 void clearHostNatives() {
     std::lock_guard<std::mutex> lock(tableMutex());
     table().clear();
+    installed() = false;
 }
 
 bool callHostNative(const std::string& name) {
+    if (!tableInstalled())
+        return postLookedUpLater(name, HostNativeKind::Void, [](const HostNativeHandler& h) { std::get<void (*)()>(h)(); });
     HostNativeHandler h;
     if (!lookup(name, HostNativeKind::Void, &h)) return false;
     return postFromHost(std::get<void (*)()>(h));
 }
 
 bool callHostNative(const std::string& name, float value) {
+    if (!tableInstalled())
+        return postLookedUpLater(name, HostNativeKind::Float,
+                                 [value](const HostNativeHandler& h) { std::get<void (*)(float)>(h)(value); });
     HostNativeHandler h;
     if (!lookup(name, HostNativeKind::Float, &h)) return false;
     return postFromHost([fn = std::get<void (*)(float)>(h), value] { fn(value); });

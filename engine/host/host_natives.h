@@ -15,8 +15,9 @@
 // The handler's type decides the JNI signature: void() is "()V", void(float) "(F)V" and std::string()
 // "()Ljava/lang/String;". Void and float natives hand their work to the host inbox (host_inbox.h), so
 // the audio engine, the scene graph and the ad layer are only ever touched on the main thread. Text
-// natives answer at once and must not touch game state. An unknown name logs once; a call before the
-// game installed its table is dropped. The JNI functions of a table are in jni_host_natives.h.
+// natives answer at once and must not touch game state. An unknown name logs once. A void or float
+// call that comes before the game installed its table, or before its frame loop runs, is held and
+// runs in order once both are there (host_inbox.h); a text native called then answers "". The JNI functions of a table are in jni_host_natives.h.
 #pragma once
 
 #include <cstddef>
@@ -50,10 +51,11 @@ constexpr const char* hostNativeSignature(HostNativeKind kind) {
 
 // Replaces the table with these rows (copied). A row without a name or handler logs and is left out.
 void installHostNatives(const HostNative* natives, size_t count);
-// Forgets every native (tests, and a restarted entry point before it installs them again).
+// Forgets every native (tests, and a restarted entry point before it installs them again); calls
+// made after it are held until a table is installed again.
 void clearHostNatives();
 
-// True when the work was queued.
+// True when the work was queued (or held for the game).
 bool callHostNative(const std::string& name);
 bool callHostNative(const std::string& name, float value);
 // "" when there is no such text native.

@@ -9,13 +9,10 @@
 
 namespace sp {
 
-namespace {
-// Blocks from this size up are mapped apart: a 256-pixel square image and larger.
-constexpr int kMappedBlockBytes = 256 * 1024;
-}  // namespace
-
 void mapLargeBlocksApart() {
 #if defined(__GLIBC__)
+    // Blocks from this size up are mapped apart: a 256-pixel square image and larger.
+    constexpr int kMappedBlockBytes = 256 * 1024;
     mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
 #endif
 }

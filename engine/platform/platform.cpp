@@ -1,4 +1,4 @@
-// SDL2 window and GLES2 context, desktop or offscreen, and the frame around the director.
+// SDL2 window and GLES2 context, desktop or offscreen, and their input.
 #include "engine/platform/platform.h"
 
 #include <SDL2/SDL.h>
@@ -13,8 +13,6 @@
 #include "engine/core/log.h"
 #include "engine/platform/heap.h"
 #include "engine/render/gl.h"
-#include "engine/render/gl_canvas.h"
-#include "engine/render/render_texture.h"
 
 namespace sp {
 
@@ -90,29 +88,42 @@ std::unique_ptr<Platform> Platform::create(const std::string& title, Size size, 
         log("Platform: no window: %s", SDL_GetError());
         return nullptr;
     }
-    p->context_ = SDL_GL_CreateContext(p->window_);
-    if (!p->context_) {
-        log("Platform: no GLES2 context: %s", SDL_GetError());
-        return nullptr;
-    }
-    SDL_GL_MakeCurrent(p->window_, static_cast<SDL_GLContext>(p->context_));
-    p->vsync_ = !headless && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
-    p->renderer_ = std::make_unique<GlRenderer>();
-    p->textures_ = std::make_unique<TextureCache>(*p->renderer_);
+    if (!p->createContext()) return nullptr;
+    p->startRenderer();
     return p;
 }
 
 Platform::~Platform() {
-    if (context_) {
-        SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
-        textures_.reset();
-        canvases_.reset();
-        renderer_.reset();
-        SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (hasGlContext()) {
+        makeCurrent();
+        stopRenderer();
+        destroyContext();
+    } else {
+        stopRenderer();
     }
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
+
+bool Platform::createContext() {
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        log("Platform: no GLES2 context: %s", SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    // Vsync only when the driver both takes the interval and reports it back.
+    vsync_ = !headless_ && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    return true;
+}
+
+void Platform::destroyContext() {
+    SDL_GL_MakeCurrent(window_, nullptr);
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    context_ = nullptr;
+}
+
+void Platform::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 
 Size Platform::windowSize() const {
     int w = 0, h = 0;
@@ -163,21 +174,6 @@ void Platform::touch(Director& director, TouchPhase phase, int id, Vec2 windowPo
     const Vec2 p = box.toDesignUnclipped(windowPoint, design);
     if (id == kMouseTouchId) lastMouse_ = p;
     director.injectTouch(phase, id, p);
-}
-
-void Platform::attach(Engine& engine) {
-    engine.setTextures(textures_.get());
-    canvases_ = std::make_unique<GlCanvasBackend>(engine, *renderer_);
-    engine.setCanvasBackend(canvases_.get());
-    Director& director = engine.director();
-    const Letterbox box = windowBox(director.getWinSize());
-    director.setFrameSizeInPixels(Size(static_cast<float>(box.width), static_cast<float>(box.height)));
-    auto previous = director.onSceneStop;
-    director.onSceneStop = [this, previous](Scene* scene) {
-        if (previous) previous(scene);
-        // The old scene's sprites still hold their images now; they are gone after the frame.
-        purgePending_ = true;
-    };
 }
 
 // --- input and lifecycle ---
@@ -255,7 +251,10 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
         case SDLK_SPACE: key = KeyCode::Space; break;
         case SDLK_F3:
             key = KeyCode::F3;
-            if (pressed) overlay_ = !overlay_;
+            if (pressed) setDebugOverlay(!debugOverlay());
+            break;
+        case SDLK_F4:
+            if (pressed) loseGlContext();
             break;
         default: break;
         }
@@ -302,7 +301,7 @@ void Platform::simulate(const OsEvent& os, Director& director) {
     case Kind::KeyDown:
     case Kind::KeyUp: {
         e.type = os.kind == Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
-        const SDL_Keycode codes[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_F3, SDLK_a};
+        const SDL_Keycode codes[] = {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_F3, SDLK_a, SDLK_F4};
         e.key.keysym.sym = codes[static_cast<int>(os.key)];
         break;
     }
@@ -352,60 +351,16 @@ void Platform::enterForeground() {
 
 // --- frames ---
 
-bool Platform::frame(Director& director, float dt) {
-    if (!director.isAnimating()) return false;
-    beginFrame(director.getWinSize());
-    director.step(dt);
-    director.render(*renderer_);
-    endFrame();
-    return true;
-}
-
-void Platform::beginFrame(Size design) {
-    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
-    const Size px = drawableSize();
-    frameDesign_ = design;
-    const Letterbox box = drawableBox(design);
-    if (!box.fills(px)) {
-        // The bars, once a frame: the buffer swapped in holds no known picture.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDisable(GL_SCISSOR_TEST);
-        glViewport(0, 0, static_cast<GLsizei>(px.width), static_cast<GLsizei>(px.height));
-        glClearColor(barColour_.r / 255.0f, barColour_.g / 255.0f, barColour_.b / 255.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    // GL counts rows from the bottom.
-    renderer_->beginFrame(box.width, box.height, design, {0, 0, 0, 255}, box.x,
-                          static_cast<int>(px.height) - box.y - box.height);
-}
-
-void Platform::endFrame() {
-    renderer_->endFrame();
-    if (purgePending_) {
-        purgePending_ = false;
-        textures_->purgeUnused();
-        returnFreedMemory();
-    }
-    if (overlay_) overlayDrawer_.draw(*renderer_, renderer_->lastFrameStats(), frameDesign_);
+void Platform::present() {
     if (!headless_) {
         SDL_GL_SwapWindow(window_);
-    } else {
-        // Nothing swaps, and so nothing throttles, a headless surface: the driver would queue frame
-        // after frame with their buffers, growing without bound, and draw them all at the next
-        // read-back. Waiting for each frame keeps one in flight, and frame times honest.
-        glFlush();
-        renderer_->waitForDrawing();
+        return;
     }
-}
-
-Image Platform::readPixels() {
-    const Size px = drawableSize();
-    return renderer_->readPixels(0, 0, static_cast<int>(px.width), static_cast<int>(px.height));
-}
-
-void Platform::captureScreen(const std::string& directory, const std::string& fileName, PngWriteDone done) {
-    Engine& engine = Engine::current();
-    renderer_->captureNextFrame(joinPath(directory, fileName), engine.mainQueue(), std::move(done));
+    // Nothing swaps, and so nothing throttles, a headless surface: the driver would queue frame
+    // after frame with their buffers, growing without bound, and draw them all at the next
+    // read-back. Waiting for each frame keeps one in flight, and frame times honest.
+    glFlush();
+    renderer().waitForDrawing();
 }
 
 }  // namespace sp

@@ -1,4 +1,5 @@
-// The window (or the headless surface), the GL context, input and lifecycle events, the frame.
+// The SDL2 backend of the GL surface (gl_surface.h): a window or an offscreen surface, its GLES2
+// context, input and lifecycle events.
 //
 //   auto platform = sp::Platform::createDesktop("Sugarplum", {640, 1136});  // scaled to fit the screen
 //   auto headless = sp::Platform::createHeadless({640, 1136});              // offscreen, llvmpipe
@@ -10,13 +11,16 @@
 //   platform->captureScreen(dir, "shot.png", done);   // the next frame, as a PNG anywhere (script shots;
 //                                                     // the game captures through Engine::captureScreen)
 //
+// Headless frames are drawn before endFrame() returns and stay in the buffer for readPixels().
+//
 // Mouse = one touch (id 0); Escape, Backspace and the Android back key = KeyCode::Back; F3 shows the
-// draw statistics. Minimising or losing focus reports background, restoring reports foreground.
-// The design canvas keeps its shape in any window: it is letterboxed (letterbox.h) with bars in
-// setLetterboxColour()'s colour, input is mapped through the same rectangle, a touch that starts on a
-// bar is dropped. The director's frame size is the picture's as the window opened, and stays so when
-// the window is resized: the game's pixels (a banner's height, the banner shrink) keep their meaning
-// while the picture is scaled.
+// draw statistics; F4 destroys the GL context and makes a new one, as a device's pause does.
+// Minimising or losing focus reports background, restoring reports foreground.
+// The design canvas keeps its shape in any window: it is letterboxed (letterbox.h, drawn by
+// GlSurface::beginFrame) with bars in setLetterboxColour()'s colour, input is mapped through the same
+// rectangle, a touch that starts on a bar is dropped. The director's frame size is the picture's as
+// the window opened, and stays so when the window is resized: the game's pixels (a banner's height,
+// the banner shrink) keep their meaning while the picture is scaled.
 #pragma once
 
 #include <functional>
@@ -26,11 +30,8 @@
 
 #include "engine/core/events.h"
 #include "engine/core/geometry.h"
-#include "engine/platform/letterbox.h"
-#include "engine/render/debug_overlay.h"
-#include "engine/render/gl_renderer.h"
+#include "engine/platform/gl_surface.h"
 #include "engine/render/image.h"
-#include "engine/render/texture_cache.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -38,19 +39,13 @@ union SDL_Event;
 namespace sp {
 
 class Director;
-class Engine;
-class GlCanvasBackend;
 
-constexpr Size kDefaultWindowSize{640, 1136};
-
-class Platform {
+class Platform final : public GlSurface {
 public:
     static std::unique_ptr<Platform> createDesktop(const std::string& title, Size windowSize = kDefaultWindowSize);
     // Sets SDL_VIDEODRIVER=offscreen and SDL_AUDIODRIVER=dummy for this process first.
     static std::unique_ptr<Platform> createHeadless(Size size = kDefaultWindowSize);
-    ~Platform();
-    Platform(const Platform&) = delete;
-    Platform& operator=(const Platform&) = delete;
+    ~Platform() override;
 
     // "--window WxH" values: "720x1280" -> {720, 1280}; false for anything else.
     static bool parseWindowSize(const std::string& text, Size& out);
@@ -58,12 +53,8 @@ public:
     static Size fitWindow(Size wanted, Size available);
 
     bool isHeadless() const { return headless_; }
-    Size windowSize() const;    // window coordinates: what mouse positions are given in
-    Size drawableSize() const;  // pixels of the drawing surface
-    // Where the canvas of `design` lies in the window (window units) and in the drawable (pixels).
-    Letterbox windowBox(Size design) const { return Letterbox::fit(windowSize(), design); }
-    Letterbox drawableBox(Size design) const { return Letterbox::fit(drawableSize(), design); }
-    void setLetterboxColour(Color4B colour) { barColour_ = colour; }
+    Size windowSize() const override;    // window coordinates: what mouse positions are given in
+    Size drawableSize() const override;  // pixels of the drawing surface
     // Asks the window system for a new window size (what a user's drag does); the change arrives
     // as a window event at a later pollEvents().
     void resizeWindow(Size size);
@@ -74,12 +65,6 @@ public:
     // Whether presenting a frame waits for the display (vsync); without it the caller paces frames.
     bool hasVsync() const { return vsync_; }
 
-    // Installs the texture cache and the GL canvas backend in `engine`, tells the director the
-    // window size and releases unused textures after each scene change (chained onto
-    // Director::onSceneStop: set your own handler before attaching). Attaching another engine
-    // replaces the first; an engine must not make canvases once its platform is gone.
-    void attach(Engine& engine);
-
     // Translates pending window events into the director's touch and key input and into the
     // lifecycle callbacks. Returns false once the window was closed.
     bool pollEvents(Director& director);
@@ -88,33 +73,13 @@ public:
     struct OsEvent {
         enum class Kind { MouseDown, MouseMove, MouseUp, KeyDown, KeyUp, Minimized, Restored, FocusLost,
                           FocusGained, Quit };
-        enum class Key { Escape, Backspace, AndroidBack, F3, Letter };
+        enum class Key { Escape, Backspace, AndroidBack, F3, Letter, F4 };
         Kind kind = Kind::Quit;
         Vec2 window;  // mouse position in window coordinates, origin top left
         Key key = Key::Letter;
     };
     void simulate(const OsEvent& event, Director& director);
     bool quitRequested() const { return quit_; }
-
-    // One frame: beginFrame(), director.step(dt), director.render(), endFrame(). Nothing while the
-    // director's loop is stopped; returns whether a frame was drawn.
-    bool frame(Director& director, float dt);
-    // Starts a frame of the drawable's pixels showing the design canvas `design` (exact fit).
-    void beginFrame(Size design = kDefaultWindowSize);
-    // Draws the frame, serves captures, releases textures after a scene change, shows the overlay
-    // and presents (headless frames are drawn before it returns and stay in the buffer for readPixels()).
-    void endFrame();
-    // The current contents of the whole drawing surface (bars included), rows top-down.
-    Image readPixels();
-
-    // Writes the next frame to `directory`/`fileName`; `done(ok, fullPath)` runs on the main thread.
-    // Not reported to the writable directory's observer: files of the game go through the engine.
-    void captureScreen(const std::string& directory, const std::string& fileName, PngWriteDone done);
-
-    GlRenderer& renderer() { return *renderer_; }
-    TextureCache& textures() { return *textures_; }
-    void setDebugOverlay(bool on) { overlay_ = on; }
-    bool debugOverlay() const { return overlay_; }
     bool inBackground() const { return background_; }
     // Whether the window system asked for the picture again since the last call (the window was
     // uncovered): what is drawn in the background, where frames are not.
@@ -125,6 +90,10 @@ public:
 private:
     Platform() = default;
     static std::unique_ptr<Platform> create(const std::string& title, Size size, bool headless);
+    void makeCurrent() override;
+    void present() override;
+    bool createContext() override;
+    void destroyContext() override;
     void handleEvent(const SDL_Event& event, Director& director);
     void enterBackground();
     void enterForeground();
@@ -136,20 +105,12 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool headless_ = false;
-    std::unique_ptr<GlRenderer> renderer_;
-    std::unique_ptr<TextureCache> textures_;
-    std::unique_ptr<GlCanvasBackend> canvases_;
-    DebugOverlay overlayDrawer_;
-    Size frameDesign_ = kDefaultWindowSize;
-    bool purgePending_ = false;
-    bool overlay_ = false;
     bool background_ = false;
     bool quit_ = false;
     bool mouseDown_ = false;
     bool vsync_ = false;
     bool exposed_ = false;
     Vec2 lastMouse_;
-    Color4B barColour_{0, 0, 0, 255};
     std::vector<long long> fingers_;  // SDL finger ids by touch id - 1
 };
 

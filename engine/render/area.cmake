@@ -3,13 +3,14 @@
 find_package(PNG REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SP_GLES2 REQUIRED IMPORTED_TARGET glesv2)
-target_sources(sp_engine PRIVATE
+target_sources(sp_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/atlas_packer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas_save.cpp
   ${CMAKE_CURRENT_LIST_DIR}/debug_overlay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_programs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_renderer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gl_context_restore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image.cpp
   ${CMAKE_CURRENT_LIST_DIR}/offscreen_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_io.cpp
@@ -19,10 +20,10 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/text_quads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture_cache.cpp
 )
-target_link_libraries(sp_engine PUBLIC PNG::PNG PkgConfig::SP_GLES2)
+target_link_libraries(sp_engine_core PUBLIC PNG::PNG PkgConfig::SP_GLES2)
 # The page has no threads: there, each picture is written when it is queued.
 if(EMSCRIPTEN)
-  target_sources(sp_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_png_write_queue.cpp)
+  target_sources(sp_engine_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_png_write_queue.cpp)
 else()
-  target_sources(sp_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/png_write_queue.cpp)
+  target_sources(sp_engine_core PRIVATE ${CMAKE_CURRENT_LIST_DIR}/png_write_queue.cpp)
 endif()

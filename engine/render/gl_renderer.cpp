@@ -37,21 +37,7 @@ GlRenderer::GlRenderer() {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     if (maxSize > 0) maxTextureSize_ = maxSize;
-    for (bool tinted : {false, true})
-        for (bool cutout : {false, true}) programs_[tinted][cutout] = buildGlProgram(tinted, cutout);
-
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    std::vector<uint16_t> indices(kQuadsPerDraw * 6);
-    for (size_t q = 0; q < kQuadsPerDraw; ++q) {
-        const auto v = static_cast<uint16_t>(q * 4);
-        const uint16_t quad[6] = {v, uint16_t(v + 1), uint16_t(v + 2), uint16_t(v + 2), uint16_t(v + 1),
-                                  uint16_t(v + 3)};
-        std::copy(quad, quad + 6, indices.begin() + q * 6);
-    }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
-
+    makeDeviceObjects();
     const uint8_t white[4] = {255, 255, 255, 255};
     whiteTexture_ = createTexture(1, 1, white);
 
@@ -68,6 +54,23 @@ GlRenderer::GlRenderer() {
     // The screen is always the bottom target, so drawing into a render texture before the first frame
     // is told apart from drawing on the screen.
     targets_.push_back(SavedTarget{screen_, {}, {}});
+}
+
+void GlRenderer::makeDeviceObjects() {
+    for (bool tinted : {false, true})
+        for (bool cutout : {false, true}) programs_[tinted][cutout] = buildGlProgram(tinted, cutout);
+
+    glGenBuffers(1, &vertexBuffer_);
+    glGenBuffers(1, &indexBuffer_);
+    std::vector<uint16_t> indices(kQuadsPerDraw * 6);
+    for (size_t q = 0; q < kQuadsPerDraw; ++q) {
+        const auto v = static_cast<uint16_t>(q * 4);
+        const uint16_t quad[6] = {v, uint16_t(v + 1), uint16_t(v + 2), uint16_t(v + 2), uint16_t(v + 1),
+                                  uint16_t(v + 3)};
+        std::copy(quad, quad + 6, indices.begin() + q * 6);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint16_t), indices.data(), GL_STATIC_DRAW);
 }
 
 GlRenderer::~GlRenderer() {
@@ -112,7 +115,7 @@ void GlRenderer::endFrame() {
     if (clearPending_) clearScreenNow();
     frame_.textureBytes = textureBytes_;
     frame_.textures = static_cast<int>(textures_.size());
-    frame_.framebuffers = framebufferCount_;
+    frame_.framebuffers = static_cast<int>(framebuffers_.size());
     last_ = frame_;
     if (captures_.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
@@ -574,7 +577,7 @@ uint32_t GlRenderer::createFramebuffer(uint32_t colorTexture) {
         glDeleteFramebuffers(1, &fb);
         return 0;
     }
-    ++framebufferCount_;
+    framebuffers_[fb] = colorTexture;
     return fb;
 }
 
@@ -584,7 +587,7 @@ void GlRenderer::destroyFramebuffer(uint32_t framebuffer, uint32_t colorTexture)
     // What was kept back for it is moot, unless other work kept back samples its picture.
     if (!dropDeferred(framebuffer, colorTexture)) drawDeferred();
     glDeleteFramebuffers(1, &fb);
-    --framebufferCount_;
+    framebuffers_.erase(framebuffer);
 }
 
 Image GlRenderer::readPixels(int x, int y, int width, int height) {
@@ -609,9 +612,18 @@ uint32_t GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
     }
     GLuint tex = 0;
     glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    allocateTexture(tex, width, height, rgba, false);
+    const size_t bytes = static_cast<size_t>(width) * height * 4;
+    textures_[tex] = TextureInfo{bytes, width, height, false};
+    textureBytes_ += bytes;
+    return tex;
+}
+
+void GlRenderer::allocateTexture(uint32_t texture, int width, int height, const uint8_t* rgba, bool nearest) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -626,10 +638,6 @@ uint32_t GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(rows, height - y), GL_RGBA, GL_UNSIGNED_BYTE,
                             transparent.data());
     }
-    const size_t bytes = static_cast<size_t>(width) * height * 4;
-    textures_[tex] = TextureInfo{bytes, width, height, false};
-    textureBytes_ += bytes;
-    return tex;
 }
 
 void GlRenderer::updateTexture(uint32_t texture, int x, int y, int width, int height, const uint8_t* rgba) {

@@ -115,6 +115,19 @@ public:
     void captureNextFrame(std::function<void(Image)> take);
     PngWriteQueue& pngWriter() { return writer_; }
 
+    // --- losing the GL context (gl_context_restore.cpp) ---
+    // A device takes the context with every texture, buffer and framebuffer in it when the app goes
+    // to the background. Before it goes (the context still current), keepTargetPixels() copies what
+    // each off-screen target shows to memory: no file can give that back. Once a new context is
+    // current, contextRestored() rebuilds the programs and buffers and makes every texture and target
+    // again under its old name, so that frames, sprites and render textures keep their handles: the
+    // targets filled from their copies, the other textures transparent until their owner fills them
+    // again (TextureCache::reloadAfterContextLoss).
+    void keepTargetPixels();
+    void contextRestored();
+    // Bytes of target pixels kept in memory until the next restore.
+    size_t keptTargetBytes() const;
+
     // --- sp::TextureDevice ---
     uint32_t createTexture(int width, int height, const uint8_t* rgba) override;
     void updateTexture(uint32_t texture, int x, int y, int width, int height, const uint8_t* rgba) override;
@@ -164,6 +177,10 @@ private:
     // What lies beneath it, and the screen's clear before it, can be left out.
     static bool coversOpaquely(const QuadState& s, const Vertex* v, Size design);
     void clearScreenNow();
+    // The shader programs and the vertex and index buffers.
+    void makeDeviceObjects();
+    // Gives the bound name `texture` its storage, filtering and pixels (null: transparent).
+    void allocateTexture(uint32_t texture, int width, int height, const uint8_t* rgba, bool nearest);
     void bindAndClear(const Target& t, Color4B color);
     bool sendsToGl() { return targets_.size() > 1 || drawsScreen(); }
     // Whether this frame's screen quads go to the GL, decided at the screen's first drawing.
@@ -205,7 +222,7 @@ private:
 
     FrameStats frame_, last_;
     uint64_t totalDrawCalls_ = 0, totalQuads_ = 0;
-    int framebufferCount_ = 0;
+    std::unordered_map<uint32_t, uint32_t> framebuffers_;  // live off-screen targets: colour texture of each
     struct TextureInfo {
         size_t bytes;
         int width, height;
@@ -213,6 +230,8 @@ private:
     };
     std::unordered_map<uint32_t, TextureInfo> textures_;
     size_t textureBytes_ = 0;
+
+    std::unordered_map<uint32_t, std::vector<uint8_t>> keptTargetPixels_;  // by colour texture, as GL holds them
 
     std::vector<std::function<void(Image)>> captures_;
     PngWriteQueue writer_;

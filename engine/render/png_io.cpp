@@ -2,32 +2,78 @@
 #include "engine/render/png_io.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "engine/storage/files.h"
 
 namespace sp {
 
 namespace {
-// Larger images are refused before allocating: no texture of ours is anywhere near this.
-constexpr uint32_t kMaxPngSide = 8192;
+
+constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr size_t kHeaderBytes = 24;  // signature, the header chunk's length and type, width, height
+
+uint32_t bigEndian(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+using File = std::unique_ptr<FILE, int (*)(FILE*)>;
+
+bool readInfo(FILE* file, const std::string& path, PngFileInfo& info, std::string& error) {
+    struct stat st {};
+    if (::fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = "not a file: " + path;
+        return false;
+    }
+    unsigned char header[kHeaderBytes];
+    if (std::fread(header, 1, sizeof header, file) != sizeof header ||
+        std::memcmp(header, kSignature, sizeof kSignature) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0) {
+        error = st.st_size == 0 ? "empty file" : "not a PNG file";
+        return false;
+    }
+    info.width = bigEndian(header + 16);
+    info.height = bigEndian(header + 20);
+    info.fileBytes = static_cast<uint64_t>(st.st_size);
+    return true;
+}
+
 }  // namespace
 
-bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error) {
-    if (size == 0) {
-        error = "empty file";
+bool readPngInfo(const std::string& path, PngFileInfo& info, std::string& error) {
+    File file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        error = "cannot open " + path;
         return false;
     }
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&png, data, size)) {
-        error = png.message;
-        png_image_free(&png);
+    return readInfo(file.get(), path, info, error);
+}
+
+bool pngFits(const PngFileInfo& info, uint32_t maxSide, std::string& error) {
+    if (info.width == 0 || info.height == 0 || info.width > maxSide || info.height > maxSide) {
+        error = "unsupported size " + std::to_string(info.width) + " x " + std::to_string(info.height) +
+                " (at most " + std::to_string(maxSide) + " a side)";
         return false;
     }
-    if (png.width == 0 || png.height == 0 || png.width > kMaxPngSide || png.height > kMaxPngSide) {
+    constexpr uint64_t kOtherChunks = 1 << 20;
+    const uint64_t raw = uint64_t(info.height) * (uint64_t(info.width) * 8 + 1);
+    const uint64_t most = raw + raw / 64 + kOtherChunks;
+    if (info.fileBytes > most) {
+        error = "a file of " + std::to_string(info.fileBytes) + " bytes for " + std::to_string(info.width) + " x " +
+                std::to_string(info.height) + " pixels";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The pixels of an image whose header libpng has read, as RGBA8; frees what libpng holds.
+bool finishRead(png_image& png, uint32_t maxSide, Image& out, std::string& error) {
+    if (png.width == 0 || png.height == 0 || png.width > maxSide || png.height > maxSide) {
         error = "unsupported size " + std::to_string(png.width) + " x " + std::to_string(png.height);
         png_image_free(&png);
         return false;
@@ -43,14 +89,40 @@ bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error)
     return true;
 }
 
-bool loadPngFile(const std::string& path, Image& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+}  // namespace
+
+bool decodePng(const uint8_t* data, size_t size, Image& out, std::string& error) {
+    if (size == 0) {
+        error = "empty file";
+        return false;
+    }
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, data, size)) {
+        error = png.message;
+        png_image_free(&png);
+        return false;
+    }
+    return finishRead(png, kMaxPngSide, out, error);
+}
+
+bool loadPngFile(const std::string& path, Image& out, std::string& error, uint32_t maxSide) {
+    File file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
         error = "cannot open " + path;
         return false;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decodePng(bytes.data(), bytes.size(), out, error);
+    PngFileInfo info;
+    if (!readInfo(file.get(), path, info, error) || !pngFits(info, maxSide, error)) return false;
+    std::rewind(file.get());
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_stdio(&png, file.get())) {
+        error = png.message;
+        png_image_free(&png);
+        return false;
+    }
+    return finishRead(png, maxSide, out, error);
 }
 
 bool encodePng(const Image& image, std::vector<uint8_t>& out, std::string& error) {

@@ -120,7 +120,7 @@ std::shared_ptr<const TextureFrame> TextureCache::fileFrame(const std::string& f
         log("Picture not found: %s", fullPath.c_str());
         return nullptr;
     }
-    if (!loadPngFile(fullPath, img, why)) {
+    if (!loadPngFile(fullPath, img, why, kMaxWrittenPictureSide)) {
         log("Picture unreadable: %s (%s)", fullPath.c_str(), why.c_str());
         return nullptr;
     }
@@ -154,12 +154,14 @@ std::shared_ptr<const TextureFrame> TextureCache::generated(const std::string& n
         log("Texture unreadable: %s (generator made no pixels)", name.c_str());
         return nullptr;
     }
-    return upload(name, std::move(img));
+    return upload(name, std::move(img), make);
 }
 
-std::shared_ptr<const TextureFrame> TextureCache::upload(const std::string& name, Image image) {
+std::shared_ptr<const TextureFrame> TextureCache::upload(const std::string& name, Image image,
+                                                         std::function<Image()> make) {
     premultiplyAlpha(image);
     Entry e;
+    e.make = std::move(make);
     if (!pack(image, e)) {
         // A texture of its own adds to what the device holds: first let go of what nobody shows.
         releaseUnheld();
@@ -207,9 +209,9 @@ bool TextureCache::pack(const Image& image, Entry& entry) {
         else *hole = std::move(page);
     }
     const Page& page = *pages_[static_cast<size_t>(pageIndex)];
-    device_.updateTexture(page.texture, slot.x, slot.y, w, h, extruded(image, padding_).data());
     entry.page = pageIndex;
     entry.slot = slot;
+    place(image, entry);
     entry.frame = std::make_shared<TextureFrame>();
     TextureFrame& f = *entry.frame;
     const float inv = 1.0f / static_cast<float>(pageSize_);
@@ -219,6 +221,16 @@ bool TextureCache::pack(const Image& image, Entry& entry) {
     f.u1 = static_cast<float>(slot.x + padding_ + image.width) * inv;
     f.v1 = static_cast<float>(slot.y + padding_ + image.height) * inv;
     return true;
+}
+
+void TextureCache::place(const Image& image, const Entry& entry) {
+    if (entry.page < 0) {
+        device_.updateTexture(entry.frame->texture, 0, 0, image.width, image.height, image.rgba.data());
+        return;
+    }
+    const int w = image.width + 2 * padding_, h = image.height + 2 * padding_;
+    device_.updateTexture(pages_[static_cast<size_t>(entry.page)]->texture, entry.slot.x, entry.slot.y, w, h,
+                          extruded(image, padding_).data());
 }
 
 void TextureCache::releaseEntry(Entry& e) {
@@ -256,6 +268,48 @@ int TextureCache::releaseUnheld() {
 
 int TextureCache::atlasPageCount() const {
     return static_cast<int>(std::count_if(pages_.begin(), pages_.end(), [](const auto& p) { return p != nullptr; }));
+}
+
+// --- after a lost GL context ---
+
+int TextureCache::reloadAfterContextLoss() {
+    int reloaded = 0;
+    const auto reread = [&](const std::string& what, const std::string& path, Image& img) {
+        std::string why = "not found";
+        if (!path.empty() && loadPngFile(path, img, why)) return true;
+        log("Texture lost with the GL context and not read again: %s (%s)", what.c_str(), why.c_str());
+        return false;
+    };
+    for (const auto& [name, entry] : entries_) {
+        Image img;
+        if (entry.make) {
+            img = entry.make();
+        } else if (!reread(name, resolvePath(name), img)) {
+            continue;
+        }
+        if (img.width != static_cast<int>(entry.frame->size.width) ||
+            img.height != static_cast<int>(entry.frame->size.height)) {
+            log("Texture %s: %d x %d when read again, not the %.0f x %.0f it was; left out", name.c_str(), img.width,
+                img.height, entry.frame->size.width, entry.frame->size.height);
+            continue;
+        }
+        premultiplyAlpha(img);
+        place(img, entry);
+        ++reloaded;
+    }
+    for (const auto& weak : fileFrames_) {
+        auto frame = weak.lock();
+        Image img;
+        if (!frame || !reread(frame->file, frame->file, img)) continue;
+        if (img.width != static_cast<int>(frame->size.width) || img.height != static_cast<int>(frame->size.height)) {
+            log("Picture %s: another size when read again; left out", frame->file.c_str());
+            continue;
+        }
+        premultiplyAlpha(img);
+        device_.updateTexture(frame->texture, 0, 0, img.width, img.height, img.rgba.data());
+        ++reloaded;
+    }
+    return reloaded;
 }
 
 }  // namespace sp

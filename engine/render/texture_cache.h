@@ -62,6 +62,11 @@ public:
     // they are tried (and logged) again. Returns how many images went.
     int purgeUnused();
 
+    // After the renderer made its textures again in a new GL context (GlRenderer::contextRestored):
+    // decodes each image again from its file (or its generator) into the texture and atlas slot it
+    // had. An image that cannot be read again stays transparent, logged. Returns how many came back.
+    int reloadAfterContextLoss();
+
     size_t imageCount() const { return entries_.size(); }
     int atlasPageCount() const;
 
@@ -70,12 +75,16 @@ private:
         std::shared_ptr<TextureFrame> frame;
         int page = -1;  // -1: a texture of its own
         PixelRect slot;
+        std::function<Image()> make;  // a generated image's maker; empty for a file
     };
     struct Page {
         uint32_t texture = 0;
         AtlasPacker packer;
     };
-    std::shared_ptr<const TextureFrame> upload(const std::string& name, Image image);
+    std::shared_ptr<const TextureFrame> upload(const std::string& name, Image image,
+                                               std::function<Image()> make = {});
+    // The image's pixels into its place on the device, premultiplied (and extruded on a page).
+    void place(const Image& premultiplied, const Entry& entry);
     bool pack(const Image& image, Entry& entry);
     void releaseEntry(Entry& entry);
     // Releases the images only the cache holds, and the pages they leave empty; returns how many.

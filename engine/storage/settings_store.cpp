@@ -1,32 +1,19 @@
-// Settings store on SQLite: one row per key with its type, WAL journal, every statement its own commit
-// unless together() groups several into one.
+// Settings store: the game's values in memory, every write sent on to the file at once, and the
+// writes the file could not take kept in order until it can.
 #include "engine/storage/settings_store.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <map>
 
 #include "engine/core/log.h"
 
 namespace sp {
 namespace {
-
-constexpr int kBusyTimeoutMs = 2000;  // another connection mid-commit (a second process) waits this long
-
-constexpr char kSchema[] =
-    "CREATE TABLE IF NOT EXISTS settings("
-    "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID";
-constexpr char kSelect[] = "SELECT type, value FROM settings WHERE key = ?1";
-constexpr char kUpsert[] = "INSERT OR REPLACE INTO settings(key, type, value) VALUES(?1, ?2, ?3)";
-constexpr char kDelete[] = "DELETE FROM settings WHERE key = ?1";
 
 std::string shortestFloatText(float value) {
     char text[32];
@@ -37,25 +24,17 @@ std::string shortestFloatText(float value) {
     return text;
 }
 
-std::string utcStamp(const Clock& clock) {
-    const auto t = static_cast<std::time_t>(clock.seconds());
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &tm);
+// The text SQLite itself gives for a real, so valueText() reads the same before and after a restart.
+std::string sqliteRealText(double value) {
+    char text[40];
+    sqlite3_snprintf(sizeof text, text, "%!.15g", value);
     return text;
 }
 
-// quick_check reports a line per damaged page; a log entry is one short line.
-std::string oneLine(std::string text) {
-    constexpr size_t kMaxLength = 160;
-    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at)) text.replace(at, 1, "; ");
-    return text.size() > kMaxLength ? text.substr(0, kMaxLength) + "..." : text;
-}
+constexpr char kWithAWrite[] = "with a write";
 
-bool pathExists(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+StoredValue integerValue(SettingType type, int32_t value) {
+    return StoredValue{settingTypeName(type), value, static_cast<double>(value), std::to_string(value)};
 }
 
 }  // namespace
@@ -70,416 +49,219 @@ const char* settingTypeName(SettingType type) {
     return "?";
 }
 
-// --- the connection and its prepared statements ---
+SettingsStore::SettingsStore(const std::string& path, const Clock& clock) : db_(std::make_unique<SettingsDb>()) {
+    const bool copyOfFile = openSettingsFile(*db_, path, clock);
+    values_ = db_->takeRows();
+    if (!copyOfFile) return;
+    // Nothing goes to the copy: the game's writes are kept for the file, tried again as it is.
+    laterFile_ = path;
+    db_->close();
+}
+
+SettingsStore::~SettingsStore() {
+    // Whoever listened may be gone by now: what lands is only logged.
+    observers_ = Listeners<const SettingsWrite&>();
+    if (kept_.empty() || land("at closing")) return;
+    std::string keys;
+    for (const Change& c : kept_) keys += (keys.empty() ? "\"" : ", \"") + c.row.key + "\"";
+    log("Settings store: %zu writes never reached %s: %s", kept_.size(),
+        (laterFile_.empty() ? db_->path() : laterFile_).c_str(), keys.c_str());
+}
+
+const std::string& SettingsStore::path() const {
+    static const std::string inMemory = kInMemory;
+    return laterFile_.empty() ? db_->path() : inMemory;
+}
+
+// --- typed reads, from memory ---
+
+const StoredValue* SettingsStore::find(const std::string& key) const {
+    // The open group's own writes first, the latest of them winning.
+    for (auto it = group_.rbegin(); it != group_.rend(); ++it)
+        if (it->row.key == key) return it->row.removed ? nullptr : &it->row.value;
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+}
 
 namespace {
 
-// Why a file could not serve as the store. Only damage is the file's own fault (SQLite calls it
-// corrupt or not a database, or the table is someone else's); anything else (a full disk, an I/O
-// error, permissions, a lock held too long) may be gone at the next start, so the file is kept.
-struct OpenProblem {
-    bool damaged = false;
-    std::string why;
-};
-
-bool isDamage(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
-}
-
-// For a URI filename: the characters that would end or escape the path part.
-std::string uriPath(const std::string& path) {
-    std::string out = "file:";
-    for (char c : path) {
-        if (c == '%') out += "%25";
-        else if (c == '?') out += "%3f";
-        else if (c == '#') out += "%23";
-        else out += c;
-    }
-    return out;
-}
-
-// Rows are rebuilt in the order they were written, so the last write of a duplicated key wins,
-// which is the value the game last stored.
-constexpr char kRebuildKeyed[] =
-    "BEGIN IMMEDIATE;"
-    "CREATE TABLE settings_keyed(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID;"
-    "INSERT OR REPLACE INTO settings_keyed SELECT key, type, value FROM settings "
-    "WHERE key IS NOT NULL AND type IS NOT NULL ORDER BY rowid;"
-    "DROP TABLE settings;"
-    "ALTER TABLE settings_keyed RENAME TO settings;"
-    "COMMIT;";
-
-}  // namespace
-
-struct SettingsStore::Db {
-    sqlite3* handle = nullptr;
-    sqlite3_stmt* select = nullptr;
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_stmt* erase = nullptr;
-    std::string path;
-
-    ~Db() { close(); }
-
-    void close() {
-        for (sqlite3_stmt* s : {select, upsert, erase}) sqlite3_finalize(s);
-        select = upsert = erase = nullptr;
-        sqlite3_close(handle);
-        handle = nullptr;
-    }
-
-    // Opens `file` and proves it is a store we can use; on failure returns why and leaves it closed.
-    std::optional<OpenProblem> open(const std::string& file) {
-        path = file;
-        struct stat st {};
-        if (file != kInMemory && ::stat(file.c_str(), &st) == 0 && st.st_size == 0)
-            return OpenProblem{true, "empty file"};
-        if (sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK)
-            return failure();
-        sqlite3_busy_timeout(handle, kBusyTimeoutMs);
-        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL")) return failure();
-        return prepareStore();
-    }
-
-    // An in-memory store holding a copy of what `file` holds, read without writing anything there.
-    // False (with an empty store) when the file cannot even be read.
-    bool openMemoryCopyOf(const std::string& file) {
-        path = kInMemory;
-        if (sqlite3_open_v2(kInMemory, &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-            // A plain read-only connection sees the journal too; when even that needs a write (the
-            // journal's shared-memory index on a full disk), the main file alone is read as it stands.
-            const bool copied =
-                copyFrom(uriPath(file) + "?mode=ro") || copyFrom(uriPath(file) + "?immutable=1");
-            if (copied && !prepareStore()) return true;
-        }
-        close();
-        open(kInMemory);
-        return false;
-    }
-
-    bool copyFrom(const std::string& uri) {
-        sqlite3* source = nullptr;
-        bool ok = sqlite3_open_v2(uri.c_str(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK;
-        if (ok) {
-            sqlite3_backup* copy = sqlite3_backup_init(handle, "main", source, "main");
-            ok = copy && sqlite3_backup_step(copy, -1) == SQLITE_DONE;
-            if (copy) ok = sqlite3_backup_finish(copy) == SQLITE_OK && ok;
-        }
-        sqlite3_close(source);
-        return ok;
-    }
-
-    std::optional<OpenProblem> prepareStore() {
-        if (std::optional<OpenProblem> damage = quickCheckProblem()) {
-            close();
-            return damage;
-        }
-        if (std::optional<OpenProblem> foreign = adoptSchema()) {
-            close();
-            return foreign;
-        }
-        if (!exec(kSchema) || !prepare(kSelect, &select) || !prepare(kUpsert, &upsert) ||
-            !prepare(kDelete, &erase))
-            return failure();
-        return std::nullopt;
-    }
-
-    OpenProblem failure() {
-        OpenProblem problem{handle && isDamage(sqlite3_extended_errcode(handle)),
-                            handle ? sqlite3_errmsg(handle) : "out of memory"};
-        close();
-        return problem;
-    }
-
-    bool exec(const char* sql) { return sqlite3_exec(handle, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-
-    bool prepare(const char* sql, sqlite3_stmt** out) {
-        return sqlite3_prepare_v3(handle, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
-    }
-
-    // A truncated or damaged file can open fine and fail only on the page it lost: check them all now,
-    // while the store is small, instead of failing somewhere in the middle of the game.
-    std::optional<OpenProblem> quickCheckProblem() {
-        sqlite3_stmt* check = nullptr;
-        if (!prepare("PRAGMA quick_check", &check))
-            return OpenProblem{isDamage(sqlite3_extended_errcode(handle)), sqlite3_errmsg(handle)};
-        std::optional<OpenProblem> problem;
-        if (sqlite3_step(check) != SQLITE_ROW) {
-            problem = OpenProblem{isDamage(sqlite3_extended_errcode(handle)), sqlite3_errmsg(handle)};
-        } else {
-            const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-            if (!first || std::strcmp(first, "ok") != 0)
-                problem = OpenProblem{true, oneLine(first ? first : "quick_check failed")};
-        }
-        sqlite3_finalize(check);
-        return problem;
-    }
-
-    // Our table, no table yet, or our columns without the key constraint (rebuilt with it, since
-    // without it every write added a row and reads found a stale one). Any other table named
-    // settings is someone else's.
-    std::optional<OpenProblem> adoptSchema() {
-        sqlite3_stmt* info = nullptr;
-        if (!prepare("PRAGMA table_info(settings)", &info)) return failure();
-        std::map<std::string, int> keyRank;  // column name -> position in the primary key (0: none)
-        int rc;
-        while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
-            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
-            keyRank[name ? name : ""] = sqlite3_column_int(info, 5);
-        }
-        sqlite3_finalize(info);
-        if (rc != SQLITE_DONE) return failure();
-        if (keyRank.empty()) return std::nullopt;
-        const std::map<std::string, int> ours{{"key", 1}, {"type", 0}, {"value", 0}};
-        const std::map<std::string, int> unkeyed{{"key", 0}, {"type", 0}, {"value", 0}};
-        if (keyRank == ours) return std::nullopt;
-        if (keyRank != unkeyed) return OpenProblem{true, "its settings table is not ours"};
-        if (!exec(kRebuildKeyed)) {
-            OpenProblem problem{isDamage(sqlite3_extended_errcode(handle)), sqlite3_errmsg(handle)};
-            exec("ROLLBACK");
-            return problem;
-        }
-        log("Settings store %s: the settings table had no key; rebuilt it keeping each key's last value",
-            path.c_str());
-        return std::nullopt;
-    }
-
-    // Runs a bound write statement to its end; it commits on its own (autocommit) or joins the
-    // together() that is open.
-    bool step(sqlite3_stmt* statement, const std::string& key) {
-        const int rc = sqlite3_step(statement);
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        if (rc == SQLITE_DONE) return true;
-        log("Settings store: cannot write \"%s\": %s", key.c_str(), sqlite3_errmsg(handle));
-        return false;
-    }
-};
-
-// --- opening, with damaged files moved aside ---
-
-namespace {
-
-std::string moveAside(const std::string& path, const Clock& clock) {
-    const std::string base = path + ".corrupt-" + utcStamp(clock);
-    std::string aside = base;
-    for (int n = 1; pathExists(aside); ++n) aside = base + "-" + std::to_string(n);
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
-        // Deleting it instead would lose a store that may only have looked damaged: keep it.
-        log("Settings store: cannot move %s aside (%s); leaving it in place", path.c_str(), std::strerror(errno));
-        return std::string();
-    }
-    // The journal belongs to the damaged file; left in place, a fresh store would replay it.
-    const std::string wal = path + "-wal";
-    if (pathExists(wal) && ::rename(wal.c_str(), (aside + "-wal").c_str()) != 0) ::unlink(wal.c_str());
-    ::unlink((path + "-shm").c_str());
-    return aside;
-}
-
-}  // namespace
-
-SettingsStore::SettingsStore(const std::string& path, const Clock& clock) : db_(std::make_unique<Db>()) {
-    std::optional<OpenProblem> problem = db_->open(path);
-    if (!problem) return;
-    const bool onDisk = path != kInMemory && pathExists(path);
-    if (onDisk && problem->damaged) {
-        const std::string aside = moveAside(path, clock);
-        if (!aside.empty()) {
-            log("Settings store %s is not a usable database (%s); moved aside to %s, starting a fresh store",
-                path.c_str(), problem->why.c_str(), aside.c_str());
-            problem = db_->open(path);
-            if (!problem) return;
-        }
-    } else if (onDisk) {
-        log("Settings store %s cannot be used now (%s); the file is kept for the next start, its settings "
-            "are in memory for this run",
-            path.c_str(), problem->why.c_str());
-        if (!db_->openMemoryCopyOf(path))
-            log("Settings store: %s cannot be read either; this run starts from empty settings", path.c_str());
-        if (db_->handle) return;
-    }
-    log("Settings store: cannot create %s (%s); keeping settings in memory for this run", path.c_str(),
-        problem->why.c_str());
-    problem = db_->open(kInMemory);
-    if (problem) log("Settings store: no in-memory store either (%s); settings will not be kept", problem->why.c_str());
-}
-
-SettingsStore::~SettingsStore() = default;
-
-const std::string& SettingsStore::path() const { return db_->path; }
-
-// --- typed reads ---
-
-namespace {
-
-// Steps the select for `key`; the statement stays on its row until the guard resets it.
-struct Row {
-    sqlite3_stmt* statement;
-    bool found = false;
-    Row(sqlite3_stmt* s, const std::string& key) : statement(s) {
-        if (!statement) return;
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        found = sqlite3_step(statement) == SQLITE_ROW;
-    }
-    ~Row() {
-        if (!statement) return;
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
-    std::string typeText() const {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        return text ? text : "";
-    }
-};
-
-bool rowHasType(const Row& row, const std::string& key, SettingType wanted) {
-    if (!row.found) return false;
-    const std::string stored = row.typeText();
-    if (stored == settingTypeName(wanted)) return true;
+const StoredValue* ofType(const StoredValue* value, const std::string& key, SettingType wanted) {
+    if (!value) return nullptr;
+    if (value->type == settingTypeName(wanted)) return value;
     logOnce("settings-type:" + key + ":" + settingTypeName(wanted),
-            "Settings store: \"%s\" holds a %s, read as %s: using the default", key.c_str(), stored.c_str(),
+            "Settings store: \"%s\" holds a %s, read as %s: using the default", key.c_str(), value->type.c_str(),
             settingTypeName(wanted));
-    return false;
+    return nullptr;
 }
 
 }  // namespace
 
 bool SettingsStore::getBool(const std::string& key) const {
-    Row row(db_->select, key);
-    return rowHasType(row, key, SettingType::Bool) && sqlite3_column_int(row.statement, 1) != 0;
+    const StoredValue* v = ofType(find(key), key, SettingType::Bool);
+    return v && v->asInt != 0;
 }
 
 int32_t SettingsStore::getInt(const std::string& key) const {
-    Row row(db_->select, key);
-    return rowHasType(row, key, SettingType::Int) ? sqlite3_column_int(row.statement, 1) : 0;
+    const StoredValue* v = ofType(find(key), key, SettingType::Int);
+    return v ? v->asInt : 0;
 }
 
 float SettingsStore::getFloat(const std::string& key) const {
-    Row row(db_->select, key);
-    return rowHasType(row, key, SettingType::Float)
-               ? static_cast<float>(sqlite3_column_double(row.statement, 1))
-               : 0.0f;
+    const StoredValue* v = ofType(find(key), key, SettingType::Float);
+    return v ? static_cast<float>(v->asDouble) : 0.0f;
 }
 
 std::string SettingsStore::getString(const std::string& key) const {
-    Row row(db_->select, key);
-    if (!rowHasType(row, key, SettingType::String)) return std::string();
-    const auto* text = static_cast<const char*>(sqlite3_column_blob(row.statement, 1));
-    const int size = sqlite3_column_bytes(row.statement, 1);
-    return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+    const StoredValue* v = ofType(find(key), key, SettingType::String);
+    return v ? v->text : std::string();
 }
 
 std::optional<SettingType> SettingsStore::typeOf(const std::string& key) const {
-    Row row(db_->select, key);
-    if (!row.found) return std::nullopt;
-    const std::string stored = row.typeText();
+    const StoredValue* v = find(key);
+    if (!v) return std::nullopt;
     for (SettingType t : {SettingType::Bool, SettingType::Int, SettingType::Float, SettingType::String})
-        if (stored == settingTypeName(t)) return t;
+        if (v->type == settingTypeName(t)) return t;
     return std::nullopt;
 }
 
 std::optional<std::string> SettingsStore::valueText(const std::string& key) const {
-    Row row(db_->select, key);
-    if (!row.found) return std::nullopt;
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.statement, 1));
-    const int size = sqlite3_column_bytes(row.statement, 1);
-    return text ? std::string(text, static_cast<size_t>(size)) : std::string();
+    const StoredValue* v = find(key);
+    if (!v) return std::nullopt;
+    return v->text;
 }
 
-// --- writes, each committed before returning unless inside together() ---
+// --- writes: memory at once, the file as soon as it takes them ---
 
 namespace {
 
-void bindKeyAndType(sqlite3_stmt* statement, const std::string& key, SettingType type) {
-    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, settingTypeName(type), -1, SQLITE_STATIC);
+// `changes` holds each key once: a later write of a key replaces the earlier one, which would be
+// overwritten in the same transaction anyway, and goes to the end.
+template <typename C>
+void addLatest(std::vector<C>& changes, C change) {
+    changes.erase(std::remove_if(changes.begin(), changes.end(),
+                                 [&](const C& c) { return c.row.key == change.row.key; }),
+                  changes.end());
+    changes.push_back(std::move(change));
 }
 
 }  // namespace
 
-bool SettingsStore::committed(bool ok, SettingsWrite write) {
-    if (!ok) {
-        groupFailed_ = groupFailed_ || inTogether_;
+bool SettingsStore::write(Change change) {
+    if (inTogether_) {
+        addLatest(group_, std::move(change));
+        return true;
+    }
+    keep(std::move(change));
+    return land(kWithAWrite);
+}
+
+void SettingsStore::keep(Change change) {
+    if (change.row.removed) values_.erase(change.row.key);
+    else values_[change.row.key] = change.row.value;
+    addLatest(kept_, std::move(change));
+}
+
+// Sends every kept write to the file in one transaction; on failure they all stay kept.
+bool SettingsStore::land(const char* occasion) {
+    if (kept_.empty()) return true;
+    std::vector<RowChange> rows;
+    rows.reserve(kept_.size());
+    for (const Change& c : kept_) rows.push_back(c.row);
+    std::string why;
+    if (!laterFile_.empty() && !openLaterFile(&why)) {
+        failing_ = true;
         return false;
     }
-    notify(std::move(write));
+    if (!db_->write(rows, &why)) {
+        // A retry that fails again says nothing new; each write of the game that is kept is named.
+        if (std::strcmp(occasion, kWithAWrite) == 0 || !failing_)
+            log("Settings store: cannot write \"%s\": %s; kept in memory and tried again later (%zu writes waiting)",
+                kept_.back().row.key.c_str(), why.c_str(), kept_.size());
+        failing_ = true;
+        return false;
+    }
+    std::vector<Change> landed;
+    landed.swap(kept_);
+    if (failing_) log("Settings store: %zu kept writes reached the file (%s)", landed.size(), occasion);
+    failing_ = false;
+    nextTry_ = -1;
+    for (const Change& c : landed) observers_.notify(c.heard);
     return true;
 }
 
-void SettingsStore::notify(SettingsWrite write) {
-    if (inTogether_) {
-        heldBack_.push_back(std::move(write));
-        return;
+// The file that could not be used at the start, tried again: once it opens, the kept writes go there.
+bool SettingsStore::openLaterFile(std::string* why) {
+    if (std::optional<OpenProblem> problem = db_->open(laterFile_, false)) {
+        *why = problem->why;
+        return false;
     }
-    observers_.notify(write);
+    db_->takeRows();  // what it holds was read at the start; the game's writes since are the kept ones
+    log("Settings store %s can be used now; this run's writes go there", laterFile_.c_str());
+    laterFile_.clear();
+    return true;
 }
+
+void SettingsStore::retryKept(double now) {
+    if (kept_.empty()) return;
+    // The first frame after a failure starts the wait; so does a frame clock that started again.
+    if (nextTry_ < 0 || now + kRetrySeconds < nextTry_) nextTry_ = now + kRetrySeconds;
+    if (now < nextTry_) return;
+    nextTry_ = now + kRetrySeconds;
+    land("at a retry");
+}
+
+bool SettingsStore::landKept() { return land("going to the background"); }
 
 bool SettingsStore::together(const std::function<bool()>& writes) {
     if (inTogether_) {
         const bool wrote = writes();
-        groupFailed_ = groupFailed_ || !wrote;
-        return wrote && !groupFailed_;
-    }
-    if (!db_->handle || !db_->exec("BEGIN IMMEDIATE")) {
-        log("Settings store: cannot start a joint commit (%s); nothing written",
-            db_->handle ? sqlite3_errmsg(db_->handle) : "no database");
-        return false;
+        groupGivenUp_ = groupGivenUp_ || !wrote;
+        return wrote;
     }
     inTogether_ = true;
-    groupFailed_ = false;
-    const bool wrote = writes() && !groupFailed_;
+    groupGivenUp_ = false;
+    const bool wrote = writes() && !groupGivenUp_;
     inTogether_ = false;
-    groupFailed_ = false;
-    std::vector<SettingsWrite> told;
-    told.swap(heldBack_);
-    if (!wrote || !db_->exec("COMMIT")) {
-        log("Settings store: a joint commit of %zu writes failed (%s); none kept", told.size(),
-            wrote ? sqlite3_errmsg(db_->handle) : "a write failed");
-        db_->exec("ROLLBACK");
+    std::vector<Change> group;
+    group.swap(group_);
+    if (!wrote) {
+        log("Settings store: a joint commit of %zu writes was given up (a write failed); none kept", group.size());
         return false;
     }
-    for (SettingsWrite& w : told) notify(std::move(w));
-    return true;
+    // The group joins the kept writes and lands with them: all of it in one transaction.
+    for (Change& c : group) keep(std::move(c));
+    return land(kWithAWrite);
 }
 
 bool SettingsStore::setBool(const std::string& key, bool value) {
-    if (!db_->upsert) return false;
-    bindKeyAndType(db_->upsert, key, SettingType::Bool);
-    sqlite3_bind_int(db_->upsert, 3, value ? 1 : 0);
-    return committed(db_->step(db_->upsert, key), SettingsWrite{key, SettingType::Bool, value ? "true" : "false", false});
+    return write(Change{RowChange{key, false, integerValue(SettingType::Bool, value ? 1 : 0)},
+                        SettingsWrite{key, SettingType::Bool, value ? "true" : "false", false}});
 }
 
 bool SettingsStore::setInt(const std::string& key, int32_t value) {
-    if (!db_->upsert) return false;
-    bindKeyAndType(db_->upsert, key, SettingType::Int);
-    sqlite3_bind_int(db_->upsert, 3, value);
-    return committed(db_->step(db_->upsert, key), SettingsWrite{key, SettingType::Int, std::to_string(value), false});
+    return write(Change{RowChange{key, false, integerValue(SettingType::Int, value)},
+                        SettingsWrite{key, SettingType::Int, std::to_string(value), false}});
 }
 
 bool SettingsStore::setFloat(const std::string& key, float value) {
-    if (!db_->upsert) return false;
     // SQLite keeps NaN as NULL; say so once and store the 0.0 a reader would get anyway.
     if (std::isnan(value)) {
         log("Settings store: \"%s\" given NaN; storing 0", key.c_str());
         value = 0.0f;
     }
-    bindKeyAndType(db_->upsert, key, SettingType::Float);
-    sqlite3_bind_double(db_->upsert, 3, static_cast<double>(value));
-    return committed(db_->step(db_->upsert, key), SettingsWrite{key, SettingType::Float, shortestFloatText(value), false});
+    const auto real = static_cast<double>(value);
+    StoredValue stored{settingTypeName(SettingType::Float), 0, real, sqliteRealText(real)};
+    return write(Change{RowChange{key, false, stored},
+                        SettingsWrite{key, SettingType::Float, shortestFloatText(value), false}});
 }
 
 bool SettingsStore::setString(const std::string& key, const std::string& value) {
-    if (!db_->upsert) return false;
-    bindKeyAndType(db_->upsert, key, SettingType::String);
-    sqlite3_bind_text(db_->upsert, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    return committed(db_->step(db_->upsert, key), SettingsWrite{key, SettingType::String, value, false});
+    StoredValue stored{settingTypeName(SettingType::String), 0, 0, value};
+    return write(Change{RowChange{key, false, stored}, SettingsWrite{key, SettingType::String, value, false}});
 }
 
 bool SettingsStore::remove(const std::string& key) {
-    if (!db_->erase) return false;
-    sqlite3_bind_text(db_->erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    return committed(db_->step(db_->erase, key), SettingsWrite{key, SettingType::Bool, std::string(), true});
+    return write(Change{RowChange{key, true, StoredValue{}}, SettingsWrite{key, SettingType::Bool, std::string(), true}});
 }
 
 }  // namespace sp

@@ -2,7 +2,7 @@
 # particle systems and the falling snow.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SP_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
-target_sources(sp_engine PRIVATE
+target_sources(sp_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/dialog_message_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exit_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal.cpp
@@ -14,4 +14,4 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/plist_values.cpp
   ${CMAKE_CURRENT_LIST_DIR}/scroll_view.cpp
 )
-target_link_libraries(sp_engine PRIVATE PkgConfig::SP_PUGIXML)
+target_link_libraries(sp_engine_core PRIVATE PkgConfig::SP_PUGIXML)

@@ -10,6 +10,9 @@ function(sp_add_activity_tests name fixture glob)
   add_dependencies(${name} sp_resources)
 endfunction()
 sp_add_activity_tests(spa_tests spa_fixture.cpp "spa_*_test.cpp")
+# The spa's store faults look at the settings file from outside with SQLite itself.
+find_package(SQLite3 REQUIRED)
+target_link_libraries(spa_tests PRIVATE SQLite::SQLite3)
 sp_add_activity_tests(makeup_tests makeup_fixture.cpp "makeup_*_test.cpp")
 sp_add_activity_tests(decoration_tests decoration_fixture.cpp "decoration_*_test.cpp")
 
@@ -70,6 +73,6 @@ sp_add_decoration_replay(tree_decoration Tree_Decoration Tree_Photo_1.png "" Las
 # same trace as the fully drawn run.
 add_test(NAME sugarplum_spa_skip_unread_frames
          COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/spa_facial.txt
-                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/spa_skip_unread -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_skip_unread_frames.cmake)
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/spa_skip_unread -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_same_run.cmake)
 set_tests_properties(sugarplum_spa_skip_unread_frames PROPERTIES TIMEOUT 900
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")

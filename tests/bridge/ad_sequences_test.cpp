@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/globals.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/storage/settings_store.h"
 
 namespace {
@@ -73,6 +76,28 @@ TEST_F(AdSequencesTest, AnIntervalOrCounterBelowOneCountsAsAbsent) {
         EXPECT_EQ(fresh.getInt("AD_SHOW_COUNTER"), c.interval) << "replaced in the store too";
         EXPECT_EQ(bannerAdSequence.size(), c.bannerLength);
         EXPECT_EQ(fresh.getString("bannerAdSequence_1"), c.bannerLength == 1 ? "STARTAPP" : "APPLOVIN");
+    }
+}
+
+TEST_F(AdSequencesTest, AHugeStoredCounterReadsABoundedListWithALogLine) {
+    struct Case {
+        int32_t counter;
+        size_t length;
+    } cases[] = {{std::numeric_limits<int32_t>::max(), sp_bridge::kMaxAdSequenceLength},
+                 {sp_bridge::kMaxAdSequenceLength + 1, sp_bridge::kMaxAdSequenceLength},
+                 {sp_bridge::kMaxAdSequenceLength, sp_bridge::kMaxAdSequenceLength}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counter);
+        sp_app::resetSharedGlobals();
+        sp::SettingsStore fresh(sp::SettingsStore::kInMemory, clock);
+        fresh.setInt("bannerAdSequence_counter", c.counter);
+        fresh.setString("bannerAdSequence_1", "ADMOB");
+        sp::LogCapture capture;
+        sp_bridge::loadAdSequences(fresh);
+        EXPECT_EQ(bannerAdSequence.size(), c.length);
+        EXPECT_EQ(bannerAdSequence.front(), "ADMOB");
+        EXPECT_EQ(capture.count("reading its first 16 entries"), c.counter > sp_bridge::kMaxAdSequenceLength ? 1 : 0);
+        EXPECT_EQ(fresh.getInt("bannerAdSequence_counter"), c.counter) << "the store is left as it is";
     }
 }
 

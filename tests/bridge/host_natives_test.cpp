@@ -128,15 +128,30 @@ TEST_F(HostNativesTest, ATableRowWithoutNameOrHandlerIsLeftOut) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(HostNativesTest, ANativeBeforeTheGameIsReadyIsDropped) {
+TEST_F(HostNativesTest, NativesBeforeTheGameIsReadyRunInOrderOnceItIs) {
     sp::clearHostNatives();
-    sp::LogCapture capture;
-    EXPECT_FALSE(sp::callHostNative("volumeOff"));
-    EXPECT_FALSE(sp::callHostNative("volumeOff"));
-    EXPECT_EQ(capture.count("Host native volumeOff: not set by the game"), 1);
-    sp_bridge::installHostNatives();
     sp::setHostInbox(nullptr);
-    EXPECT_FALSE(sp::callHostNative("volumeOff")) << "no main-thread queue yet";
+    sp::LogCapture capture;
+    isShareRunning = true;
+    std::thread hostThread([] {
+        EXPECT_TRUE(sp::callHostNative("volumeOff"));
+        EXPECT_TRUE(sp::callHostNative("resetviewscale", 113.6f));
+        EXPECT_TRUE(sp::callHostNative("noSuchNative"));
+        EXPECT_TRUE(sp::callHostNative("saveShareCallback"));
+        EXPECT_EQ(sp::callHostTextNative("initStartApp"), "");
+    });
+    hostThread.join();
+    frames(1);
+    EXPECT_TRUE(isShareRunning) << "held while the game has no inbox";
+    sp_bridge::installHostNatives();
+    sp::setHostInbox(&engine.mainQueue());
+    EXPECT_TRUE(isShareRunning);
+    frames(1);
+    EXPECT_FALSE(isShareRunning);
+    EXPECT_FLOAT_EQ(audio.musicVolume(), 0.0f);
+    EXPECT_FLOAT_EQ(store.getFloat("AdScaleRatio"), 0.9f);
+    EXPECT_EQ(capture.count("Host native noSuchNative: not set by the game; call dropped"), 1);
+    EXPECT_EQ(capture.count("before the game was ready"), 0);
 }
 
 }  // namespace

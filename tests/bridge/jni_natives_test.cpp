@@ -119,8 +119,11 @@ TEST_F(JniNativesTest, ThePluginClassIsCalledAndItsListenerCallsArriveOnTheMainT
     jclass plugins = mainEnv->FindClass(sp::build::kAdPluginClassPath);
     auto calls = static_cast<jobject>(
         mainEnv->GetStaticObjectField(plugins, mainEnv->GetStaticFieldID(plugins, "calls", "Ljava/lang/StringBuilder;")));
-    jmethodID toString = mainEnv->GetMethodID(mainEnv->GetObjectClass(calls), "toString", "()Ljava/lang/String;");
+    jclass builder = mainEnv->GetObjectClass(calls);
+    jmethodID toString = mainEnv->GetMethodID(builder, "toString", "()Ljava/lang/String;");
     auto text = static_cast<jstring>(mainEnv->CallObjectMethod(calls, toString));
+    // A Java call may throw: JNI allows no other call until the exception is looked at.
+    ASSERT_FALSE(sp::clearJavaException(mainEnv, "calls.toString"));
     EXPECT_EQ(sp::fromJavaString(mainEnv, text), "pushStart;adMobStart;adMobCache gameover;adMobShow home;adMobHide home;");
 
     callStatic(plugins, "fireFromSdkThread", "()V");
@@ -132,6 +135,7 @@ TEST_F(JniNativesTest, ThePluginClassIsCalledAndItsListenerCallsArriveOnTheMainT
                                                      "error 7: init failed"}));
     EXPECT_EQ(capture.count("unknown AdMob event \"sparkle\""), 1);
     mainEnv->DeleteLocalRef(text);
+    mainEnv->DeleteLocalRef(builder);
     mainEnv->DeleteLocalRef(calls);
     mainEnv->DeleteLocalRef(plugins);
 }

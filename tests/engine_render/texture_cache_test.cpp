@@ -8,6 +8,7 @@
 #include "engine/render/png_io.h"
 #include "engine/render/texture_cache.h"
 #include "gl_fixture.h"
+#include "hostile_pictures.h"
 
 using namespace sp;
 using sptest::GlTest;
@@ -215,4 +216,19 @@ TEST_F(TextureCacheTest, AWrittenFileIsReadAnewOnEveryLoadAndNeverPacked) {
     LogCapture logs;
     EXPECT_EQ(Sprite::createFromWrittenFile(dir + "/Dress_Photo_1.png"), nullptr);
     EXPECT_TRUE(logs.contains("Picture not found"));
+}
+
+TEST_F(TextureCacheTest, AWrittenPictureTooLargeToShowIsRefusedBeforeItIsRead) {
+    for (const sptest::HostilePicture& p : sptest::writeHostilePictures(dir + "/")) {
+        SCOPED_TRACE(p.name);
+        LogCapture logs;
+        Sprite* s = Sprite::createFromWrittenFile(p.path);
+        if (p.refusal.empty()) {
+            ASSERT_NE(s, nullptr);
+            EXPECT_EQ(s->getContentSize(), Size(8, 8));
+        } else {
+            EXPECT_EQ(s, nullptr);
+            EXPECT_TRUE(logs.contains("Picture unreadable: " + p.path + " (" + p.refusal)) << logs.lines().size();
+        }
+    }
 }

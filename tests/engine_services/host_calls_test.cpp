@@ -88,13 +88,27 @@ TEST(HostCalls, RecordingHostAnswersAsToldAndListsEveryCall) {
     EXPECT_FALSE(observed[3].result.found);
 }
 
+TEST(HostCalls, ARecordingForwardedToAHostTakesItsMethodsAndKeepsItsOwnAnswers) {
+    DesktopHostCalls device;
+    int exitDialogs = 0;
+    device.defineVoid("showExitPop", [&] { ++exitDialogs; });
+    device.defineBool("isConnected", [] { return false; });
+    device.defineBool("showApplovinFullAd", [] { return true; });
+    RecordingHostCalls host;
+    host.forwardTo(&device);
+    host.setAnswer("isConnected", true);
+    EXPECT_TRUE(host.callVoid("showExitPop", "()V").found);
+    EXPECT_EQ(exitDialogs, 1);
+    EXPECT_FALSE(host.callVoid("showLoadingBar", "()V").found) << "the host lacks it";
+    const HostCallResult online = host.callBool("isConnected", "()Z");
+    EXPECT_TRUE(online.found);
+    EXPECT_TRUE(online.value) << "the answer told here, not the host's";
+    EXPECT_TRUE(host.callBool("showApplovinFullAd", "()Z").value) << "no answer told: the host's";
+    EXPECT_EQ(host.events().size(), 4u);
+}
+
 TEST(HostInbox, NativesOnOtherThreadsHandTheirWorkToTheMainLoop) {
     MainQueue queue;
-    LogCapture capture;
-    setHostInbox(nullptr);
-    EXPECT_FALSE(postFromHost([] {}));
-    EXPECT_EQ(capture.count("Host native called before the game was ready"), 1);
-
     setHostInbox(&queue);
     const std::thread::id mainThread = std::this_thread::get_id();
     std::vector<std::thread::id> ranOn;
@@ -105,6 +119,41 @@ TEST(HostInbox, NativesOnOtherThreadsHandTheirWorkToTheMainLoop) {
     EXPECT_TRUE(ranOn.empty()) << "nothing runs until the main loop drains";
     EXPECT_EQ(queue.drain(), 3);
     EXPECT_EQ(ranOn, std::vector<std::thread::id>(3, mainThread));
+    setHostInbox(nullptr);
+}
+
+TEST(HostInbox, WorkBeforeTheGameIsHeldAndRunsFirstInItsOrder) {
+    setHostInbox(nullptr);
+    std::vector<int> order;
+    std::thread host([&] {
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(postFromHost([&order, i] { order.push_back(i); }));
+    });
+    host.join();
+    EXPECT_EQ(heldHostTasks(), 3u);
+    MainQueue queue;
+    queue.post([&] { order.push_back(-1); });  // the game's own work, queued before the inbox opened
+    setHostInbox(&queue);
+    EXPECT_EQ(heldHostTasks(), 0u);
+    EXPECT_TRUE(postFromHost([&] { order.push_back(3); }));
+    EXPECT_EQ(queue.drain(), 5);
+    EXPECT_EQ(order, (std::vector<int>{-1, 0, 1, 2, 3}));
+    setHostInbox(nullptr);
+}
+
+TEST(HostInbox, HeldWorkIsBoundedAndDroppedWhenTheGameEnds) {
+    setHostInbox(nullptr);
+    LogCapture capture;
+    int ran = 0;
+    for (size_t i = 0; i < kMostHeldHostTasks; ++i) ASSERT_TRUE(postFromHost([&] { ++ran; }));
+    EXPECT_FALSE(postFromHost([&] { ++ran; }));
+    EXPECT_FALSE(postFromHost([&] { ++ran; }));
+    EXPECT_EQ(capture.count("calls before the game was ready; later ones are dropped"), 1);
+    setHostInbox(nullptr);
+    EXPECT_EQ(capture.count("1024 call(s) held for a game that never ran; dropped"), 1);
+    MainQueue queue;
+    setHostInbox(&queue);
+    EXPECT_EQ(queue.drain(), 0);
+    EXPECT_EQ(ran, 0);
     setHostInbox(nullptr);
 }
 

@@ -1,5 +1,5 @@
 // Settings store: typed reads and defaults, persistence across processes, corrupt and foreign files,
-// files that cannot be used for a while, joint commits.
+// files that cannot be used for a while, joint commits, writes the file cannot take at once.
 #include "engine/storage/settings_store.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +17,8 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/files.h"
+#include "small_disk.h"
+#include "store_probe.h"
 #include "temp_dir.h"
 
 namespace sp {
@@ -194,12 +196,34 @@ TEST_F(StoreTest, AStoreWrittenByOneProcessIsReadByTheNext) {
 
 // --- files that are not a usable store ---
 
+bool anythingMovedAside(const std::string& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) return true;
+    return false;
+}
+
 std::string validStoreBytes(const std::string& path, const Clock& clock) {
     {
         SettingsStore store(path, clock);
         for (int i = 0; i < 400; ++i) store.setString("key_" + std::to_string(i), std::string(200, 'x'));
     }
     return *Files::readFile(path);
+}
+
+// A store whose pages all read well but whose rows stand out of key order, a few bytes changed: a
+// lookup of one key then lands on its neighbour's row.
+std::string rowsOutOfOrderBytes(const std::string& path, const Clock& clock) {
+    {
+        SettingsStore store(path, clock);
+        store.setString("bannerAdSequence_1", "APPLOVIN");
+        store.setString("bannerAdSequence_2", "ADMOB");
+        store.setInt("bannerAdSequence_counter", 2);
+        store.setBool("isMusicOn", true);
+    }
+    std::string bytes = *Files::readFile(path);
+    const size_t at = bytes.find("bannerAdSequence_2");
+    if (at != std::string::npos) bytes[at + 17] = 'z';  // now sorts after "bannerAdSequence_counter"
+    return bytes;
 }
 
 TEST_F(StoreTest, ABrokenFileIsMovedAsideAndAFreshStoreStarts) {
@@ -210,11 +234,11 @@ TEST_F(StoreTest, ABrokenFileIsMovedAsideAndAFreshStoreStarts) {
         std::string bytes;
     } cases[] = {
         {"garbage", std::string(3000, '\x5a')},
-        {"zero bytes", std::string()},
         {"text file", "isMusicOn=true\n"},
         {"truncated header", valid.substr(0, 60)},
         {"truncated pages", valid.substr(0, valid.size() / 2)},
         {"damaged pages", valid.substr(0, 4096) + std::string(valid.size() - 4096, '\xff')},
+        {"rows out of order", rowsOutOfOrderBytes(dir.file("ordered.sqlite"), clock)},
     };
     clock.setSeconds(1766448000.0);  // 2025-12-23 00:00:00 UTC
     for (const Case& c : cases) {
@@ -233,6 +257,22 @@ TEST_F(StoreTest, ABrokenFileIsMovedAsideAndAFreshStoreStarts) {
         EXPECT_TRUE(store.setBool("isMusicOn", true));
         EXPECT_TRUE(store.getBool("isMusicOn"));
     }
+}
+
+TEST_F(StoreTest, AFileOfNoBytesIsAFirstLaunchNotACorruption) {
+    ASSERT_TRUE(Files::writeFileAtomic(path, ""));
+    {
+        LogCapture capture;
+        SettingsStore store(path, clock);
+        EXPECT_EQ(capture.count("Settings store"), 1) << "one line says what was found";
+        EXPECT_EQ(capture.count("is empty"), 1);
+        EXPECT_EQ(store.path(), path);
+        EXPECT_FALSE(store.getBool("isGameLaunchFirstTime"));
+        EXPECT_TRUE(store.setBool("isGameLaunchFirstTime", true));
+    }
+    EXPECT_FALSE(anythingMovedAside(dir.path()));
+    SettingsStore store(path, clock);
+    EXPECT_TRUE(store.getBool("isGameLaunchFirstTime"));
 }
 
 TEST_F(StoreTest, ASecondCorruptionInTheSameSecondGetsItsOwnName) {
@@ -263,12 +303,6 @@ void writeProgress(const std::string& path, const Clock& clock) {
     SettingsStore store(path, clock);
     store.setBool("isGameLaunchFirstTime", true);
     store.setBool("Level_info_2", true);
-}
-
-bool anythingMovedAside(const std::string& dir) {
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename().string().find(".corrupt-") != std::string::npos) return true;
-    return false;
 }
 
 // Runs `body` in a child process (so limits it sets die with it); its exit code.
@@ -317,8 +351,8 @@ TEST_F(StoreTest, AFileThatCannotBeUsedNowIsKeptAndItsSettingsAreInMemoryForTheR
             SettingsStore store(file, clock);
             if (store.path() != SettingsStore::kInMemory) return 1;
             if (!store.getBool("Level_info_2")) return 2;  // the progress is seen in this run
-            if (!store.setBool("Level_info_3", true) || !store.getBool("Level_info_3")) return 3;
-            if (capture.count("the file is kept for the next start") != 1) return 4;
+            if (store.setBool("Level_info_3", true) || !store.getBool("Level_info_3")) return 3;  // kept
+            if (capture.count("the file is kept, its settings are in memory") != 1) return 4;
             if (capture.count("not a usable database") != 0) return 5;
             return 0;
         });
@@ -366,11 +400,14 @@ TEST_F(StoreTest, ASettingsTableOfAnotherShapeIsMovedAside) {
         test::TempDir caseDir;
         const std::string file = caseDir.file(SettingsStore::kFileName);
         makeDatabase(file, sql);
+        const std::optional<std::string> found = Files::readFile(file);
+        clock.setSeconds(1766448000.0);
         LogCapture capture;
         SettingsStore store(file, clock);
         EXPECT_EQ(capture.count("its settings table is not ours"), 1);
         EXPECT_EQ(store.path(), file);
-        EXPECT_TRUE(anythingMovedAside(caseDir.path()));
+        EXPECT_EQ(Files::readFile(file + ".corrupt-20251223-000000"), found)
+            << "the journal mode is not set on a file before it proves to be ours";
         EXPECT_TRUE(store.setBool("isMusicOn", true));
         EXPECT_TRUE(store.getBool("isMusicOn"));
     }
@@ -420,26 +457,146 @@ TEST_F(StoreTest, AJointCommitIsHeardOnceCommittedAndReadsItsOwnWrites) {
     EXPECT_EQ(reopened.typeOf("Prv_Day"), SettingType::Int);
 }
 
-TEST_F(StoreTest, AJointCommitThatCannotBeginLeavesNoneOfItsWrites) {
+// --- writes the file cannot take now ---
+
+using test::fileValue;
+using test::HeldLock;
+
+TEST_F(StoreTest, WritesALockKeepsFromTheFileAreReadBackAndLandTogetherOnceItIsFree) {
     SettingsStore store(path, clock);
     store.setBool("Level_info_2", true);
     std::vector<std::string> heard;
     store.addObserver([&](const SettingsWrite& w) { heard.push_back(w.key); });
-    // A second connection holds the write lock past the store's busy wait: the commit cannot begin.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    HeldLock lock(path);
+    ASSERT_TRUE(lock.held());
     LogCapture capture;
     EXPECT_FALSE(store.together([&] {
         store.setBool("Level_info_2", false);
         return store.setBool("Level_info_3", true);
     }));
+    EXPECT_FALSE(store.setInt("isReviewCancle", 1));
+    EXPECT_EQ(capture.count("cannot write"), 2) << "each write the game made is named";
+    EXPECT_TRUE(capture.contains("cannot write \"isReviewCancle\": database is locked"));
+    EXPECT_FALSE(store.getBool("Level_info_2")) << "reads give what the game wrote";
+    EXPECT_TRUE(store.getBool("Level_info_3"));
+    EXPECT_EQ(store.getInt("isReviewCancle"), 1);
+    EXPECT_EQ(store.keptWrites(), 3u);
+    EXPECT_TRUE(heard.empty()) << "nothing is heard before it is in the file";
+
+    store.retryKept(10.0);  // the first frame after: the wait starts
+    store.retryKept(10.0 + SettingsStore::kRetrySeconds / 2);
+    EXPECT_EQ(fileValue(path, "Level_info_2"), "1");
+    lock.release();
+    store.retryKept(10.0 + SettingsStore::kRetrySeconds / 2);
+    EXPECT_EQ(store.keptWrites(), 3u) << "tried no sooner than a retry interval after the last";
+    store.retryKept(10.0 + SettingsStore::kRetrySeconds);
+    EXPECT_EQ(store.keptWrites(), 0u);
+    EXPECT_EQ(capture.count("3 kept writes reached the file"), 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Level_info_2", "Level_info_3", "isReviewCancle"}));
+    EXPECT_EQ(fileValue(path, "Level_info_2"), "0");
+    EXPECT_EQ(fileValue(path, "Level_info_3"), "1");
+    EXPECT_EQ(fileValue(path, "isReviewCancle"), "1");
+}
+
+TEST_F(StoreTest, AFileLockedAtTheStartTakesTheRunsWritesOnceItIsFree) {
+    writeProgress(path, clock);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN IMMEDIATE; UPDATE settings SET value = value;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    LogCapture capture;
+    SettingsStore store(path, clock);
+    EXPECT_EQ(store.path(), SettingsStore::kInMemory);
+    EXPECT_TRUE(store.getBool("Level_info_2"));
+    EXPECT_FALSE(store.setBool("Level_info_3", true));
+    EXPECT_TRUE(store.getBool("Level_info_3"));
+    store.retryKept(0);
+    store.retryKept(SettingsStore::kRetrySeconds);
+    EXPECT_EQ(store.keptWrites(), 1u) << "still locked";
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_EQ(capture.count("nothing written"), 1);
-    EXPECT_TRUE(heard.empty());
-    EXPECT_TRUE(store.getBool("Level_info_2"));
-    EXPECT_FALSE(store.typeOf("Level_info_3").has_value());
+    store.retryKept(2 * SettingsStore::kRetrySeconds);
+    EXPECT_EQ(store.keptWrites(), 0u);
+    EXPECT_EQ(store.path(), path);
+    EXPECT_EQ(capture.count("can be used now"), 1);
+    EXPECT_EQ(fileValue(path, "Level_info_3"), "1");
+    EXPECT_EQ(fileValue(path, "Level_info_2"), "1") << "what the file held stays";
+}
+
+TEST_F(StoreTest, KeptWritesLandWithTheNextWriteInTheBackgroundAndAtClosing) {
+    struct Case {
+        const char* name;
+        std::function<void(SettingsStore&)> after;  // once the lock is gone
+    } cases[] = {
+        {"the next write", [](SettingsStore& s) { EXPECT_TRUE(s.setBool("isMusicOn", true)); }},
+        {"the next joint commit", [](SettingsStore& s) { EXPECT_TRUE(s.together([&] { return s.setInt("Prv_Day", 0); })); }},
+        {"going to the background", [](SettingsStore& s) { EXPECT_TRUE(s.landKept()); }},
+        {"closing", [](SettingsStore&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempDir caseDir;
+        const std::string file = caseDir.file(SettingsStore::kFileName);
+        {
+            SettingsStore store(file, clock);
+            store.setBool("Level_info_2", false);
+            HeldLock lock(file);
+            EXPECT_FALSE(store.setBool("Level_info_2", true));
+            EXPECT_EQ(store.keptWrites(), 1u);
+            lock.release();
+            c.after(store);
+        }
+        EXPECT_EQ(fileValue(file, "Level_info_2"), "1");
+    }
+}
+
+TEST_F(StoreTest, WritesThatNeverLandAreNamedAtClosing) {
+    { SettingsStore(path, clock).setBool("isMusicOn", true); }
+    LogCapture capture;
+    {
+        HeldLock lock(path);  // outlives the store
+        SettingsStore store(path, clock);
+        store.setBool("Level_info_2", true);
+        store.setBool("Level_info_3", true);
+        store.setBool("Level_info_2", true);  // a key is kept once
+        EXPECT_EQ(store.keptWrites(), 2u);
+        store.addObserver([](const SettingsWrite&) { ADD_FAILURE() << "the observer may be gone at closing"; });
+    }
+    EXPECT_TRUE(capture.contains("2 writes never reached " + path + ": \"Level_info_3\", \"Level_info_2\""));
+}
+
+// The disk fills half-way through a game and is freed later: nothing the game wrote meanwhile is
+// lost. A tmpfs of its own stands for the phone's nearly full storage.
+TEST_F(StoreTest, WritesAFullDiskRefusedLandOnceSpaceIsBack) {
+    const int code = inChild([&] {
+        if (!test::mountSmallDisk(dir.path(), 256)) return test::kSmallDiskSkipped;
+        int failure = 10;
+        {
+            SettingsStore store(path, clock);
+            if (!store.setBool("isGameLaunchFirstTime", true)) return 1;
+            test::DiskFiller filler(dir.file("filler"));
+            if (filler.fill() == 0) return 2;
+            LogCapture capture;
+            if (store.setBool("Level_info_2", true)) return 3;  // refused: kept
+            if (!capture.contains("cannot write \"Level_info_2\": database or disk is full")) return 4;
+            store.together([&] { return store.setBool("Level_info_3", true) && store.setInt("Start_Day", 1); });
+            if (!store.getBool("Level_info_2") || !store.getBool("Level_info_3") || store.keptWrites() != 3) return 5;
+            store.retryKept(1.0);
+            store.retryKept(2.0);
+            if (store.keptWrites() != 3) return 6;  // still no room
+            filler.release();
+            store.retryKept(3.0);
+            if (store.keptWrites() != 0) return 7;
+            if (fileValue(path, "Level_info_2") != "1" || fileValue(path, "Start_Day") != "1") return 8;
+            failure = 0;
+        }
+        SettingsStore next(path, clock);
+        if (!next.getBool("Level_info_2") || !next.getBool("Level_info_3")) return 9;
+        return failure;
+    });
+    if (code == test::kSmallDiskSkipped) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ(code, 0);
 }
 
 }  // namespace

@@ -37,8 +37,21 @@ set_tests_properties(sugarplum_whole_game_replay PROPERTIES TIMEOUT 900
 add_test(NAME sugarplum_skip_unread_frames
          COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/replay/home_map_panel.txt
                  -DSHOTS=replay_level.png,data/Saved_Image.png -DUNTIL=60 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/skip_unread
-                 -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_skip_unread_frames.cmake)
+                 -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_same_run.cmake)
 set_tests_properties(sugarplum_skip_unread_frames PROPERTIES TIMEOUT 900
+                     ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+
+# The whole game with the GL context lost and made again where its shots are taken, as a device loses
+# it at each pause: the same trace, the same shots and the same photos, byte for byte.
+add_test(NAME sugarplum_gl_context_loss
+         COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/whole_game.txt
+                 -DEXTRA=${PROJECT_SOURCE_DIR}/tests/scripts/whole_game_context_shots.txt
+                 -DBOTH=--ads,none,--seed,7,--date,2025-12-23,--skip-unread-frames
+                 -DCHANGE=--lose-gl-context-at,12.5,--lose-gl-context-at,76,--lose-gl-context-at,127.35,--lose-gl-context-at,149.55,--lose-gl-context-at,164.5
+                 -DSHOTS=spa_mid_stroke.png,makeup_popup.png,room_copy_flying.png,tree_copy_flying.png,final_view.png,data/Dress_Photo_1.png,data/Room_Photo_1.png,data/Tree_Photo_1.png
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/gl_context_loss
+                 -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_same_run.cmake)
+set_tests_properties(sugarplum_gl_context_loss PROPERTIES TIMEOUT 900
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 
 # Long headless runs drawn on offscreen GL keep their memory bounded. Mesa's own allocations outlive

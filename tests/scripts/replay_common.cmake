@@ -49,3 +49,11 @@ function(sp_check_ad_rules trace_file)
     message(FATAL_ERROR "the ad report failed (exit ${rc}) on ${trace_file}")
   endif()
 endfunction()
+
+# Reads the trace `file` into `out` with the frame times masked: they are wall clock, the rest of a
+# trace is a function of the run's inputs.
+function(sp_read_comparable_trace file out)
+  file(READ ${file} trace)
+  string(REGEX REPLACE "\"max_frame_ms\":[0-9.]+" "\"max_frame_ms\":_" trace "${trace}")
+  set(${out} "${trace}" PARENT_SCOPE)
+endfunction()

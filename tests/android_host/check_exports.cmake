@@ -1,0 +1,22 @@
+# The library's dynamic symbols: JNI_OnLoad and the natives of the host class, nothing more.
+# Callers pass LIBRARY and NM with -D.
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${NM} failed on ${LIBRARY}")
+endif()
+string(REGEX MATCHALL "[^\n]+" lines "${out}")
+set(exported)
+foreach(line ${lines})
+  string(REGEX REPLACE "^.* " "" symbol "${line}")
+  list(APPEND exported ${symbol})
+endforeach()
+list(SORT exported)
+set(expected JNI_OnLoad)
+foreach(native volumeOff volumeOn saveShareCallback rewardAdSuccessCallback rewardAdFailedCallback
+               failedToLoadBanner resetviewscale resetviewscale1 initScaleVal initStartApp)
+  list(APPEND expected Java_org_sugarplum_game_AppActivity_${native})
+endforeach()
+list(SORT expected)
+if(NOT exported STREQUAL expected)
+  message(FATAL_ERROR "libsugarplum.so exports\n  ${exported}\nnot\n  ${expected}")
+endif()
