@@ -3,31 +3,14 @@
 #include <iostream>
 #include <memory>
 
-#include "bridge/comman_bridge.h"
-#include "engine/core/log.h"
-#include "engine/host/host_inbox.h"
 #include "engine/host/url_opener.h"
+#include "main/desktop_host.h"
 #include "main/run_modes.h"
 #include "main/trace_writer.h"
 #include "main/window_game.h"
 #include "sugarplum_build_settings.h"
 
 namespace sp_main {
-namespace {
-
-// What the host activity does, done the desktop way.
-void defineDesktopHost(sp::DesktopHostCalls& host, bool* quit) {
-    host.defineVoid("showExitPop", [quit] { *quit = true; });
-    host.defineVoid("showLoadingBar", [] { sp::log("Desktop: preparing the share"); });
-    host.defineVoid("hideLoadingBar", [] {});
-    host.defineBool("isConnected", [] { return true; });
-    host.defineVoidWithString("sharePhoto", [](const std::string& path) {
-        sp::log("Desktop: screenshot saved as %s", path.c_str());
-        sp::postFromHost([] { CommanBridge::getInstance()->shareDone(); });
-    });
-}
-
-}  // namespace
 
 int runDesktop(const Options& o) {
     sp::Size size = sp::kDefaultWindowSize;
@@ -47,13 +30,11 @@ int runDesktop(const Options& o) {
     }
 
     WindowGame game(o, std::move(platform), sp::desktopWritableDir(o.dataDir), std::make_unique<sp::DesktopUrlOpener>());
-    bool quit = false;
-    defineDesktopHost(game.host(), &quit);
+    DesktopHost host(game);
     std::unique_ptr<TraceWriter> trace;
     if (traceFile.is_open()) trace = std::make_unique<TraceWriter>(traceFile, game.wired());
     game.start();
-    while (!quit && game.frame()) {
-    }
+    while (!host.quitRequested() && game.frame()) game.waitForNextFrame();
     if (trace) trace->finish();
     return 0;
 }

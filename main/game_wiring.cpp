@@ -170,6 +170,15 @@ void WiredGame::drawFrame(float dt) {
     platform_->endFrame();
 }
 
+void WiredGame::redraw() {
+    if (!platform_) return;
+    sp::Director& director = engine_->director();
+    platform_->beginFrame(director.getWinSize());
+    director.render(platform_->renderer());
+    ads_->overlay()->visit(platform_->renderer(), sp::Affine::identity(), 255);
+    platform_->endFrame();
+}
+
 void WiredGame::toBackground() {
     if (GameApp* app = sp_app::currentGameApp()) engine_->director().enterBackground(*app);
 }

@@ -86,6 +86,9 @@ public:
     // One frame of `dt` seconds: the ad networks, the director's step, the scene and the ads drawn.
     // In the background the director only runs what other threads handed over.
     void frame(float dt);
+    // Draws the picture as it is, without a step: a window uncovered while the game is in the
+    // background shows the frame as it was.
+    void redraw();
     // Seconds since start-up: the frames' sum on the virtual clock, the clock's own time on a real one
     // (taken at each frame's start, so that everything in a frame shares its time).
     double time() const { return elapsed_; }

@@ -10,12 +10,17 @@
 
 namespace {
 
-// Resources sit next to the executable unless --resources says otherwise.
-std::string resourcesNextToExecutable() {
+// Resources sit next to the executable in a build tree, in ../share/sugarplum/resources/ where it is
+// installed, unless --resources says otherwise.
+std::string resourcesOfExecutable() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return "resources/";
-    return (exe.parent_path() / "resources").string() + "/";
+    const std::filesystem::path beside = exe.parent_path() / "resources";
+    const std::filesystem::path installed = exe.parent_path().parent_path() / "share" / "sugarplum" / "resources";
+    if (!std::filesystem::is_directory(beside, ec) && std::filesystem::is_directory(installed, ec))
+        return installed.string() + "/";
+    return beside.string() + "/";
 }
 
 }  // namespace
@@ -32,7 +37,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     sp::setLogVerbose(options.verbose);
-    if (options.resources.empty()) options.resources = resourcesNextToExecutable();
+    if (options.resources.empty()) options.resources = resourcesOfExecutable();
     if (!std::filesystem::is_directory(options.resources))
         std::cerr << "sugarplum: no resources in " << options.resources << "; images and sounds are left out\n";
     return options.headless ? sp_main::runHeadless(options) : sp_main::runDesktop(options);

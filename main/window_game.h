@@ -6,7 +6,12 @@
 //   game.host().defineVoid("showExitPop", [&] { ... });   // the host's methods, this platform's way
 //   sp_main::TraceWriter trace(traceFile, game.wired());  // --trace: wall-clock times
 //   game.start();                                         // entry point and start-up
-//   while (game.frame()) {}                               // false once the window is closed
+//   while (game.frame()) game.waitForNextFrame();         // false once the window is closed
+//
+// The canvas is letterboxed in the window with bars of kBarColour, the deep plum of the game's night
+// sky. Without vsync (or while nothing is drawn, in the background) waitForNextFrame() sleeps until
+// the display's next frame, so an idle game does not spin a core; the web page's frames come from
+// the browser instead.
 #pragma once
 
 #include <chrono>
@@ -21,10 +26,13 @@
 
 namespace sp_main {
 
+constexpr sp::Color4B kBarColour{42, 21, 56, 255};
+
 class WindowGame {
 public:
+    // `clock`: the wall clock (tests give one they move themselves).
     WindowGame(const Options& options, std::unique_ptr<sp::Platform> platform, const std::string& writableDir,
-               std::unique_ptr<sp::UrlOpener> urls);
+               std::unique_ptr<sp::UrlOpener> urls, std::unique_ptr<sp::Clock> clock = std::make_unique<sp::RealClock>());
     WindowGame(const WindowGame&) = delete;
     WindowGame& operator=(const WindowGame&) = delete;
 
@@ -38,11 +46,16 @@ public:
     void start();
     // Input, then one step of the real time since the last frame, drawn. False once the window closed.
     bool frame();
+    // Sleeps until the next frame is due at the display's rate, unless presenting waited for it.
+    void waitForNextFrame();
 
 private:
+    void setIcon();
+
     sp::Platform* platform_;  // the window: the wired game owns it as its GL surface
     WiredGame game_;
-    std::chrono::steady_clock::time_point last_;
+    double last_ = 0;
+    std::chrono::steady_clock::time_point nextFrame_, lastPresent_;
 };
 
 }  // namespace sp_main

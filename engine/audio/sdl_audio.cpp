@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <map>
@@ -19,6 +20,18 @@ constexpr int kChunkSamples = 1024;     // mixer buffer, in sample frames
 constexpr int kBytesPerSample = 2;      // AUDIO_S16SYS
 
 int mixerVolume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
+
+// libasound writes its own errors to stderr (eight lines on a machine without a sound card) before SDL
+// hears of the failure, which our one log line then reports. Its handler is set through the library
+// SDL itself loads, when the system has it: the game needs no link to ALSA.
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&ignoreAlsaError);
+}
 
 // The driver hint is process-wide; it is put back afterwards so that it only picks this device.
 bool initAudioSubsystem(const char* driver) {
@@ -87,6 +100,7 @@ struct SdlAudio::Mixer {
 SdlAudio::SdlAudio(const Files& files) : SdlAudio(files, Options{}) {}
 
 SdlAudio::SdlAudio(const Files& files, const Options& options) : mixer_(std::make_unique<Mixer>(files)) {
+    quietAlsa();
     if (!initAudioSubsystem(options.driver)) {
         log("Audio: no audio device (%s); sounds will not play", SDL_GetError());
         return;

@@ -4,6 +4,7 @@ find_package(SDL2 REQUIRED)
 target_sources(sp_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/heap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_surface.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/letterbox.cpp
 )
 target_sources(sp_engine PRIVATE ${CMAKE_CURRENT_LIST_DIR}/platform.cpp)
 target_link_libraries(sp_engine PUBLIC SDL2::SDL2)

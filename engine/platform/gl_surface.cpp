@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/heap.h"
+#include "engine/render/gl.h"
 #include "engine/render/gl_canvas.h"
 #include "engine/render/render_texture.h"
 
@@ -30,7 +31,9 @@ void GlSurface::attach(Engine& engine) {
     canvases_ = std::make_unique<GlCanvasBackend>(engine, *renderer_);
     engine.setCanvasBackend(canvases_.get());
     Director& director = engine.director();
-    director.setFrameSizeInPixels(windowSize());
+    // The picture's pixels, not the window's: bars are no part of the frame.
+    const Letterbox box = windowBox(director.getWinSize());
+    director.setFrameSizeInPixels(Size(static_cast<float>(box.width), static_cast<float>(box.height)));
     auto previous = director.onSceneStop;
     director.onSceneStop = [this, previous](Scene* scene) {
         if (previous) previous(scene);
@@ -55,7 +58,18 @@ void GlSurface::beginFrame(Size design) {
     makeCurrent();
     const Size px = drawableSize();
     frameDesign_ = design;
-    renderer_->beginFrame(static_cast<int>(px.width), static_cast<int>(px.height), design);
+    const Letterbox box = drawableBox(design);
+    if (!box.fills(px)) {
+        // The bars, once a frame: the buffer swapped in holds no known picture.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, static_cast<GLsizei>(px.width), static_cast<GLsizei>(px.height));
+        glClearColor(barColour_.r / 255.0f, barColour_.g / 255.0f, barColour_.b / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // GL counts rows from the bottom.
+    renderer_->beginFrame(box.width, box.height, design, {0, 0, 0, 255}, box.x,
+                          static_cast<int>(px.height) - box.y - box.height);
 }
 
 void GlSurface::endFrame() {

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/core/geometry.h"
+#include "engine/platform/letterbox.h"
 #include "engine/render/debug_overlay.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/image.h"
@@ -40,9 +41,15 @@ public:
 
     virtual Size windowSize() const = 0;    // what touch positions are given in
     virtual Size drawableSize() const = 0;  // pixels of the drawing surface
+    // Where the canvas of `design` lies in the window (window units) and in the drawable (pixels):
+    // the whole of either when it has the design's shape, else letterboxed (letterbox.h).
+    Letterbox windowBox(Size design) const { return Letterbox::fit(windowSize(), design); }
+    Letterbox drawableBox(Size design) const { return Letterbox::fit(drawableSize(), design); }
+    // The colour of the bars beside a letterboxed canvas.
+    void setLetterboxColour(Color4B colour) { barColour_ = colour; }
 
     // Installs the texture cache and the GL canvas backend in `engine`, tells the director the
-    // window size and releases unused textures after each scene change (chained onto
+    // picture's size in the window (windowBox(): the window's without bars) and releases unused textures after each scene change (chained onto
     // Director::onSceneStop: set your own handler before attaching). Attaching another engine
     // replaces the first; an engine must not make canvases once its surface is gone.
     void attach(Engine& engine);
@@ -50,12 +57,13 @@ public:
     // One frame: beginFrame(), director.step(dt), director.render(), endFrame(). Nothing while the
     // director's loop is stopped; returns whether a frame was drawn.
     bool frame(Director& director, float dt);
-    // Starts a frame of the drawable's pixels showing the design canvas `design` (exact fit).
+    // Starts a frame showing the design canvas `design` in the drawable's letterbox rectangle; where
+    // that leaves bars, they are cleared in the letterbox colour first.
     void beginFrame(Size design = kDefaultWindowSize);
     // Draws the frame, serves captures, releases textures after a scene change, shows the overlay
     // and presents.
     void endFrame();
-    // The current contents of the drawing surface, rows top-down.
+    // The current contents of the whole drawing surface (bars included), rows top-down.
     Image readPixels();
     // Writes the next frame to `directory`/`fileName`; `done(ok, fullPath)` runs on the main thread.
     // Not reported to the writable directory's observer: files of the game go through the engine.
@@ -95,6 +103,7 @@ private:
     std::unique_ptr<GlCanvasBackend> canvases_;
     DebugOverlay overlayDrawer_;
     Size frameDesign_ = kDefaultWindowSize;
+    Color4B barColour_{0, 0, 0, 255};
     bool purgePending_ = false;
     bool overlay_ = false;
     bool hasContext_ = false;

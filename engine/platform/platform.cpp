@@ -112,7 +112,8 @@ bool Platform::createContext() {
         return false;
     }
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
-    if (!headless_) SDL_GL_SetSwapInterval(1);
+    // Vsync only when the driver both takes the interval and reports it back.
+    vsync_ = !headless_ && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
     return true;
 }
 
@@ -134,6 +135,45 @@ Size Platform::drawableSize() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return Size(static_cast<float>(w), static_cast<float>(h));
+}
+
+void Platform::resizeWindow(Size size) {
+    SDL_SetWindowSize(window_, static_cast<int>(size.width), static_cast<int>(size.height));
+}
+
+void Platform::setWindowIcon(const Image& icon) {
+    if (icon.empty() || headless_) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width, icon.height,
+                                                        32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        log("Platform: the window icon could not be set: %s", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, s);
+    SDL_FreeSurface(s);
+}
+
+int Platform::refreshRate() const {
+    constexpr int kUnknownRate = 60;
+    SDL_DisplayMode mode{};
+    const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) != 0 || mode.refresh_rate <= 0) return kUnknownRate;
+    return mode.refresh_rate;
+}
+
+void Platform::touch(Director& director, TouchPhase phase, int id, Vec2 windowPoint) {
+    const Size design = director.getWinSize();
+    const Letterbox box = windowBox(design);
+    if (phase == TouchPhase::Began) {
+        const std::optional<Vec2> p = box.toDesign(windowPoint, design);
+        if (!p) return;
+        if (id == kMouseTouchId) lastMouse_ = *p;
+        director.injectTouch(phase, id, *p);
+        return;
+    }
+    const Vec2 p = box.toDesignUnclipped(windowPoint, design);
+    if (id == kMouseTouchId) lastMouse_ = p;
+    director.injectTouch(phase, id, p);
 }
 
 // --- input and lifecycle ---
@@ -166,19 +206,22 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
     case SDL_QUIT:
         quit_ = true;
         break;
-    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONDOWN: {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        mouseDown_ = true;
-        director.injectTouch(TouchPhase::Began, kMouseTouchId, director.pixelToDesign(Vec2(e.button.x, e.button.y)));
+        const Vec2 at(e.button.x, e.button.y);
+        // A press on a bar is no touch, and neither are its moves and its release.
+        mouseDown_ = windowBox(director.getWinSize()).toDesign(at, director.getWinSize()).has_value();
+        if (mouseDown_) touch(director, TouchPhase::Began, kMouseTouchId, at);
         break;
+    }
     case SDL_MOUSEMOTION:
         if (!mouseDown_ || e.motion.which == SDL_TOUCH_MOUSEID) break;
-        director.injectTouch(TouchPhase::Moved, kMouseTouchId, director.pixelToDesign(Vec2(e.motion.x, e.motion.y)));
+        touch(director, TouchPhase::Moved, kMouseTouchId, Vec2(e.motion.x, e.motion.y));
         break;
     case SDL_MOUSEBUTTONUP:
         if (!mouseDown_ || e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
         mouseDown_ = false;
-        director.injectTouch(TouchPhase::Ended, kMouseTouchId, director.pixelToDesign(Vec2(e.button.x, e.button.y)));
+        touch(director, TouchPhase::Ended, kMouseTouchId, Vec2(e.button.x, e.button.y));
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -191,7 +234,7 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
         const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                  : up                      ? TouchPhase::Ended
                                                            : TouchPhase::Moved;
-        director.injectTouch(phase, id, director.pixelToDesign(px));
+        touch(director, phase, id, px);
         break;
     }
     case SDL_KEYDOWN:
@@ -221,10 +264,13 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST: enterBackground(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            cancelTouches(director);
+            enterBackground();
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: enterForeground(); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: director.setFrameSizeInPixels(windowSize()); break;
+        case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
         default: break;
         }
         break;
@@ -272,6 +318,22 @@ void Platform::simulate(const OsEvent& os, Director& director) {
     case Kind::Quit: e.type = SDL_QUIT; break;
     }
     handleEvent(e, director);
+}
+
+// A finger or button held as the window loses the focus is never seen lifting: the scene hears the
+// touch end then, and not a touch that stays down for good.
+void Platform::cancelTouches(Director& director) {
+    if (mouseDown_) director.injectTouch(TouchPhase::Cancelled, kMouseTouchId, lastMouse_);
+    mouseDown_ = false;
+    for (size_t i = 0; i < fingers_.size(); ++i)
+        if (fingers_[i] != -1) director.injectTouch(TouchPhase::Cancelled, static_cast<int>(i) + 1, Vec2());
+    fingers_.clear();
+}
+
+bool Platform::takeExposed() {
+    const bool was = exposed_;
+    exposed_ = false;
+    return was;
 }
 
 // Minimising also takes the focus away: each change is reported once.

@@ -14,7 +14,13 @@
 // Headless frames are drawn before endFrame() returns and stay in the buffer for readPixels().
 //
 // Mouse = one touch (id 0); Escape, Backspace and the Android back key = KeyCode::Back; F3 shows the
-// draw statistics; F4 destroys the GL context and makes a new one, as a device's pause does. Minimising or losing focus reports background, restoring reports foreground.
+// draw statistics; F4 destroys the GL context and makes a new one, as a device's pause does.
+// Minimising or losing focus reports background, restoring reports foreground.
+// The design canvas keeps its shape in any window: it is letterboxed (letterbox.h, drawn by
+// GlSurface::beginFrame) with bars in setLetterboxColour()'s colour, input is mapped through the same
+// rectangle, a touch that starts on a bar is dropped. The director's frame size is the picture's as
+// the window opened, and stays so when the window is resized: the game's pixels (a banner's height,
+// the banner shrink) keep their meaning while the picture is scaled.
 #pragma once
 
 #include <functional>
@@ -22,8 +28,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/events.h"
 #include "engine/core/geometry.h"
 #include "engine/platform/gl_surface.h"
+#include "engine/render/image.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -45,8 +53,17 @@ public:
     static Size fitWindow(Size wanted, Size available);
 
     bool isHeadless() const { return headless_; }
-    Size windowSize() const override;
-    Size drawableSize() const override;
+    Size windowSize() const override;    // window coordinates: what mouse positions are given in
+    Size drawableSize() const override;  // pixels of the drawing surface
+    // Asks the window system for a new window size (what a user's drag does); the change arrives
+    // as a window event at a later pollEvents().
+    void resizeWindow(Size size);
+    // The picture the window system shows for the window (title bar, task switcher).
+    void setWindowIcon(const Image& icon);
+    // The display's refresh rate in Hz (60 when the system does not say).
+    int refreshRate() const;
+    // Whether presenting a frame waits for the display (vsync); without it the caller paces frames.
+    bool hasVsync() const { return vsync_; }
 
     // Translates pending window events into the director's touch and key input and into the
     // lifecycle callbacks. Returns false once the window was closed.
@@ -64,6 +81,9 @@ public:
     void simulate(const OsEvent& event, Director& director);
     bool quitRequested() const { return quit_; }
     bool inBackground() const { return background_; }
+    // Whether the window system asked for the picture again since the last call (the window was
+    // uncovered): what is drawn in the background, where frames are not.
+    bool takeExposed();
 
     std::function<void()> onBackground, onForeground;
 
@@ -78,6 +98,9 @@ private:
     void enterBackground();
     void enterForeground();
     int touchIdForFinger(long long finger, bool release);
+    // A touch at a window point: started only on the picture, moved or ended anywhere.
+    void touch(Director& director, TouchPhase phase, int id, Vec2 windowPoint);
+    void cancelTouches(Director& director);
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
@@ -85,6 +108,9 @@ private:
     bool background_ = false;
     bool quit_ = false;
     bool mouseDown_ = false;
+    bool vsync_ = false;
+    bool exposed_ = false;
+    Vec2 lastMouse_;
     std::vector<long long> fingers_;  // SDL finger ids by touch id - 1
 };
 

@@ -87,10 +87,10 @@ GlRenderer::~GlRenderer() {
 
 // --- frames ---
 
-void GlRenderer::beginFrame(int widthPx, int heightPx, Size design, Color4B clearColor) {
+void GlRenderer::beginFrame(int widthPx, int heightPx, Size design, Color4B clearColor, int originX, int originY) {
     GLint fb = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fb);
-    screen_ = Target{static_cast<uint32_t>(fb), widthPx, heightPx, design, 0};
+    screen_ = Target{static_cast<uint32_t>(fb), widthPx, heightPx, design, 0, originX, originY};
     targets_.clear();
     targets_.push_back(SavedTarget{screen_, {}, {}});
     frame_ = FrameStats{};
@@ -119,7 +119,7 @@ void GlRenderer::endFrame() {
     last_ = frame_;
     if (captures_.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
-    Image shot = readPixels(0, 0, screen_.width, screen_.height);
+    Image shot = readPixels(screen_.x, screen_.y, screen_.width, screen_.height);
     for (size_t i = 3; i < shot.rgba.size(); i += 4) shot.rgba[i] = 255;
     // Swapped out first: a take that asks for another capture gets the next frame's picture.
     std::vector<std::function<void(Image)>> takes;
@@ -267,7 +267,7 @@ void GlRenderer::drawBatch(const Target& t, const Vertex* verts, const QuadState
                            const Rect* clips, bool toGl, bool counts) {
     if (toGl) {
         glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-        glViewport(0, 0, t.width, t.height);
+        glViewport(t.x, t.y, t.width, t.height);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
@@ -506,7 +506,7 @@ void GlRenderer::applyScissor(const Rect* clip, const Target& t) {
     const auto x1 = static_cast<GLint>(std::lround(r.maxX() * sx));
     const auto y1 = static_cast<GLint>(std::lround(r.maxY() * sy));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    glScissor(t.x + x0, t.y + y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 // --- targets ---
@@ -549,11 +549,20 @@ void GlRenderer::clear(Color4B c) {
 
 void GlRenderer::bindAndClear(const Target& t, Color4B c) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-    glViewport(0, 0, t.width, t.height);
-    glDisable(GL_SCISSOR_TEST);
+    glViewport(t.x, t.y, t.width, t.height);
+    // A clear fills the whole framebuffer whatever the viewport: a target inside a larger one (the
+    // letterboxed screen) is cleared through the scissor.
+    const bool inside = t.x != 0 || t.y != 0;
+    if (inside) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(t.x, t.y, t.width, t.height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     const float a = c.a / 255.0f;
     glClearColor(c.r / 255.0f * a, c.g / 255.0f * a, c.b / 255.0f * a, a);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (inside) glDisable(GL_SCISSOR_TEST);
 }
 
 uint32_t GlRenderer::createFramebuffer(uint32_t colorTexture) {

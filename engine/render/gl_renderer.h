@@ -52,7 +52,11 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // --- frames ---
-    void beginFrame(int widthPx, int heightPx, Size design, Color4B clearColor = {0, 0, 0, 255});
+    // The screen is the framebuffer bound now; `originX`, `originY` place the frame inside it (pixels
+    // from the bottom left) where the window letterboxes the canvas: drawing, clears and captures keep
+    // to that rectangle.
+    void beginFrame(int widthPx, int heightPx, Size design, Color4B clearColor = {0, 0, 0, 255}, int originX = 0,
+                    int originY = 0);
     // Draws what the frame submitted, then serves pending captures.
     void endFrame();
     // Waits until the GL has drawn everything submitted so far, by reading one pixel back: what a
@@ -88,6 +92,7 @@ public:
         int width = 0, height = 0;  // pixels
         Size design;                // the coordinates quads are given in
         uint32_t texture = 0;       // the colour texture behind the framebuffer, if known
+        int x = 0, y = 0;           // where it lies in its framebuffer, pixels from the bottom left
     };
     // Flushes what is queued for the current target, then draws into `target` until popTarget().
     void pushTarget(const Target& target);

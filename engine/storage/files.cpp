@@ -60,6 +60,27 @@ std::string desktopWritableDir(const std::string& dataDirOption) {
     return std::string("./") + kAppDirName;
 }
 
+std::string desktopPicturesDir() {
+    const char* home = std::getenv("HOME");
+    const std::string homeDir = home && home[0] == '/' ? withSlash(home) : std::string("./");
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string dirsFile =
+        (config && config[0] == '/' ? withSlash(config) : homeDir + ".config/") + "user-dirs.dirs";
+    // Lines as xdg-user-dirs writes them: XDG_PICTURES_DIR="$HOME/Pictures" (or an absolute path).
+    if (const std::optional<std::string> text = Files::exists(dirsFile) ? Files::readFile(dirsFile) : std::nullopt) {
+        const std::string key = "XDG_PICTURES_DIR=\"";
+        for (size_t at = text->find(key); at != std::string::npos; at = text->find(key, at + 1)) {
+            if (at > 0 && (*text)[at - 1] != '\n') continue;
+            const size_t start = at + key.size(), end = text->find('"', start);
+            if (end == std::string::npos) break;
+            std::string dir = text->substr(start, end - start);
+            if (dir.compare(0, 6, "$HOME/") == 0) dir = homeDir + dir.substr(6);
+            if (!dir.empty() && dir[0] == '/') return withSlash(dir);
+        }
+    }
+    return homeDir + "Pictures/";
+}
+
 std::string makeTemporaryDirectory(const std::string& prefix) {
     const char* base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/" + prefix + "-XXXXXX";

@@ -28,6 +28,10 @@ namespace sp {
 // $XDG_DATA_HOME/sugarplum/, else ~/.local/share/sugarplum/. Always ends with '/'.
 std::string desktopWritableDir(const std::string& dataDirOption = std::string());
 
+// The user's pictures folder: XDG_PICTURES_DIR of $XDG_CONFIG_HOME/user-dirs.dirs (~/.config), else
+// ~/Pictures/. Always ends with '/'; it may not exist yet.
+std::string desktopPicturesDir();
+
 // Creates `dir` and its missing parents; true when it exists afterwards.
 bool makeDirectories(const std::string& dir);
 

@@ -5,12 +5,11 @@
 
 #include "engine/core/engine.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/modal.h"
 
 namespace sp {
 
 namespace {
-constexpr int kDialogLocalZ = 1 << 20;
-constexpr float kDialogGlobalZ = 1e8f;  // above the scene's own draw orders, below a fade
 constexpr Color4B kDim{0, 0, 0, 150};
 constexpr Color4B kPanel{255, 248, 236, 255};
 constexpr Color4B kButton{214, 64, 84, 255};
@@ -21,11 +20,6 @@ constexpr float kPadding = 28;
 constexpr float kTitleHeight = 30, kTextHeight = 22, kButtonTextHeight = 26;
 constexpr float kButtonWidth = 160, kButtonHeight = 60;
 constexpr float kGap = 24;
-
-void raise(Node* n) {
-    n->setGlobalZOrder(kDialogGlobalZ);
-    for (Node* c : n->getChildren()) raise(c);
-}
 }  // namespace
 
 MessageDialog* MessageDialog::create(const std::string& title, const std::string& text, std::function<void()> onClose) {
@@ -72,11 +66,10 @@ MessageDialog::MessageDialog(const std::string& title, const std::string& text, 
     ok->setColor(Color3B::white());
     ok->setPosition(kButtonWidth / 2, kButtonHeight / 2);
     button_->addChild(ok);
-    raise(this);
+    raiseAsDialog(this);
 
     // Every touch is the dialog's while it is up.
     auto* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
     touches->onTouchBegan = [this](Touch* t, Event*) {
         pressedOnButton_ = buttonRect().containsPoint(convertToNodeSpace(t->getLocation()));
         return true;
@@ -86,15 +79,7 @@ MessageDialog::MessageDialog(const std::string& title, const std::string& text, 
         pressedOnButton_ = false;
         if (onButton) dismiss();  // may free this dialog: nothing after it
     };
-    auto* keys = EventListenerKeyboard::create();
-    keys->onKeyReleased = [this](KeyCode key, Event* e) {
-        if (key != KeyCode::Back) return;
-        e->stopPropagation();
-        dismiss();
-    };
-    EventDispatcher& events = Engine::current().events();
-    events.addEventListenerWithSceneGraphPriority(touches, this);
-    events.addEventListenerWithSceneGraphPriority(keys, this);
+    listenModally(this, touches, [this] { dismiss(); });
 }
 
 void MessageDialog::dismiss() {

@@ -31,6 +31,8 @@ void drawDressupArt(Catalog& out);
 void drawDecorationArt(Catalog& out);
 // The parental gate: panel, question digits and signs, answer button.
 void drawGateArt(Catalog& out);
+// The desktop host: the exit dialog and the window icon.
+void drawDesktopArt(Catalog& out);
 void writeParticles(Catalog& out);
 void writeLevelInfo(Catalog& out);
 // Returns false when a sound could not be made (each failure is logged).

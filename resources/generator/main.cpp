@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     sp::art::drawDressupArt(images);
     sp::art::drawDecorationArt(images);
     sp::art::drawGateArt(images);
+    sp::art::drawDesktopArt(images);
     sp::art::writeParticles(images);
     sp::art::writeLevelInfo(images);
     if (soundThread.joinable()) soundThread.join();

@@ -96,3 +96,19 @@ TEST(PlatformWindow, SizesParseAndFitTheScreen) {
     EXPECT_EQ(Platform::fitWindow({640, 1136}, {3000, 3000}), Size(640, 1136));
 }
 
+
+TEST_F(PlatformEvents, AButtonHeldAsTheFocusGoesEndsItsTouchThenAndNotLater) {
+    engine.director().setDesignResolutionSize(640, 1136);
+    std::vector<TouchPhase> seen;
+    auto* l = EventListenerTouchAllAtOnce::create();
+    l->onTouchesBegan = [&](const std::vector<Touch*>&, Event*) { seen.push_back(TouchPhase::Began); };
+    l->onTouchesEnded = [&](const std::vector<Touch*>&, Event*) { seen.push_back(TouchPhase::Ended); };
+    l->onTouchesCancelled = [&](const std::vector<Touch*>&, Event*) { seen.push_back(TouchPhase::Cancelled); };
+    engine.events().addEventListenerWithSceneGraphPriority(l, scene);
+    send(Kind::MouseDown, {10, 20});
+    send(Kind::FocusLost);
+    send(Kind::FocusGained);
+    send(Kind::MouseUp, {10, 20});  // its release came while another window had the focus
+    engine.director().step(kDt);
+    EXPECT_EQ(seen, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Cancelled}));
+}

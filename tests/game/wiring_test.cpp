@@ -12,16 +12,9 @@
 #include "main/game_wiring.h"
 #include "main/trace_writer.h"
 #include "tests/engine_services/temp_dir.h"
+#include "tests/scripted_clock.h"
 
 namespace {
-
-// A wall clock the test moves: what a window's real clock does, one frame at a time.
-class ScriptedWallClock final : public sp::Clock {
-public:
-    double seconds() const override { return now; }
-    sp::CalendarDate localDate() const override { return {125, 11, 23}; }
-    double now = 1766448000.0;
-};
 
 sp_main::HostServices recordingServices(sp_main::WiredGame& game) {
     sp_main::HostServices s;
@@ -46,8 +39,8 @@ TEST(Wiring, AHostOnItsOwnClockShowsTheBannerAndATestAdThatClosesAfterItsCountdo
     config.dataDir = dir.path();
     config.resourcesDir = SUGARPLUM_RESOURCES_DIR "/";
     config.ads = "fill";
-    auto owned = std::make_unique<ScriptedWallClock>();
-    ScriptedWallClock& clock = *owned;
+    auto owned = std::make_unique<sp::test::ScriptedWallClock>();
+    sp::test::ScriptedWallClock& clock = *owned;
     sp_main::WiredGame game(config, std::move(owned), nullptr);
     game.attach(recordingServices(game));
     std::vector<std::string> shown;
