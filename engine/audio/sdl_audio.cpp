@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#if !defined(__EMSCRIPTEN__)
 #include <dlfcn.h>
+#endif
 
 #include <cmath>
 #include <map>
@@ -24,6 +26,9 @@ int mixerVolume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUM
 // libasound writes its own errors to stderr (eight lines on a machine without a sound card) before SDL
 // hears of the failure, which our one log line then reports. Its handler is set through the library
 // SDL itself loads, when the system has it: the game needs no link to ALSA.
+#if defined(__EMSCRIPTEN__)
+void quietAlsa() {}  // the browser's audio has no ALSA, and a page loads no libraries
+#else
 extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void quietAlsa() {
@@ -32,6 +37,7 @@ void quietAlsa() {
     if (!alsa) return;
     if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&ignoreAlsaError);
 }
+#endif
 
 // The driver hint is process-wide; it is put back afterwards so that it only picks this device.
 bool initAudioSubsystem(const char* driver) {
