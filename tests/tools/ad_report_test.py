@@ -1,17 +1,17 @@
 """The ad report's rules, each shown to fire on a trace made to break it, and its figures."""
 
-import importlib.util
+import importlib.machinery
 import json
 import os
 import subprocess
 import sys
 import tempfile
+import types
 import unittest
 
 TOOL = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../tools/ad_report.py")
-spec = importlib.util.spec_from_file_location("ad_report", TOOL)
-ad_report = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(ad_report)
+ad_report = types.ModuleType("ad_report")
+importlib.machinery.SourceFileLoader("ad_report", TOOL).exec_module(ad_report)
 
 
 def scene(t, name):
