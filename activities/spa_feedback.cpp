@@ -12,18 +12,24 @@ namespace {
 constexpr int kUnlockedLevel = 2;
 }  // namespace
 
+// A tool's work is done: it counts towards the Done button, with the success feedback unless the
+// tool gave its own on the way (the plucker, per eyebrow).
+void spa_View::completeTool(int tool, bool feedback) {
+    toolDone[static_cast<size_t>(tool)] = 1;
+    chack_View();
+    if (feedback) showToolParticle();
+}
+
 // The spa praises without the kit's 5 s gate: one draw on every finished step.
 void spa_View::showToolParticle() {
-    stopAllSounds();
-    sp_app::playSuccess(sparkle, sparkle->getPosition());
+    kit_.stopAllSounds();
+    sp_app::playSuccess(kit_.sparkle(), kit_.sparkle()->getPosition());
     praise_.playUngated();
 }
 
-void spa_View::pimple_partical() { sp_app::playSuccess(pimpleBurst, pimpleBurst->getPosition()); }
-
 void spa_View::chack_View() {
     for (int n = 1; n <= kToolCount; ++n) {
-        if (toolDone[n] == 0) return;
+        if (toolDone[static_cast<size_t>(n)] == 0) return;
     }
     if (done_.shown()) return;
     sp_app::unlockLevel(kUnlockedLevel);
@@ -35,4 +41,12 @@ void spa_View::chack_View() {
 
 void spa_View::next_View(float) {
     sp_app::goToScene(sp_app::makeScreen(sp_app::screenFactories().levelMap, "the level map"), kLeaveFadeSeconds);
+}
+
+void spa_View::Eye_Blink(float) {
+    // The eyes are painted open on the face image: nothing to animate yet.
+}
+
+void spa_View::Eye_Close_Function() {
+    // As Eye_Blink: the hook where closed eyes would be shown while a tool works near them.
 }

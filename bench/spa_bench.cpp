@@ -1,5 +1,5 @@
-// A whole-face mask stroke (600 design units, 600 eraser dots) into the real render texture, timed
-// until the GPU has drawn it, and the same stroke as one move event through the spa's touch path.
+// A whole-face mask stroke (600 design units, 600 eraser dots) into a render texture of the face
+// snapshot's size, timed until the GPU has drawn it, and the same stroke as one move event through the spa's touch path.
 // Counters: dots per stroke and heap allocations per stroke (the goal is none per dot).
 #include <benchmark/benchmark.h>
 
@@ -49,33 +49,47 @@ struct SpaRig {
         engine.director().runWithScene(spa_View::createScene());
         platform->frame(engine.director(), kFrame);
         spa = static_cast<spa_View*>(engine.director().getRunningScene()->getChildren().front());
-        texture = static_cast<sp::GlCanvas*>(spa->faceTexture.get())->texture();
+        texture = static_cast<const sp::GlCanvas*>(spa->face().snapshot())->texture();
     }
     ~SpaRig() { engine.director().end(); }
-    // Waits until the texture's queued drawing is done, by reading one of its pixels back.
-    void sync() {
-        texture->begin();
+    // Waits until a texture's queued drawing is done (the face snapshot's by default), by reading
+    // one of its pixels back.
+    void sync(sp::RenderTexture* target = nullptr) {
+        if (!target) target = texture;
+        target->begin();
         benchmark::DoNotOptimize(platform->renderer().readPixels(0, 0, 1, 1));
-        texture->end();
+        target->end();
     }
 };
 
 void BM_WholeFaceStroke(benchmark::State& state) {
     SpaRig rig;
+    // The brush's eraser on a face canvas of the spa's size: the snapshot's own drawing, by itself.
+    std::unique_ptr<sp::OffscreenCanvas> canvas = rig.engine.createCanvas(640, 1136);
+    sp::RefPtr<sp::Sprite> face(sp::Sprite::create(sp_spa::kCharacterImage));
+    face->setPosition(sp_spa::kCharacterAt);
+    sp::RefPtr<sp::Sprite> eraser(sp::Sprite::create(sp_spa::kDotImage));
+    eraser->setScale(sp_spa::kDotScale);
+    const sp::BlendFunc blend = rig.spa->brushes().blend();
+    sp::RenderTexture* texture = static_cast<sp::GlCanvas*>(canvas.get())->texture();
+    auto refill = [&] {
+        canvas->clear();
+        canvas->begin();
+        canvas->draw(face.get());
+        canvas->end();
+        rig.sync(texture);
+    };
     long allocations = 0, strokes = 0;
     // One stroke first: the GL driver builds and caches its code for this blend on first use.
-    int dots = sp_spa::drawMaskStroke(*rig.spa->faceTexture, rig.spa->eraserDot.get(), rig.spa->eraseBlend, kStrokeFrom,
-                                      kStrokeTo, sp_spa::kBrush1Dot, rig.spa->probe);
+    int dots = sp_spa::drawMaskStroke(*canvas, eraser.get(), blend, kStrokeFrom, kStrokeTo, sp_spa::kBrush1Dot, nullptr);
     for (auto _ : state) {
         state.PauseTiming();
-        rig.spa->resetTexture();
-        rig.sync();
+        refill();
         state.ResumeTiming();
         const long before = gAllocations.load();
-        dots = sp_spa::drawMaskStroke(*rig.spa->faceTexture, rig.spa->eraserDot.get(), rig.spa->eraseBlend, kStrokeFrom,
-                                      kStrokeTo, sp_spa::kBrush1Dot, rig.spa->probe);
+        dots = sp_spa::drawMaskStroke(*canvas, eraser.get(), blend, kStrokeFrom, kStrokeTo, sp_spa::kBrush1Dot, nullptr);
         const long after = gAllocations.load();
-        rig.sync();
+        rig.sync(texture);
         state.PauseTiming();
         allocations += after - before;
         ++strokes;
@@ -105,15 +119,17 @@ void BM_WholeFaceMoveEvent(benchmark::State& state) {
     director.step(kFrame);
     for (auto _ : state) {
         state.PauseTiming();
-        rig.spa->coverageCount = 0;  // keep the brush in hand: it never reaches 21 points
-        for (sp::Sprite* c : rig.spa->coveragePoint) c->setTag(sp_spa::kTagFresh);
+        // Page 0 re-armed: a fresh face and every coverage point to reach again, so the brush stays
+        // in hand (it never reaches 21 points in one move).
+        rig.spa->layer_opacity();
+        rig.sync();
         state.ResumeTiming();
         director.injectTouch(sp::TouchPhase::Moved, 0, right ? kStrokeTo : kStrokeFrom);
         director.step(kFrame);
         rig.sync();
         right = !right;
     }
-    if (rig.spa->selectedTool != 1) state.SkipWithError("the brush left the hand");
+    if (rig.spa->selectedTool() != 1) state.SkipWithError("the brush left the hand");
 }
 BENCHMARK(BM_WholeFaceMoveEvent)->Unit(benchmark::kMillisecond);
 

@@ -18,16 +18,16 @@ constexpr double kClockWait = 6.2;     // the cucumber clock's run before the la
 }  // namespace
 
 bool SpaPlay::goToPage(int k) {
-    while (spa() && spa()->pageNo != k) {
-        const int before = spa()->pageNo;
-        p_.tapOn(k > before ? spa()->nextArrow : spa()->prevArrow);
+    while (spa() && spa()->pageNo() != k) {
+        const int before = spa()->pageNo();
+        p_.tapOn(k > before ? spa()->tray().nextArrow() : spa()->tray().prevArrow());
         p_.wait(kPageSlide);
-        if (spa()->pageNo == before) return false;
+        if (spa()->pageNo() == before) return false;
     }
     return spa() != nullptr;
 }
 
-void SpaPlay::pick(int tool) { p_.press(Player::worldOf(spa()->toolIcon[tool])); }
+void SpaPlay::pick(int tool) { p_.press(Player::worldOf(spa()->tray().tool(tool).icon)); }
 
 void SpaPlay::brushFace(sp::Vec2 dot, const std::function<void(int row)>& afterRow) {
     bool rightwards = true;
@@ -72,7 +72,7 @@ void SpaPlay::dry(int drier) {
 
 void SpaPlay::pluckBrows() {
     pick(7);
-    for (const sp::Sprite* brow : {spa()->leftEyebrow, spa()->rightEyebrow}) {
+    for (const sp::Sprite* brow : {spa()->face().leftEyebrow(), spa()->face().rightEyebrow()}) {
         for (int i = 0; i < kPluckTries; ++i) {
             p_.moveTo(brow->getPosition() - kPluckerProbe + sp::Vec2(i % 2 ? 4.0f : -4.0f, 0));
             p_.wait(kPluckGap);
@@ -82,7 +82,7 @@ void SpaPlay::pluckBrows() {
 }
 
 void SpaPlay::dragSlice(int slice, sp::Vec2 eye) {
-    p_.press(Player::worldOf(slice == 1 ? spa()->slicePanel1 : spa()->slicePanel2));
+    p_.press(Player::worldOf(spa()->cucumbers().panelOf(slice == 1 ? kSliceOne : kSliceTwo)));
     p_.slide(eye + sp::Vec2(5, 5));
 }
 
@@ -113,13 +113,13 @@ bool SpaPlay::finishAllTools() {
     if (!goToPage(4)) return false;
     dry(9);
     for (int n = 1; n <= kToolCount; ++n)
-        if (spa()->toolDone[n] == 0) return false;
+        if (!spa()->isToolDone(n)) return false;
     return true;
 }
 
 bool SpaPlay::leave() {
-    if (!spa() || !spa()->doneButton->isVisible()) return false;
-    p_.tapOn(spa()->doneButton);
+    if (!spa() || !spa()->doneButton()->isVisible()) return false;
+    p_.tapOn(spa()->doneButton());
     return p_.waitFor("Level_Map");
 }
 

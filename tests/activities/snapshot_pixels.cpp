@@ -51,7 +51,7 @@ protected:
         engine.director().runWithScene(spa_View::createScene());
         frame();
         spa = static_cast<spa_View*>(engine.director().getRunningScene()->getChildren().front());
-        auto* canvas = dynamic_cast<sp::GlCanvas*>(spa->faceTexture.get());
+        auto* canvas = dynamic_cast<const sp::GlCanvas*>(spa->face().snapshot());
         ASSERT_NE(canvas, nullptr) << "the attached platform gives the spa a GL canvas";
         rt = canvas->texture();
     }
@@ -62,6 +62,12 @@ protected:
         frame();
     }
     sp::Image pixels() { return rt->readPixels(); }
+    // A tap on a tray arrow, then the frames of the page's slide.
+    void tapArrowAndWait(sp::Vec2 arrow) {
+        touch(sp::TouchPhase::Began, arrow);
+        touch(sp::TouchPhase::Ended, arrow);
+        for (int i = 0; i < 40; ++i) frame();
+    }
 
     // The dot centres a brush draws for a finger that went down at `pressed` and moved along `path`.
     static std::vector<sp::Vec2> dotCentres(sp::Vec2 pressed, const std::vector<sp::Vec2>& path, sp::Vec2 offset) {
@@ -95,8 +101,14 @@ TEST_F(SnapshotPixelsTest, SnapshotHoldsTheFaceAndNothingAroundIt) {
     const sp::Vec2 pimple = kPimples[4];
     const uint8_t* withPimple = img.at(static_cast<int>(pimple.x), kH - 1 - static_cast<int>(pimple.y));
     const int before[3] = {withPimple[0], withPimple[1], withPimple[2]};
-    spa->pimples[4]->setOpacity(0);
-    spa->resetTexture();
+    // Taken with the remover on page 1; back on page 0 the face is drawn anew.
+    tapArrowAndWait(kNextArrowAt);
+    touch(sp::TouchPhase::Began, kTools[3].icon);
+    touch(sp::TouchPhase::Moved, pimple - kPimpleProbe);
+    touch(sp::TouchPhase::Ended, pimple - kPimpleProbe);
+    ASSERT_EQ(spa->pimpleRemover().removed(), 1);
+    tapArrowAndWait(kPrevArrowAt);
+    ASSERT_EQ(spa->pageNo(), 0);
     const sp::Image again = pixels();
     const uint8_t* without = again.at(static_cast<int>(pimple.x), kH - 1 - static_cast<int>(pimple.y));
     EXPECT_GT(std::abs(without[0] - before[0]) + std::abs(without[1] - before[1]) + std::abs(without[2] - before[2]), 30);
@@ -105,7 +117,7 @@ TEST_F(SnapshotPixelsTest, SnapshotHoldsTheFaceAndNothingAroundIt) {
 TEST_F(SnapshotPixelsTest, StrokeErasesTheSnapshotAlongItsPathAndNowhereElse) {
     const sp::Image before = pixels();
     touch(sp::TouchPhase::Began, kTools[1].icon);
-    ASSERT_EQ(spa->selectedTool, 1);
+    ASSERT_EQ(spa->selectedTool(), 1);
     std::vector<sp::Vec2> path;
     for (float x = 230; x <= 400; x += 10) path.push_back({x, 640});
     path.push_back({401, 641});  // under two units: nothing drawn
@@ -117,7 +129,7 @@ TEST_F(SnapshotPixelsTest, StrokeErasesTheSnapshotAlongItsPathAndNowhereElse) {
     // the round dot's solid middle (its rim is soft, its corners clear).
     const std::vector<sp::Vec2> dots = dotCentres(kTools[1].icon, path, kBrush1Dot);
     ASSERT_EQ(static_cast<int>(dots.size()), static_cast<int>(path[0].distance(kTools[1].icon)) + 17 * 10);
-    const float half = spa->eraserDot->getContentSize().width * kDotScale / 2;
+    const float half = spa->brushes().eraser()->getContentSize().width * kDotScale / 2;
     std::vector<uint8_t> reach(static_cast<size_t>(kW) * kH, 0), core(static_cast<size_t>(kW) * kH, 0);
     for (sp::Vec2 c : dots) {
         for (int y = static_cast<int>(c.y - half - 2); y <= static_cast<int>(c.y + half + 2); ++y)

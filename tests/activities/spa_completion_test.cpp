@@ -16,61 +16,61 @@ TEST_F(SpaCompletionTest, ClockBlocksTouchesForSixSecondsAndReturnsTheSlices) {
     goToPage(3);
     dragSlice(1, kLeftEyeTarget);
     lift();
-    press(worldOf(spa()->slicePanel2));
+    press(worldOf(spa()->cucumbers().panelOf(kSliceTwo)));
     slide({kRightEyeTarget.x + 5, 600});
-    while (spa()->clockLayer->getTag() != kTagClockShown && finger().y < kRightEyeTarget.y) moveTo(finger() + sp::Vec2(0, 4));
+    while (spa()->cucumbers().clock()->getTag() != kTagClockShown && finger().y < kRightEyeTarget.y) moveTo(finger() + sp::Vec2(0, 4));
     const double t = game().time();
-    ASSERT_EQ(spa()->clockLayer->getTag(), kTagClockShown);
-    EXPECT_EQ(spa()->clockLayer->getPosition(), sp::Vec2(320, 568));
-    EXPECT_FALSE(spa()->touchListener->isEnabled());
-    EXPECT_EQ(spa()->sliceCount, 0);
+    ASSERT_EQ(spa()->cucumbers().clock()->getTag(), kTagClockShown);
+    EXPECT_EQ(spa()->cucumbers().clock()->getPosition(), sp::Vec2(320, 568));
+    EXPECT_FALSE(spa()->touchesOn());
+    EXPECT_EQ(spa()->cucumbers().placed(), 0);
     lift();
     at(t + 0.25);
-    EXPECT_FLOAT_EQ(spa()->clockLayer->getScaleX(), 1);
+    EXPECT_FLOAT_EQ(spa()->cucumbers().clock()->getScaleX(), 1);
     at(t + 2.5);
-    EXPECT_GT(spa()->smallHand->getRotation(), 0);
+    EXPECT_GT(spa()->cucumbers().smallClockHand()->getRotation(), 0);
     // Only the backdrop is dimmed: the clock itself is drawn solid over it.
-    EXPECT_EQ(int{spa()->clockLayer->getDisplayedOpacity()}, 150);
-    for (const sp::Sprite* part : {spa()->clockFace, spa()->smallHand, spa()->bigHand, spa()->secondHand, spa()->clockCap})
+    EXPECT_EQ(int{spa()->cucumbers().clock()->getDisplayedOpacity()}, 150);
+    for (const sp::Sprite* part : {spa()->cucumbers().clockFacePart(), spa()->cucumbers().smallClockHand(), spa()->cucumbers().bigClockHand(), spa()->cucumbers().secondClockHand(), spa()->cucumbers().clockCentre()})
         EXPECT_EQ(int{part->getDisplayedOpacity()}, 255);
     at(t + 5.45);
-    EXPECT_EQ(spa()->clockLayer->getTag(), kTagClockShown);
-    EXPECT_EQ(spa()->toolDone[kSlicesTool], 0);
+    EXPECT_EQ(spa()->cucumbers().clock()->getTag(), kTagClockShown);
+    EXPECT_FALSE(spa()->isToolDone(kSlicesTool));
     at(t + 5.55);
-    EXPECT_EQ(spa()->clockLayer->getTag(), kTagClockHidden);
-    EXPECT_EQ(spa()->clockLayer->getScaleX(), 0);
-    EXPECT_EQ(spa()->toolDone[kSlicesTool], 1);
-    EXPECT_FLOAT_EQ(spa()->smallHand->getRotation(), 30);
-    EXPECT_NEAR(std::fmod(spa()->bigHand->getRotation(), 360.0f), 0, 1e-3);
-    EXPECT_FLOAT_EQ(spa()->bigHand->getRotation(), 720) << "two full clockwise turns";
-    EXPECT_FLOAT_EQ(spa()->secondHand->getRotation(), 7200);
+    EXPECT_EQ(spa()->cucumbers().clock()->getTag(), kTagClockHidden);
+    EXPECT_EQ(spa()->cucumbers().clock()->getScaleX(), 0);
+    EXPECT_TRUE(spa()->isToolDone(kSlicesTool));
+    EXPECT_FLOAT_EQ(spa()->cucumbers().smallClockHand()->getRotation(), 30);
+    EXPECT_NEAR(std::fmod(spa()->cucumbers().bigClockHand()->getRotation(), 360.0f), 0, 1e-3);
+    EXPECT_FLOAT_EQ(spa()->cucumbers().bigClockHand()->getRotation(), 720) << "two full clockwise turns";
+    EXPECT_FLOAT_EQ(spa()->cucumbers().secondClockHand()->getRotation(), 7200);
 
     // A tap while the clock ran was lost; touches return 6 s after it opened.
     at(t + 5.95);
-    EXPECT_FALSE(spa()->touchListener->isEnabled());
+    EXPECT_FALSE(spa()->touchesOn());
     at(t + 6.05);
-    EXPECT_TRUE(spa()->touchListener->isEnabled());
+    EXPECT_TRUE(spa()->touchesOn());
     at(t + 6.6);
-    EXPECT_TRUE(spa()->slicePanel1->isVisible());
-    EXPECT_TRUE(spa()->slicePanel2->isVisible());
-    EXPECT_EQ(spa()->leftEyeTarget, kLeftEyeTarget);
-    EXPECT_EQ(spa()->rightEyeTarget, kRightEyeTarget);
-    EXPECT_GE(spa()->slice1Sprite->getPositionX(), 9000);
-    EXPECT_EQ(spa()->toolSprite[kSlicesTool]->getTag(), kTagReset);
+    EXPECT_TRUE(spa()->cucumbers().panelOf(kSliceOne)->isVisible());
+    EXPECT_TRUE(spa()->cucumbers().panelOf(kSliceTwo)->isVisible());
+    EXPECT_EQ(spa()->cucumbers().leftEye(), kLeftEyeTarget);
+    EXPECT_EQ(spa()->cucumbers().rightEye(), kRightEyeTarget);
+    EXPECT_GE(spa()->cucumbers().slice(kSliceOne)->getPositionX(), 9000);
+    EXPECT_EQ(spa()->tray().tool(kSlicesTool).sprite->getTag(), kTagReset);
 
     // The slices can be placed again and the clock runs again; tool 8 stays done.
     placeSlices();
-    EXPECT_EQ(spa()->clockLayer->getTag(), kTagClockShown);
-    EXPECT_EQ(spa()->toolDone[kSlicesTool], 1);
+    EXPECT_EQ(spa()->cucumbers().clock()->getTag(), kTagClockShown);
+    EXPECT_TRUE(spa()->isToolDone(kSlicesTool));
 }
 
 TEST_F(SpaCompletionTest, AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap) {
     enterSpa();
     finishAllTools();
-    for (int n = 1; n <= kToolCount; ++n) EXPECT_EQ(spa()->toolDone[n], 1) << "tool " << n;
+    for (int n = 1; n <= kToolCount; ++n) EXPECT_TRUE(spa()->isToolDone(n)) << "tool " << n;
     EXPECT_TRUE(game().store().getBool(sp_app::levelInfoKey(2)));
-    EXPECT_TRUE(spa()->doneButton->isVisible());
-    EXPECT_EQ(spa()->fullClean->restarts(), 1);
+    EXPECT_TRUE(spa()->doneButton()->isVisible());
+    EXPECT_EQ(spa()->fullCleanBurst()->restarts(), 1);
     EXPECT_EQ(soundCount("Full_Parical.mp3"), 1);
     // The drier finished last: its finishing feedback stops every effect right after the full sound.
     const auto& records = game().audio().records();
@@ -81,10 +81,10 @@ TEST_F(SpaCompletionTest, AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap) {
     EXPECT_EQ((full + 1)->event.op, sp::AudioOp::StopAllEffects);
 
     const double t = game().time();
-    tapOn(spa()->doneButton);
+    tapOn(spa()->doneButton());
     EXPECT_EQ(soundCount("tap button.mp3", t), 1);
     after(0.2);
-    tapOn(spa()->doneButton);  // still pressed: ignored
+    tapOn(spa()->doneButton());  // still pressed: ignored
     at(t + 0.95);
     expectScreen("spa_View");
     const double mapAt = waitForScreen("Level_Map");
@@ -98,11 +98,12 @@ TEST_F(SpaCompletionTest, AllNineToolsUnlockLevelTwoAndDoneLeadsBackToTheMap) {
 
 TEST_F(SpaCompletionTest, PluckerAsTheLastToolLetsTheFullSoundPlayOn) {
     enterSpa();
-    for (int n = 1; n <= kToolCount; ++n) spa()->toolDone[n] = n != 7;
+    finishAllToolsBut(7);
+    ASSERT_FALSE(spa()->doneButton()->isVisible());
     goToPage(3);
     const double t = game().time();
     pluckBrows();
-    ASSERT_TRUE(spa()->doneButton->isVisible());
+    ASSERT_TRUE(spa()->doneButton()->isVisible());
     const auto& records = game().audio().records();
     EXPECT_EQ(records.back().event.file, "Full_Parical.mp3");
     EXPECT_EQ(soundCount("Full_Parical.mp3", t), 1);
@@ -112,8 +113,14 @@ TEST_F(SpaCompletionTest, UnlockIsWrittenOncePerVisit) {
     enterSpa();
     int writes = 0;
     const sp::ListenerId heard = game().store().addObserver([&](const sp::SettingsWrite& w) { writes += w.key == "Level_info_2"; });
-    spa()->toolDone.fill(1);
-    spa()->chack_View();
+    finishAllTools();
+    ASSERT_TRUE(spa()->doneButton()->isVisible());
+    // A tool finished again after completion, and the check run once more, write nothing more.
+    goToPage(3);
+    goToPage(4);
+    const double again = game().time();
+    dry(9);
+    ASSERT_EQ(soundCount("success_particle_2.mp3", again), 1) << "the drier finished again";
     spa()->chack_View();
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(soundCount("Full_Parical.mp3"), 1);

@@ -2,6 +2,7 @@
 #include "tests/activities/spa_fixture.h"
 
 #include <cstdlib>
+#include <functional>
 
 using namespace sp_spa;
 
@@ -27,7 +28,7 @@ void SpaTest::writeScriptIfAsked(double endTime) {
                 endTime);
 }
 
-sp::RecordingCanvas* SpaTest::canvas() { return dynamic_cast<sp::RecordingCanvas*>(spa()->faceTexture.get()); }
+const sp::RecordingCanvas* SpaTest::canvas() { return dynamic_cast<const sp::RecordingCanvas*>(spa()->face().snapshot()); }
 
 void SpaTest::goToPage(int k) { ASSERT_TRUE(play().goToPage(k)) << "the arrow did not turn the page"; }
 
@@ -52,3 +53,27 @@ void SpaTest::dragSlice(int slice, sp::Vec2 eye) { play().dragSlice(slice, eye);
 void SpaTest::placeSlices() { play().placeSlices(); }
 
 void SpaTest::finishAllTools() { play().finishAllTools(); }
+
+void SpaTest::finishAllToolsBut(int skipped) {
+    sp_main::SpaPlay p = play();
+    auto unless = [skipped](int tool, const std::function<void()>& playTool) {
+        if (tool != skipped) playTool();
+    };
+    unless(1, [&] { p.paintMask(1); });
+    unless(2, [&] { p.washMask(2); });
+    goToPage(1);
+    unless(3, [&] { p.removePimples(); });
+    unless(4, [&] { p.dry(4); });
+    goToPage(2);
+    unless(5, [&] { p.paintMask(5); });
+    unless(6, [&] { p.washMask(6); });
+    goToPage(3);
+    unless(7, [&] { p.pluckBrows(); });
+    unless(kSlicesTool, [&] {
+        p.placeSlices();
+        after(6.2);  // the clock's run
+    });
+    goToPage(4);
+    unless(9, [&] { p.dry(9); });
+    for (int n = 1; n <= kToolCount; ++n) EXPECT_EQ(spa()->isToolDone(n), n != skipped) << "tool " << n;
+}

@@ -7,7 +7,7 @@
 //       pick(1);                                   // touch down on tool 1's icon
 //       brushFace(1);                              // strokes over the face, one frame per step
 //       lift();
-//       EXPECT_EQ(spa()->toolDone[1], 1);
+//       EXPECT_TRUE(spa()->isToolDone(1));
 //   }
 #pragma once
 
@@ -26,7 +26,7 @@ protected:
     spa_View* spa() { return game().screen<spa_View>(); }
     // The spa's moves as the demo and the whole-game run play them.
     sp_main::SpaPlay play() { return sp_main::SpaPlay(player()); }
-    sp::RecordingCanvas* canvas();
+    const sp::RecordingCanvas* canvas();
 
     // The scene point a node is drawn at.
     static sp::Vec2 worldOf(const sp::Node* node) { return sp_main::Player::worldOf(node); }
@@ -42,6 +42,8 @@ protected:
 
     // Plays each tool of the level to its end (in tray order), leaving the spa finished.
     void finishAllTools();
+    // The same, but for tool `skipped`, which is left undone.
+    void finishAllToolsBut(int skipped);
     void paintMask(int brush);
     void washMask(int shower);
     void removePimples();

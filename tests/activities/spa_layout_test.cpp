@@ -10,31 +10,31 @@ class SpaLayoutTest : public SpaTest {};
 TEST_F(SpaLayoutTest, EntryShowsPageZeroWithTheFaceSnapshotOverTheMask) {
     enterSpa();
     spa_View* s = spa();
-    EXPECT_EQ(s->pageNo, 0);
-    EXPECT_EQ(s->selectedTool, 0);
+    EXPECT_EQ(s->pageNo(), 0);
+    EXPECT_EQ(s->selectedTool(), 0);
     for (int n = 1; n <= kToolCount; ++n) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(s->toolDone[n], 0);
-        EXPECT_EQ(s->toolIcon[n]->getOpacity(), n <= 2 ? 255 : 254);
-        EXPECT_EQ(s->toolIcon[n]->getParent(), s->panelPage[kTools[n].page]);
+        EXPECT_FALSE(s->isToolDone(n));
+        EXPECT_EQ(s->tray().tool(n).icon->getOpacity(), n <= 2 ? 255 : 254);
+        EXPECT_EQ(s->tray().tool(n).icon->getParent(), s->tray().page(kTools[n].page));
         if (kTools[n].homeOffscreen) {
-            EXPECT_GE(s->toolHome[n].x, 9000);
-            EXPECT_LE(s->toolHome[n].y, 9999);
+            EXPECT_GE(s->tray().tool(n).home.x, 9000);
+            EXPECT_LE(s->tray().tool(n).home.y, 9999);
         } else {
-            EXPECT_EQ(s->toolHome[n], kTools[n].home);
+            EXPECT_EQ(s->tray().tool(n).home, kTools[n].home);
         }
     }
-    EXPECT_EQ(s->prevArrow->getOpacity(), 150);
-    EXPECT_TRUE(s->prevArrow->isFlippedX());
-    EXPECT_EQ(s->nextArrow->getOpacity(), 255);
-    EXPECT_EQ(s->maskSprite->getOpacity(), 255);
-    EXPECT_EQ(s->maskSprite->getTextureFile(), "mask_1.png");
-    EXPECT_FALSE(s->doneButton->isVisible());
-    EXPECT_EQ(s->clockLayer->getTag(), kTagClockHidden);
-    EXPECT_EQ(s->clockLayer->getScaleX(), 0);
-    EXPECT_EQ(s->eraseBlend, (sp::BlendFunc{0, 0x0305}));
-    EXPECT_FALSE(s->slicePanel1->isVisible());
-    EXPECT_EQ(worldOf(s->panel->getChildren().front()->getChildren().back()), sp::Vec2(68, 1075)) << "the gear";
+    EXPECT_EQ(s->tray().prevArrow()->getOpacity(), 150);
+    EXPECT_TRUE(s->tray().prevArrow()->isFlippedX());
+    EXPECT_EQ(s->tray().nextArrow()->getOpacity(), 255);
+    EXPECT_EQ(s->face().mask()->getOpacity(), 255);
+    EXPECT_EQ(s->face().mask()->getTextureFile(), "mask_1.png");
+    EXPECT_FALSE(s->doneButton()->isVisible());
+    EXPECT_EQ(s->cucumbers().clock()->getTag(), kTagClockHidden);
+    EXPECT_EQ(s->cucumbers().clock()->getScaleX(), 0);
+    EXPECT_EQ(s->brushes().blend(), (sp::BlendFunc{0, 0x0305}));
+    EXPECT_FALSE(s->cucumbers().panelOf(kSliceOne)->isVisible());
+    EXPECT_EQ(worldOf(s->settingsPanel()->getChildren().front()->getChildren().back()), sp::Vec2(68, 1075)) << "the gear";
 
     // The snapshot holds the face as drawn: character, both dirt patches, both brows, seven pimples.
     ASSERT_NE(canvas(), nullptr);
@@ -44,8 +44,8 @@ TEST_F(SpaLayoutTest, EntryShowsPageZeroWithTheFaceSnapshotOverTheMask) {
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(canvas()->draws()[i].image, expected[i]);
     EXPECT_EQ(canvas()->draws().back().image, "spa_pimple.png");
     EXPECT_FALSE(canvas()->drawing());
-    EXPECT_EQ(s->faceTexture->node()->getLocalZOrder(), 35);
-    EXPECT_EQ(s->faceTexture->node()->getPosition(), sp::Vec2(320, 568));
+    EXPECT_EQ(s->face().snapshotNode()->getLocalZOrder(), 35);
+    EXPECT_EQ(s->face().snapshotNode()->getPosition(), sp::Vec2(320, 568));
 }
 
 // Which icons each page offers, which panel items it shows and whether it takes a new snapshot.
@@ -66,52 +66,55 @@ TEST_F(SpaLayoutTest, EachPageOffersItsOwnToolsOnly) {
         SCOPED_TRACE(c.page);
         const int passes = canvas()->passes();
         goToPage(c.page);
-        EXPECT_EQ(spa()->pageStrip->getPositionX(), -768.0f * c.page);
+        EXPECT_EQ(spa()->tray().pageStrip()->getPositionX(), -768.0f * c.page);
         for (int n = 1; n <= kToolCount; ++n) {
             const bool offered = std::find(c.icons.begin(), c.icons.end(), n) != c.icons.end();
-            EXPECT_EQ(spa()->toolIcon[n]->getOpacity(), offered ? 255 : 254) << "tool " << n;
-            EXPECT_EQ(worldOf(spa()->toolIcon[n]).x == kTools[n].icon.x, kTools[n].page == c.page);
+            EXPECT_EQ(spa()->tray().tool(n).icon->getOpacity(), offered ? 255 : 254) << "tool " << n;
+            EXPECT_EQ(worldOf(spa()->tray().tool(n).icon).x == kTools[n].icon.x, kTools[n].page == c.page);
         }
         EXPECT_EQ(canvas()->passes() - passes, c.snapshot ? 1 : 0);
         EXPECT_EQ(canvas()->draws().empty(), !c.snapshot);
-        EXPECT_EQ(spa()->maskSprite->getOpacity(), c.snapshot ? 255 : 0);
-        EXPECT_EQ(spa()->slicePanel1->isVisible(), c.slicePanels);
-        EXPECT_EQ(spa()->waterDrops->getOpacity(), 255);
+        EXPECT_EQ(spa()->face().mask()->getOpacity(), c.snapshot ? 255 : 0);
+        EXPECT_EQ(spa()->cucumbers().panelOf(kSliceOne)->isVisible(), c.slicePanels);
+        EXPECT_EQ(spa()->face().waterDrops()->getOpacity(), 255);
     }
-    EXPECT_EQ(spa()->nextArrow->getOpacity(), 150);
-    EXPECT_EQ(spa()->prevArrow->getOpacity(), 255);
-    EXPECT_NEAR(spa()->nextArrow->getScale(), 0.6f, 1e-5);
-    tapOn(spa()->nextArrow);
+    EXPECT_EQ(spa()->tray().nextArrow()->getOpacity(), 150);
+    EXPECT_EQ(spa()->tray().prevArrow()->getOpacity(), 255);
+    EXPECT_NEAR(spa()->tray().nextArrow()->getScale(), 0.6f, 1e-5);
+    tapOn(spa()->tray().nextArrow());
     after(0.6);
-    EXPECT_EQ(spa()->pageNo, 4) << "the dimmed end arrow does nothing";
+    EXPECT_EQ(spa()->pageNo(), 4) << "the dimmed end arrow does nothing";
     goToPage(0);
-    EXPECT_EQ(spa()->prevArrow->getOpacity(), 150);
-    EXPECT_EQ(spa()->pageStrip->getPositionX(), 0);
+    EXPECT_EQ(spa()->tray().prevArrow()->getOpacity(), 150);
+    EXPECT_EQ(spa()->tray().pageStrip()->getPositionX(), 0);
 }
 
 TEST_F(SpaLayoutTest, ArrowsWaitForTheSlideToEnd) {
     enterSpa();
     const double t = game().time();
-    tapOn(spa()->nextArrow);
+    tapOn(spa()->tray().nextArrow());
     after(0.2);
-    tapOn(spa()->nextArrow);
+    tapOn(spa()->tray().nextArrow());
     after(0.6);
-    EXPECT_EQ(spa()->pageNo, 1);
+    EXPECT_EQ(spa()->pageNo(), 1);
     EXPECT_EQ(soundCount("tap button.mp3", t), 1) << "one page turn";
 }
 
 TEST_F(SpaLayoutTest, PageChangesWetTheDropsAndRearmTheMask) {
     enterSpa();
     paintMask(1);
-    ASSERT_EQ(spa()->maskSprite->getTag(), kTagDone);
-    spa()->waterDrops->setOpacity(40);
+    ASSERT_EQ(spa()->face().mask()->getTag(), kTagDone);
     goToPage(1);
-    EXPECT_EQ(spa()->waterDrops->getOpacity(), 255);
-    EXPECT_EQ(spa()->waterDrops->getTag(), kTagNone);
+    pick(4);
+    scrub(kWaterDropsAt, kDryerProbe, 20);  // drops half dried
+    lift();
+    ASSERT_LT(spa()->face().waterDrops()->getOpacity(), 255);
     goToPage(0);
-    EXPECT_EQ(spa()->maskSprite->getTag(), kTagReset) << "a painted mask must be painted again";
-    EXPECT_EQ(spa()->coverageCount, 0);
-    for (const sp::Sprite* c : spa()->coveragePoint) EXPECT_EQ(c->getTag(), kTagFresh);
+    EXPECT_EQ(spa()->face().waterDrops()->getOpacity(), 255);
+    EXPECT_EQ(spa()->face().waterDrops()->getTag(), kTagNone);
+    EXPECT_EQ(spa()->face().mask()->getTag(), kTagReset) << "a painted mask must be painted again";
+    EXPECT_EQ(spa()->brushes().reached(), 0);
+    for (const sp::Sprite* c : spa()->brushes().coveragePoints()) EXPECT_EQ(c->getTag(), kTagFresh);
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ TEST_F(SpaMendsTest, CancelledTouchLetsGoOfTheTool) {
     scrub(kMaskAt, kShowerProbe, 5);
     game().engine().director().injectTouch(sp::TouchPhase::Cancelled, 0, finger());
     game().frame();
-    EXPECT_EQ(spa()->selectedTool, 0);
-    EXPECT_EQ(spa()->toolSprite[2]->getPosition(), spa()->toolHome[2]);
-    EXPECT_TRUE(spa()->toolIcon[2]->isVisible());
+    EXPECT_EQ(spa()->selectedTool(), 0);
+    EXPECT_EQ(spa()->tray().tool(2).sprite->getPosition(), spa()->tray().tool(2).home);
+    EXPECT_TRUE(spa()->tray().tool(2).icon->isVisible());
     EXPECT_TRUE(loopStopped());
 }
 
@@ -41,11 +41,11 @@ TEST_F(SpaMendsTest, LiftOutsideEveryAreaSendsTheToolHome) {
     pick(4);
     slide({630, 1130});
     lift();
-    EXPECT_EQ(spa()->selectedTool, 0);
-    EXPECT_EQ(spa()->toolSprite[4]->getPosition(), spa()->toolHome[4]);
-    EXPECT_EQ(spa()->waterDrops->getGlobalZOrder(), -30);
+    EXPECT_EQ(spa()->selectedTool(), 0);
+    EXPECT_EQ(spa()->tray().tool(4).sprite->getPosition(), spa()->tray().tool(4).home);
+    EXPECT_EQ(spa()->face().waterDrops()->getGlobalZOrder(), -30);
     pick(4);
-    EXPECT_EQ(spa()->selectedTool, 4) << "the next touch picks again";
+    EXPECT_EQ(spa()->selectedTool(), 4) << "the next touch picks again";
 }
 
 TEST_F(SpaMendsTest, BackKeyWhileTheShowerRunsStopsItsLoop) {
@@ -62,7 +62,7 @@ TEST_F(SpaMendsTest, BackKeyDuringTheClockLeavesForTheMap) {
     enterSpa();
     goToPage(3);
     placeSlices();
-    ASSERT_EQ(spa()->clockLayer->getTag(), kTagClockShown);
+    ASSERT_EQ(spa()->cucumbers().clock()->getTag(), kTagClockShown);
     after(2.0);
     back();
     expectScreen("Level_Map");
@@ -72,23 +72,23 @@ TEST_F(SpaMendsTest, BackKeyDuringTheClockLeavesForTheMap) {
     tapOn(levelMap()->cards[1]);
     after(1.2);
     ASSERT_EQ(game().runningScreen(), "spa_View");
-    EXPECT_TRUE(spa()->touchListener->isEnabled()) << "a new visit starts afresh";
+    EXPECT_TRUE(spa()->touchesOn()) << "a new visit starts afresh";
 }
 
 TEST_F(SpaMendsTest, SecondFingerDoesNotTakeOverTheHeldTool) {
     enterSpa();
     pick(1);
     moveTo({250, 600});
-    game().down(worldOf(spa()->nextArrow), 1);
+    game().down(worldOf(spa()->tray().nextArrow()), 1);
     game().frame();
-    EXPECT_EQ(spa()->pageNo, 0);
-    game().up(worldOf(spa()->nextArrow), 1);
+    EXPECT_EQ(spa()->pageNo(), 0);
+    game().up(worldOf(spa()->tray().nextArrow()), 1);
     game().frame();
-    EXPECT_EQ(spa()->selectedTool, 1) << "lifting the other finger leaves the brush in hand";
+    EXPECT_EQ(spa()->selectedTool(), 1) << "lifting the other finger leaves the brush in hand";
     moveTo({260, 600});
-    EXPECT_EQ(spa()->toolSprite[1]->getPosition(), sp::Vec2(260, 600));
+    EXPECT_EQ(spa()->tray().tool(1).sprite->getPosition(), sp::Vec2(260, 600));
     lift();
-    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_EQ(spa()->selectedTool(), 0);
 }
 
 TEST_F(SpaMendsTest, FingerLostDuringTheClockDoesNotBlockLaterTouches) {
@@ -96,9 +96,9 @@ TEST_F(SpaMendsTest, FingerLostDuringTheClockDoesNotBlockLaterTouches) {
     goToPage(3);
     placeSlices();  // the second lift is lost: the clock switched the listener off
     after(6.5);
-    tapOn(spa()->prevArrow);
+    tapOn(spa()->tray().prevArrow());
     after(0.6);
-    EXPECT_EQ(spa()->pageNo, 2);
+    EXPECT_EQ(spa()->pageNo(), 2);
 }
 
 TEST_F(SpaMendsTest, DirtFadedOnAnEarlierVisitOfThePageDoesNotWrapAround) {
@@ -109,8 +109,8 @@ TEST_F(SpaMendsTest, DirtFadedOnAnEarlierVisitOfThePageDoesNotWrapAround) {
     goToPage(0);
     paintMask(1);
     washMask(2);
-    EXPECT_EQ(spa()->dirt[0]->getOpacity(), 0);
-    EXPECT_EQ(spa()->toolDone[2], 1);
+    EXPECT_EQ(spa()->face().dirt(1)->getOpacity(), 0);
+    EXPECT_TRUE(spa()->isToolDone(2));
 }
 
 TEST_F(SpaMendsTest, PanelSlicesReturnOnlyToTheirOwnPage) {
@@ -118,12 +118,12 @@ TEST_F(SpaMendsTest, PanelSlicesReturnOnlyToTheirOwnPage) {
     goToPage(3);
     placeSlices();
     after(6.05);  // touches back, the slices still in flight
-    tapOn(spa()->nextArrow);
+    tapOn(spa()->tray().nextArrow());
     after(1.0);
-    ASSERT_EQ(spa()->pageNo, 4);
-    EXPECT_FALSE(spa()->slicePanel1->isVisible());
+    ASSERT_EQ(spa()->pageNo(), 4);
+    EXPECT_FALSE(spa()->cucumbers().panelOf(kSliceOne)->isVisible());
     press({400, 150});  // on the drier's icon, where the first panel slice lies on page 3
-    EXPECT_EQ(spa()->selectedTool, 9) << "the drier, not a slice hidden on page 3";
+    EXPECT_EQ(spa()->selectedTool(), 9) << "the drier, not a slice hidden on page 3";
     lift();
 }
 
@@ -145,12 +145,12 @@ TEST_F(SpaMendsTest, AStrokesFirstMoveStartsWhereTheFingerWentDown) {
         enterSpa();
         if (c.rightAfterTurn) {
             goToPage(c.page - 1);
-            tapOn(spa()->nextArrow);
+            tapOn(spa()->tray().nextArrow());
         } else {
             goToPage(c.page);
         }
         press(kTools[c.tool].icon);  // where the icon is hit, also while the tray slides there
-        ASSERT_EQ(spa()->selectedTool, c.tool);
+        ASSERT_EQ(spa()->selectedTool(), c.tool);
         const sp::Vec2 pressed = finger();
         const size_t before = canvas()->draws().size();
         const sp::Vec2 onFace = kMaskAt - c.dot;  // the dot lands on the middle of the mask

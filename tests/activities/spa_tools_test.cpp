@@ -25,7 +25,7 @@ protected:
 TEST_F(SpaToolsTest, MaskBrushErasesTheSnapshotAlongTheFingerAndFinishesAtTwentyOnePoints) {
     enterSpa();
     pick(1);
-    EXPECT_EQ(spa()->selectedTool, 1);
+    EXPECT_EQ(spa()->selectedTool(), 1);
     EXPECT_EQ(soundCount("select.mp3"), 1);
     const size_t snapshot = canvas()->draws().size();
 
@@ -41,28 +41,28 @@ TEST_F(SpaToolsTest, MaskBrushErasesTheSnapshotAlongTheFingerAndFinishesAtTwenty
     EXPECT_EQ(firstDot.blend, (sp::BlendFunc{sp::blend::kZero, sp::blend::kOneMinusDstAlpha}));
     EXPECT_EQ(firstDot.image, "DOT.png");
     EXPECT_NEAR(canvas()->draws().back().position.distance(first + kBrush1Dot), 1.0f, 1.0f);
-    EXPECT_EQ(spa()->toolSprite[1]->getPosition(), first);
-    EXPECT_EQ(spa()->strokePrevPoint, first);
+    EXPECT_EQ(spa()->tray().tool(1).sprite->getPosition(), first);
+    EXPECT_EQ(spa()->brushes().lastPoint(), first);
 
     // Steps of 2 units or less draw nothing, though the previous point follows the finger.
     moveTo(first + sp::Vec2(2, 0));
     EXPECT_EQ(canvas()->draws().size(), snapshot + expectedDots);
-    EXPECT_EQ(spa()->strokePrevPoint, first + sp::Vec2(2, 0));
+    EXPECT_EQ(spa()->brushes().lastPoint(), first + sp::Vec2(2, 0));
 
     brushFace(kBrush1Dot);
-    EXPECT_EQ(spa()->toolDone[1], 1);
-    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_TRUE(spa()->isToolDone(1));
+    EXPECT_EQ(spa()->selectedTool(), 0);
     EXPECT_TRUE(canvas()->draws().empty()) << "the whole mask shows";
-    EXPECT_EQ(spa()->maskSprite->getTag(), kTagDone);
-    EXPECT_EQ(spa()->maskSprite->getOpacity(), 255);
-    EXPECT_EQ(spa()->toolSprite[1]->getPosition(), spa()->toolHome[1]);
-    EXPECT_EQ(spa()->coverageCount, 0);
+    EXPECT_EQ(spa()->face().mask()->getTag(), kTagDone);
+    EXPECT_EQ(spa()->face().mask()->getOpacity(), 255);
+    EXPECT_EQ(spa()->tray().tool(1).sprite->getPosition(), spa()->tray().tool(1).home);
+    EXPECT_EQ(spa()->brushes().reached(), 0);
     int reached = 0;
-    for (const sp::Sprite* c : spa()->coveragePoint) reached += c->getTag() == kTagDone;
+    for (const sp::Sprite* c : spa()->brushes().coveragePoints()) reached += c->getTag() == kTagDone;
     EXPECT_GE(reached, 21);
     EXPECT_GE(soundCount("soap rub.mp3"), 1);
     EXPECT_EQ(soundCount("success_particle_2.mp3"), 1);
-    EXPECT_EQ(spa()->sparkle->restarts(), 1);
+    EXPECT_EQ(spa()->kit().sparkle()->restarts(), 1);
     lift();
 }
 
@@ -81,29 +81,29 @@ TEST_F(SpaToolsTest, ShowerOnlySpraysUntilTheMaskIsPaintedThenWashesItAndTheDirt
     pick(2);
     EXPECT_TRUE(looped("Shower.mp3"));
     scrub(kMaskAt, kShowerProbe, 20);
-    EXPECT_EQ(spa()->maskSprite->getOpacity(), 255);
-    EXPECT_EQ(spa()->dirt[0]->getOpacity(), 255);
-    EXPECT_FALSE(spa()->toolIcon[2]->isVisible());
+    EXPECT_EQ(spa()->face().mask()->getOpacity(), 255);
+    EXPECT_EQ(spa()->face().dirt(1)->getOpacity(), 255);
+    EXPECT_FALSE(spa()->tray().tool(2).icon->isVisible());
     lift();
-    EXPECT_TRUE(spa()->toolIcon[2]->isVisible());
-    EXPECT_EQ(spa()->toolSprite[2]->getPosition(), spa()->toolHome[2]);
+    EXPECT_TRUE(spa()->tray().tool(2).icon->isVisible());
+    EXPECT_EQ(spa()->tray().tool(2).sprite->getPosition(), spa()->tray().tool(2).home);
 
     paintMask(1);
     pick(2);
     scrub(kMaskAt, kShowerProbe, 230);
-    EXPECT_EQ(spa()->maskSprite->getOpacity(), 25);
-    EXPECT_EQ(spa()->dirt[0]->getOpacity(), 25);
-    EXPECT_EQ(spa()->dirt[1]->getOpacity(), 255);
-    EXPECT_EQ(spa()->toolDone[2], 0);
+    EXPECT_EQ(spa()->face().mask()->getOpacity(), 25);
+    EXPECT_EQ(spa()->face().dirt(1)->getOpacity(), 25);
+    EXPECT_EQ(spa()->face().dirt(2)->getOpacity(), 255);
+    EXPECT_FALSE(spa()->isToolDone(2));
     const double t = game().time();
     scrub(kMaskAt, kShowerProbe, 1);
-    EXPECT_EQ(spa()->toolDone[2], 1);
-    EXPECT_EQ(spa()->maskSprite->getOpacity(), 0);
-    EXPECT_EQ(spa()->maskSprite->getTag(), kTagReset);
-    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_TRUE(spa()->isToolDone(2));
+    EXPECT_EQ(spa()->face().mask()->getOpacity(), 0);
+    EXPECT_EQ(spa()->face().mask()->getTag(), kTagReset);
+    EXPECT_EQ(spa()->selectedTool(), 0);
     EXPECT_EQ(effectsStopped(t), 1) << "the looped shower ends with the finishing feedback";
     scrub(kMaskAt, kShowerProbe, 5);
-    EXPECT_EQ(spa()->dirt[0]->getOpacity(), 25) << "the finger no longer holds the shower";
+    EXPECT_EQ(spa()->face().dirt(1)->getOpacity(), 25) << "the finger no longer holds the shower";
     lift();
 }
 
@@ -114,14 +114,14 @@ TEST_F(SpaToolsTest, PimpleRemoverTakesEachPimpleWithABurstAndFinishesOnTheSeven
     for (int i = 0; i < kPimpleCount; ++i) {
         SCOPED_TRACE(i);
         moveTo(kPimples[i] - kPimpleProbe + sp::Vec2(11, -12));  // at the edge of the reach
-        EXPECT_EQ(spa()->pimples[i]->getOpacity(), 0);
-        EXPECT_EQ(spa()->pimples[i]->getTag(), kTagDone);
-        EXPECT_EQ(spa()->pimpleBurst->getPosition(), kPimples[i]);
-        EXPECT_EQ(spa()->pimpleBurst->restarts(), i + 1);
+        EXPECT_EQ(spa()->face().pimple(i)->getOpacity(), 0);
+        EXPECT_EQ(spa()->face().pimple(i)->getTag(), kTagDone);
+        EXPECT_EQ(spa()->pimpleRemover().burst()->getPosition(), kPimples[i]);
+        EXPECT_EQ(spa()->pimpleRemover().burst()->restarts(), i + 1);
     }
-    EXPECT_EQ(spa()->toolDone[3], 1);
-    EXPECT_EQ(spa()->pimpleCount, 8);
-    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_TRUE(spa()->isToolDone(3));
+    EXPECT_EQ(spa()->pimpleRemover().removed(), 8);
+    EXPECT_EQ(spa()->selectedTool(), 0);
     EXPECT_EQ(soundCount("success_particle_2.mp3"), 8);
     lift();
 }
@@ -131,10 +131,10 @@ TEST_F(SpaToolsTest, PimpleJustOutOfReachStays) {
     goToPage(1);
     pick(3);
     moveTo(kPimples[0] - kPimpleProbe + sp::Vec2(13, 0));
-    EXPECT_EQ(spa()->pimples[0]->getOpacity(), 255);
-    EXPECT_EQ(spa()->pimpleCount, 0);
+    EXPECT_EQ(spa()->face().pimple(0)->getOpacity(), 255);
+    EXPECT_EQ(spa()->pimpleRemover().removed(), 0);
     lift();
-    EXPECT_EQ(spa()->toolSprite[3]->getPosition(), spa()->toolHome[3]);
+    EXPECT_EQ(spa()->tray().tool(3).sprite->getPosition(), spa()->tray().tool(3).home);
 }
 
 TEST_F(SpaToolsTest, HairDryerDriesTheDropsWhichShowOverTheFaceWhileItIsHeld) {
@@ -142,94 +142,94 @@ TEST_F(SpaToolsTest, HairDryerDriesTheDropsWhichShowOverTheFaceWhileItIsHeld) {
     goToPage(1);
     pick(4);
     EXPECT_TRUE(looped("HAIR DRYER.mp3"));
-    EXPECT_EQ(spa()->waterDrops->getLocalZOrder(), kDropsShownZ);
-    EXPECT_EQ(spa()->waterDrops->getGlobalZOrder(), 0);
+    EXPECT_EQ(spa()->face().waterDrops()->getLocalZOrder(), kDropsShownZ);
+    EXPECT_EQ(spa()->face().waterDrops()->getGlobalZOrder(), 0);
     scrub(kWaterDropsAt, kDryerProbe, 230);
-    EXPECT_EQ(spa()->waterDrops->getOpacity(), 25);
-    EXPECT_EQ(spa()->steam->getPosition(), finger() + kDryerSteam);
+    EXPECT_EQ(spa()->face().waterDrops()->getOpacity(), 25);
+    EXPECT_EQ(spa()->kit().steam()->getPosition(), finger() + kDryerSteam);
     scrub(kWaterDropsAt, kDryerProbe, 1);
-    EXPECT_EQ(spa()->toolDone[4], 1);
-    EXPECT_EQ(spa()->waterDrops->getTag(), kTagDone);
-    EXPECT_EQ(spa()->waterDrops->getOpacity(), 0);
-    EXPECT_EQ(spa()->waterDrops->getGlobalZOrder(), -30) << "back under the background once dry";
+    EXPECT_TRUE(spa()->isToolDone(4));
+    EXPECT_EQ(spa()->face().waterDrops()->getTag(), kTagDone);
+    EXPECT_EQ(spa()->face().waterDrops()->getOpacity(), 0);
+    EXPECT_EQ(spa()->face().waterDrops()->getGlobalZOrder(), -30) << "back under the background once dry";
     lift();
 }
 
 TEST_F(SpaToolsTest, SecondBrushPaintsTheImageOfHowItWasPicked) {
     enterSpa();
     goToPage(2);
-    press(worldOf(spa()->toolSprite[5]));  // the brush itself
-    EXPECT_EQ(spa()->selectedTool, 5);
-    EXPECT_EQ(spa()->maskSprite->getTextureFile(), "mask_2.png");
+    press(worldOf(spa()->tray().tool(5).sprite));  // the brush itself
+    EXPECT_EQ(spa()->selectedTool(), 5);
+    EXPECT_EQ(spa()->face().mask()->getTextureFile(), "mask_2.png");
     EXPECT_EQ(soundCount("color tap.mp3"), 1);
     moveTo({300, 600});
-    EXPECT_EQ(spa()->toolSprite[5]->getPosition(), sp::Vec2(300, 600) + kBrush5Sprite);
+    EXPECT_EQ(spa()->tray().tool(5).sprite->getPosition(), sp::Vec2(300, 600) + kBrush5Sprite);
     EXPECT_EQ(canvas()->draws().back().position.y > 600, true);
     brushFace(kBrush5Dot);
-    EXPECT_EQ(spa()->toolDone[5], 1);
+    EXPECT_TRUE(spa()->isToolDone(5));
     lift();
     washMask(6);
-    EXPECT_EQ(spa()->toolDone[6], 1);
-    EXPECT_EQ(spa()->dirt[1]->getOpacity(), 25);
-    EXPECT_EQ(spa()->dirt[0]->getOpacity(), 255);
+    EXPECT_TRUE(spa()->isToolDone(6));
+    EXPECT_EQ(spa()->face().dirt(2)->getOpacity(), 25);
+    EXPECT_EQ(spa()->face().dirt(1)->getOpacity(), 255);
 }
 
 TEST_F(SpaToolsTest, PluckerThinsOneBrowPerFourTenthsOfASecond) {
     enterSpa();
     goToPage(3);
     pick(7);
-    const sp::Vec2 left = spa()->leftEyebrow->getPosition() - kPluckerProbe;
+    const sp::Vec2 left = spa()->face().leftEyebrow()->getPosition() - kPluckerProbe;
     for (int i = 0; i < 10; ++i) moveTo(left + sp::Vec2(i % 2 ? 3.0f : -3.0f, 0));  // a sixth of a second
-    EXPECT_EQ(spa()->leftEyebrow->getOpacity(), 245);
-    EXPECT_EQ(spa()->toolSprite[7]->getTextureFile(), "use_tool_7_1.png");
+    EXPECT_EQ(spa()->face().leftEyebrow()->getOpacity(), 245);
+    EXPECT_EQ(spa()->tray().tool(7).sprite->getTextureFile(), "use_tool_7_1.png");
     after(0.3);
-    EXPECT_EQ(spa()->toolSprite[7]->getTextureFile(), "use_tool_7.png") << "opens again";
+    EXPECT_EQ(spa()->tray().tool(7).sprite->getTextureFile(), "use_tool_7.png") << "opens again";
     after(0.11);
     moveTo(left);
-    EXPECT_EQ(spa()->leftEyebrow->getOpacity(), 235);
+    EXPECT_EQ(spa()->face().leftEyebrow()->getOpacity(), 235);
     after(0.1);
-    EXPECT_TRUE(spa()->fallingHair->isVisible());
-    EXPECT_LT(spa()->fallingHair->getPositionY(), (left + kPluckerProbe).y) << "a hair falls from the brow";
+    EXPECT_TRUE(spa()->plucker().hair()->isVisible());
+    EXPECT_LT(spa()->plucker().hair()->getPositionY(), (left + kPluckerProbe).y) << "a hair falls from the brow";
     lift();
 
     pluckBrows();
-    EXPECT_EQ(spa()->toolDone[7], 1);
-    EXPECT_EQ(spa()->leftEyebrow->getOpacity(), 5);
-    EXPECT_EQ(spa()->rightEyebrow->getOpacity(), 5);
-    EXPECT_EQ(spa()->leftEyebrow->getTag(), kTagDone);
-    EXPECT_EQ(spa()->browCount, 11);
+    EXPECT_TRUE(spa()->isToolDone(7));
+    EXPECT_EQ(spa()->face().leftEyebrow()->getOpacity(), 5);
+    EXPECT_EQ(spa()->face().rightEyebrow()->getOpacity(), 5);
+    EXPECT_EQ(spa()->face().leftEyebrow()->getTag(), kTagDone);
+    EXPECT_EQ(spa()->plucker().progress(), 11);
 }
 
 TEST_F(SpaToolsTest, SliceDroppedAwayFromTheEyesFliesBackAndItsPanelSliceReturns) {
     enterSpa();
     goToPage(3);
-    press(worldOf(spa()->slicePanel1));
-    EXPECT_EQ(spa()->selectedTool, kSliceOne);
-    EXPECT_FALSE(spa()->slicePanel1->isVisible());
+    press(worldOf(spa()->cucumbers().panelOf(kSliceOne)));
+    EXPECT_EQ(spa()->selectedTool(), kSliceOne);
+    EXPECT_FALSE(spa()->cucumbers().panelOf(kSliceOne)->isVisible());
     slide({320, 400});
     lift();
-    EXPECT_EQ(spa()->selectedTool, 0);
-    EXPECT_FALSE(spa()->touchListener->isEnabled());
-    EXPECT_EQ(spa()->slice1Sprite->getTag(), kTagReset);
+    EXPECT_EQ(spa()->selectedTool(), 0);
+    EXPECT_FALSE(spa()->touchesOn());
+    EXPECT_EQ(spa()->cucumbers().slice(kSliceOne)->getTag(), kTagReset);
     after(0.45);
-    EXPECT_FALSE(spa()->slicePanel1->isVisible());
+    EXPECT_FALSE(spa()->cucumbers().panelOf(kSliceOne)->isVisible());
     after(0.1);
-    EXPECT_TRUE(spa()->slicePanel1->isVisible());
-    EXPECT_TRUE(spa()->touchListener->isEnabled());
-    EXPECT_GE(spa()->slice1Sprite->getPositionX(), 9000) << "out of sight after its flight";
+    EXPECT_TRUE(spa()->cucumbers().panelOf(kSliceOne)->isVisible());
+    EXPECT_TRUE(spa()->touchesOn());
+    EXPECT_GE(spa()->cucumbers().slice(kSliceOne)->getPositionX(), 9000) << "out of sight after its flight";
 }
 
 TEST_F(SpaToolsTest, SliceDoesNotSnapOntoAnOccupiedEye) {
     enterSpa();
     goToPage(3);
     dragSlice(1, kLeftEyeTarget);
-    EXPECT_EQ(spa()->slice1Sprite->getTag(), kTagDone);
-    EXPECT_EQ(spa()->slice1Sprite->getPosition(), kLeftEyeTarget);
-    EXPECT_EQ(spa()->sliceCount, 1);
+    EXPECT_EQ(spa()->cucumbers().slice(kSliceOne)->getTag(), kTagDone);
+    EXPECT_EQ(spa()->cucumbers().slice(kSliceOne)->getPosition(), kLeftEyeTarget);
+    EXPECT_EQ(spa()->cucumbers().placed(), 1);
     lift();
     dragSlice(2, kLeftEyeTarget);
-    EXPECT_EQ(spa()->toolSprite[kSlicesTool]->getTag(), kTagReset);
-    EXPECT_EQ(spa()->sliceCount, 1);
+    EXPECT_EQ(spa()->tray().tool(kSlicesTool).sprite->getTag(), kTagReset);
+    EXPECT_EQ(spa()->cucumbers().placed(), 1);
     lift();
 }
 
@@ -239,9 +239,9 @@ TEST_F(SpaToolsTest, TouchOnNothingThenMovingChangesNothing) {
     press({600, 700});
     slide({300, 650});
     lift();
-    EXPECT_EQ(spa()->selectedTool, 0);
+    EXPECT_EQ(spa()->selectedTool(), 0);
     EXPECT_EQ(canvas()->draws().size(), draws);
-    EXPECT_EQ(spa()->maskSprite->getOpacity(), 255);
+    EXPECT_EQ(spa()->face().mask()->getOpacity(), 255);
 }
 
 }  // namespace

@@ -116,13 +116,13 @@ TEST_F(ButtonsOnCanvasTest, EveryPlacedButtonOfEveryScene) {
     enterLevel(1);
     spa_View* spa = game().screen<spa_View>();
     ASSERT_NE(spa, nullptr);
-    add("spa: Next", spa->nextArrow);
-    add("spa: Previous", spa->prevArrow);
-    add("spa: Done", spa->doneButton);
+    add("spa: Next", spa->tray().nextArrow());
+    add("spa: Previous", spa->tray().prevArrow());
+    add("spa: Done", spa->doneButton());
     // Each page's icons as they lie when their page is shown: the strip then sits under the canvas.
     for (int n = 1; n <= sp_spa::kToolCount; ++n) {
-        sp::Rect box = inkedInParent(spa->toolIcon[size_t(n)]);
-        box.origin.y += spa->panelPage[size_t(sp_spa::kTools[n].page)]->getPositionY();
+        sp::Rect box = inkedInParent(spa->tray().tool(n).icon);
+        box.origin.y += spa->tray().page(sp_spa::kTools[n].page)->getPositionY();
         add("spa: tool icon " + std::to_string(n), box);
     }
     addSettingsPanel("spa");
