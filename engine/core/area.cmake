@@ -1,6 +1,11 @@
-target_sources(sp_engine PRIVATE
+# The core: scene graph, actions, scheduler, events, the director and the engine context. It hands
+# drawing to render through the interfaces it declares (Renderer, TextureProvider, CanvasBackend) and
+# never includes render: its objects are compiled apart, against a root of every engine area but
+# render, then go into sp_engine.
+add_library(sp_engine_core OBJECT
   ${CMAKE_CURRENT_LIST_DIR}/action.cpp
   ${CMAKE_CURRENT_LIST_DIR}/action_chain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/actions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/director.cpp
@@ -18,3 +23,10 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/transition.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tweens.cpp
 )
+target_link_libraries(sp_engine_core PRIVATE sp_warnings)
+set(sp_core_sees ${sp_engine_areas})
+list(REMOVE_ITEM sp_core_sees render)
+list(TRANSFORM sp_core_sees PREPEND engine/)
+sp_layer_root(sp_engine_core_root engine-core ${sp_core_sees})
+target_include_directories(sp_engine_core PRIVATE ${sp_engine_core_root})
+target_sources(sp_engine PRIVATE $<TARGET_OBJECTS:sp_engine_core>)

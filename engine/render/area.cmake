@@ -11,7 +11,6 @@ target_sources(sp_engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gl_programs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/offscreen_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_io.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_write_job.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recording_canvas.cpp
