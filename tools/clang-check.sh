@@ -14,7 +14,8 @@ cmake -DCOMPILE_COMMANDS="$build/compile_commands.json" -DOUT="$build/syntax-com
   -P tools/syntax_commands.cmake
 count=$(wc -l <"$build/syntax-commands.txt")
 # One line a source: "cd DIR && COMMAND", as the build would run it.
-if ! xargs -d '\n' -P "$jobs" -n 1 sh -c 'eval "$1" || { echo "clang-check: failed: $1" >&2; exit 255; }' _ \
+# Every source is checked, so one run shows every finding.
+if ! xargs -d '\n' -P "$jobs" -n 1 sh -c 'eval "$1" || { echo "clang-check: failed: ${1##* }" >&2; exit 1; }' _ \
      <"$build/syntax-commands.txt"; then
   echo "clang-check: clang found errors or warnings (above)" >&2
   exit 1
