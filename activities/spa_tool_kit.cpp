@@ -17,7 +17,7 @@ void ToolKit::buildProbe(sp::Node* scene) {
     probe_->setScale(kProbeStartScale);
 }
 
-void ToolKit::buildSprays(sp::Node* scene, sp::Vec2 sparkleAt) {
+void ToolKit::buildEffects(sp::Node* scene, sp::Vec2 sparkleAt) {
     sparkle_ = addEffect(scene, kSparkleEffect, sparkleAt, kEffectZ, kCoverageOrder, false);
     spray_ = addEffect(scene, kShowerEffect, offscreenPoint(), 0, kSprayOrder, true);
     steam_ = addEffect(scene, kSteamEffect, offscreenPoint(), 0, kSprayOrder, true);

@@ -57,9 +57,10 @@ public:
 
 class ToolKit {
 public:
-    // The probe (hidden under the scene, offscreen) and the three sprays, in the scene's build order.
+    // The sparkle, the shower's spray and the dryer's steam, then (after the pimple burst) the
+    // probe, hidden under the scene and offscreen: two steps of the scene's drawing order.
+    void buildEffects(sp::Node* scene, sp::Vec2 sparkleAt);
     void buildProbe(sp::Node* scene);
-    void buildSprays(sp::Node* scene, sp::Vec2 sparkleAt);
     void attachTouches(sp::Node* scene, sp::EventListener* listener);
 
     // --- the probe ---
@@ -122,6 +123,7 @@ private:
     int loopEffect_ = 0;
 };
 
+// --- small helpers of the spa's pieces ---
 // Moves a node to a fresh offscreen point (out of sight and out of every probe test).
 void sendOffscreen(sp::Node* node);
 // Opacity one step lower, never wrapping below zero (a patch faded on an earlier page stays faded).

@@ -66,7 +66,7 @@ void spa_View::buildScene() {
     tray_.buildTools();
     face_.buildMaskAndDirt(this);
 
-    kit_.buildSprays(this, face_.mask()->getPosition());
+    kit_.buildEffects(this, face_.mask()->getPosition());
     pimpleRemover_.buildBurst(this);
     kit_.buildProbe(this);
     plucker_.buildFallingHair(this);
