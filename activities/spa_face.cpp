@@ -16,8 +16,8 @@ void SpaFace::buildFace(sp::Node* scene) {
 
 void SpaFace::buildMaskAndDirt(sp::Node* scene) {
     for (int i = 0; i < kPimpleCount; ++i) pimples_[static_cast<size_t>(i)] = addSprite(scene, kPimpleImage, kPimples[i]);
-    mask_ = addSprite(scene, kMask1Image, kMaskAt, kMaskZ);
-    mask_->setOpacity(0);
+    maskSprite = addSprite(scene, kMask1Image, kMaskAt, kMaskZ);
+    maskSprite->setOpacity(0);
     dirt_[0] = addSprite(scene, dirtImage(1), kDirt1At);
     dirt_[1] = addSprite(scene, dirtImage(2), kDirt2At);
 }
@@ -30,24 +30,24 @@ void SpaFace::buildDrops(sp::Node* scene) {
 void SpaFace::buildSnapshot(sp::Node* scene, sp::Size canvas) {
     // As large as the background image, so its pixels are the scene's design units.
     if (canvas.width <= 0 || canvas.height <= 0) canvas = {kCentre.x * 2, kCentre.y * 2};
-    snapshot_ = sp::Engine::current().createCanvas(static_cast<int>(canvas.width), static_cast<int>(canvas.height));
-    snapshot_->node()->setPosition(kCentre);
-    scene->addChild(snapshot_->node(), kFaceTextureZ);
+    faceTexture = sp::Engine::current().createCanvas(static_cast<int>(canvas.width), static_cast<int>(canvas.height));
+    faceTexture->node()->setPosition(kCentre);
+    scene->addChild(faceTexture->node(), kFaceTextureZ);
 }
 
 void SpaFace::takeSnapshot() {
-    snapshot_->clear();
-    snapshot_->begin();
-    snapshot_->draw(character_);
-    snapshot_->draw(dirt_[0]);
-    snapshot_->draw(dirt_[1]);
-    snapshot_->draw(leftEyebrow_);
-    snapshot_->draw(rightEyebrow_);
-    for (sp::Sprite* p : pimples_) snapshot_->draw(p);
-    snapshot_->end();
+    faceTexture->clear();
+    faceTexture->begin();
+    faceTexture->draw(character_);
+    faceTexture->draw(dirt_[0]);
+    faceTexture->draw(dirt_[1]);
+    faceTexture->draw(leftEyebrow_);
+    faceTexture->draw(rightEyebrow_);
+    for (sp::Sprite* p : pimples_) faceTexture->draw(p);
+    faceTexture->end();
 }
 
-void SpaFace::clearSnapshot() { snapshot_->clear(); }
+void SpaFace::clearSnapshot() { faceTexture->clear(); }
 
 void SpaFace::wetDrops() {
     waterDrops_->setOpacity(255);
@@ -55,8 +55,8 @@ void SpaFace::wetDrops() {
 }
 
 void SpaFace::rearmMask() {
-    mask_->setOpacity(255);
-    mask_->setTag(kTagReset);
+    maskSprite->setOpacity(255);
+    maskSprite->setTag(kTagReset);
 }
 
 void SpaFace::showDrops(bool shown) {

@@ -34,9 +34,9 @@ public:
     // as it is now, and has the drawing done at once.
     void takeSnapshot();
     void clearSnapshot();
-    sp::OffscreenCanvas& snapshot() { return *snapshot_; }
-    const sp::OffscreenCanvas* snapshot() const { return snapshot_.get(); }
-    const sp::Node* snapshotNode() const { return snapshot_ ? snapshot_->node() : nullptr; }
+    sp::OffscreenCanvas& snapshot() { return *faceTexture; }
+    const sp::OffscreenCanvas* snapshot() const { return faceTexture.get(); }
+    const sp::Node* snapshotNode() const { return faceTexture ? faceTexture->node() : nullptr; }
 
     // --- page re-arming ---
     void wetDrops();     // opacity 255, tag 0: the driers have work again
@@ -44,7 +44,7 @@ public:
     // The drops lie under the background; while a drier is held they are lifted over the face.
     void showDrops(bool shown);
 
-    sp::Sprite* mask() const { return mask_; }
+    sp::Sprite* mask() const { return maskSprite; }
     sp::Sprite* dirt(int patch) const { return dirt_[static_cast<size_t>(patch - 1)]; }  // 1 or 2
     sp::Sprite* pimple(int i) const { return pimples_[static_cast<size_t>(i)]; }          // 0..6
     const std::array<sp::Sprite*, kPimpleCount>& pimples() const { return pimples_; }
@@ -57,10 +57,10 @@ private:
     sp::Sprite* leftEyebrow_ = nullptr;
     sp::Sprite* rightEyebrow_ = nullptr;
     std::array<sp::Sprite*, kPimpleCount> pimples_{};
-    sp::Sprite* mask_ = nullptr;
+    sp::Sprite* maskSprite = nullptr;
     std::array<sp::Sprite*, 2> dirt_{};
     sp::Sprite* waterDrops_ = nullptr;
-    std::unique_ptr<sp::OffscreenCanvas> snapshot_;
+    std::unique_ptr<sp::OffscreenCanvas> faceTexture;
 };
 
 }  // namespace sp_spa

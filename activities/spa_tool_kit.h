@@ -38,7 +38,8 @@ private:
     bool busy_ = false;
 };
 
-// A tool's panel icon and tool sprite, and the home the sprite goes back to.
+// A tool's panel icon (`toolIcon`), its tool sprite (`toolSprite`) and the home the sprite goes back
+// to (`toolHome`).
 struct ToolNodes {
     sp::Sprite* icon = nullptr;
     sp::Sprite* sprite = nullptr;

@@ -10,11 +10,11 @@ void SpaTray::buildStrip(sp::Node* scene) {
     pageStrip_ = sp::Layer::create();
     pageStrip_->setPosition(0, 0);
     scene->addChild(pageStrip_, 0);
-    for (size_t k = 0; k < panelPage_.size(); ++k) {
-        panelPage_[k] = sp::Layer::create();
-        panelPage_[k]->setPosition(kPageWidth * static_cast<float>(k), kPageY);
-        panelPage_[k]->setGlobalZOrder(kPageOrder);
-        pageStrip_->addChild(panelPage_[k], 0);
+    for (size_t k = 0; k < panelPage.size(); ++k) {
+        panelPage[k] = sp::Layer::create();
+        panelPage[k]->setPosition(kPageWidth * static_cast<float>(k), kPageY);
+        panelPage[k]->setGlobalZOrder(kPageOrder);
+        pageStrip_->addChild(panelPage[k], 0);
     }
 }
 

@@ -41,7 +41,7 @@ public:
 
     ToolNodes& tool(int n) { return tools_[static_cast<size_t>(n)]; }
     const ToolNodes& tool(int n) const { return tools_[static_cast<size_t>(n)]; }
-    sp::Node* page(int k) const { return panelPage_[static_cast<size_t>(k)]; }
+    sp::Node* page(int k) const { return panelPage[static_cast<size_t>(k)]; }
     const sp::Node* pageStrip() const { return pageStrip_; }
     const sp::Sprite* nextArrow() const { return nextArrow_; }
     const sp::Sprite* prevArrow() const { return prevArrow_; }
@@ -49,7 +49,7 @@ public:
 private:
     int32_t pageNo_ = 0;
     sp::Node* pageStrip_ = nullptr;
-    std::array<sp::Node*, kPageLayerCount> panelPage_{};
+    std::array<sp::Node*, kPageLayerCount> panelPage{};
     sp::Sprite* nextArrow_ = nullptr;
     sp::Sprite* prevArrow_ = nullptr;
     std::array<ToolNodes, kToolCount + 1> tools_{};  // index 1..9
