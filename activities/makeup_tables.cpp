@@ -8,26 +8,32 @@ namespace sp_makeup {
 using R = ApplyRule;
 using C = CloseUp;
 
+namespace {
+// The face layer and the shown flag of a category come from the level's content table.
+constexpr sp::Vec2 faceAt(int k) { return {sp_content::kMakeupCategories[k].face.x, sp_content::kMakeupCategories[k].face.y}; }
+constexpr int flag(int k) { return sp_content::kMakeupCategories[k].flag; }
+}  // namespace
+
 const MakeupCategory kCategories[kCategoryCount + 1] = {
     {},
-    // count                 face at     flag off rule         close-up            close-up image
-    {&Eyeball_count,         {313, 742}, 0,   0, R::Set,        C::ItemLayer,      kEyeballCloseUpImage,
+    // count            face at     flag      off rule         close-up            close-up image
+    {kItemNumbers[1],  faceAt(1),  flag(1), 0, R::Set,        C::ItemLayer,      kEyeballCloseUpImage,
      {380, 330}, true, 1, 1},
-    {&Blush_count,           {308, 632}, 11,  9, R::Toggle,     C::ItemLayer,      nullptr, {214, 177}, false, 2, 2},
-    {&eyebrow_Count,         {320, 798}, 0,   0, R::SetOrClear, C::None,           nullptr, {522, 192}, false, 3, 3},
-    {&EyeLash_Count,         {314, 766}, 0,   0, R::Set,        C::Eyelash,        kEyelashCloseUpImage,
+    {kItemNumbers[2],  faceAt(2),  flag(2), 9, R::Toggle,     C::ItemLayer,      nullptr, {214, 177}, false, 2, 2},
+    {kItemNumbers[3],  faceAt(3),  flag(3), 0, R::SetOrClear, C::None,           nullptr, {522, 192}, false, 3, 3},
+    {kItemNumbers[4],  faceAt(4),  flag(4), 0, R::Set,        C::Eyelash,        kEyelashCloseUpImage,
      {360, 170}, false, 4, 4},
-    {&Eyeshdow_count,        {312, 764}, 9,   9, R::Toggle,     C::Eyeshadow,      kEyeshadowCloseUpImage,
+    {kItemNumbers[5],  faceAt(5),  flag(5), 9, R::Toggle,     C::Eyeshadow,      kEyeshadowCloseUpImage,
      {130, 330}, true, 5, 5},
-    {&Lip_Count,             {312, 580}, 0,   0, R::Set,        C::ItemLayer,      kLipstickCloseUpImage,
+    {kItemNumbers[6],  faceAt(6),  flag(6), 0, R::Set,        C::ItemLayer,      kLipstickCloseUpImage,
      {56, 201}, false, 6, 6},
-    {nullptr,                {},         0,   0, R::Set,        C::None,           nullptr, {245, 330}, true, 4, 4},
-    {&Eyeshdow_Candy_count,  {315, 772}, 10,  0, R::Toggle,     C::CandyEyeshadow, kCandyEyeshadowCloseUpImage,
+    {nullptr,          {},         0,        0, R::Set,        C::None,           nullptr, {245, 330}, true, 4, 4},
+    {kItemNumbers[8],  faceAt(8),  flag(8), 0, R::Toggle,     C::CandyEyeshadow, kCandyEyeshadowCloseUpImage,
      {502, 330}, true, 8, 8},
-    {nullptr,                {},         0,   0, R::Set,        C::None,           nullptr, {183, 330}, true, 6, 9},
-    {&Lip_Fruit_Count,       {312, 580}, 1,   9, R::Toggle,     C::FruitLips,      kFruitLipsCloseUpImage,
+    {nullptr,          {},         0,        0, R::Set,        C::None,           nullptr, {183, 330}, true, 6, 9},
+    {kItemNumbers[10], faceAt(10), flag(10), 9, R::Toggle,     C::FruitLips,      kFruitLipsCloseUpImage,
      {325, 330}, true, 10, 10},
-    {&Lip_Candy_Count,       {312, 575}, 2,   9, R::Toggle,     C::CandyLips,      kCandyLipsCloseUpImage,
+    {kItemNumbers[11], faceAt(11), flag(11), 9, R::Toggle,     C::CandyLips,      kCandyLipsCloseUpImage,
      {490, 330}, true, 11, 11},
 };
 
