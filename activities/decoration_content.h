@@ -106,8 +106,8 @@ struct SubjectGlobals {
 };
 
 // Copies a level's table into the scene's record: the background, the subject in drawing order, the
-// categories with their lists (items-only: buttons 0..items - 1; remove-first adds button 0) and the
-// worn and item button formats.
+// categories with their lists (items-only: buttons 0..items - 1; remove-first adds button 0), the
+// worn and button formats, the buttons' and panels' layout and the photo.
 constexpr void fromLevel(DecorationContent& c, const sp_content::DecorLevel& level, ButtonRule rule,
                          SubjectGlobals globals) {
     c.background = level.background;
@@ -116,6 +116,25 @@ constexpr void fromLevel(DecorationContent& c, const sp_content::DecorLevel& lev
     c.itemFormat = level.itemButtonFormat;
     c.categoryButtonFormat = level.categoryButtonFormat;
     c.buttonRule = rule;
+    const sp_content::DecorLayout& at = level.layout;
+    c.firstCategoryAt = vec(at.categoryButtons.first);
+    c.categoryAxis = at.categoryButtons.column ? Axis::Column : Axis::Row;
+    c.categoryGap = at.categoryButtons.gap;
+    c.toolBackdrop = {at.backdrop.file, vec(at.backdrop.at), at.backdrop.z};
+    c.itemPanel = {at.items.file, vec(at.items.rest), at.items.z};
+    c.itemPanelOpenAt = vec(at.items.open);
+    c.backdropFirst = at.backdropFirst;
+    c.itemFrame = at.items.frame;
+    c.itemIconScale = at.items.iconScale;
+    c.removeButton = at.items.removeButton;
+    c.listGap = at.items.gap;
+    c.listAxis = at.items.vertical ? ListAxis::Vertical : ListAxis::Horizontal;
+    c.listCross = at.items.cross;
+    c.listViewTrim = at.items.viewTrim;
+    c.listViewHeight = at.items.viewHeight;
+    c.listOpenAt = vec(at.items.listAt);
+    c.settingsPanelAt = vec(at.settingsPanel);
+    c.doneAt = vec(at.done);
     c.categoryCount = level.categoryCount;
     for (int i = 0; i < level.categoryCount; ++i)
         c.highestIndex[i] = level.categories[i].items - (rule == ButtonRule::ItemsOnly ? 1 : 0);

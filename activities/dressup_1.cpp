@@ -21,26 +21,7 @@ void keepOutfit(int category, int button) { *kOutfit[category] = button; }
 
 constexpr DecorationContent kDressup = [] {
     DecorationContent c{};
-    // The eye whites and eyeballs lie under the body; the makeup of level 2 over the face; then
-    // the worn outfit, the earrings last.
     fromLevel(c, sp_content::kDressup, ButtonRule::RemoveFirst, {kOutfit, sp_makeup::kItemNumbers});
-    c.firstCategoryAt = {60, 900};
-    c.categoryAxis = Axis::Column;
-    c.categoryGap = 20;
-
-    c.itemPanel = {"dressup_side_panel.png", {1000, 560}, 90};
-    c.itemPanelOpenAt = {560, 560};
-    c.removeButton = "btn_Colse.png";
-    c.itemFrame = "Penal_Btn.png";
-    c.itemIconScale = 0.7f;
-    c.listGap = 10;
-    c.listAxis = ListAxis::Vertical;
-    c.listCross = 60;
-    c.listViewHeight = 530;
-    c.listOpenAt = {40, 20};
-
-    c.settingsPanelAt = {-330, 570};
-    c.doneAt = {575, 1075};
     c.unlocksLevel = 4;
     c.next = NextScene::LevelMap;
     c.onPick = keepOutfit;

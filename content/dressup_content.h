@@ -44,6 +44,26 @@ inline constexpr DecorLevel kDressup = [] {
         {Layer::Makeup, 7}, {Layer::Makeup, 8}, {Layer::Worn, 5},   {Layer::Worn, 1},   {Layer::Worn, 6},
         {Layer::Worn, 3},   {Layer::Worn, 2},   {Layer::Worn, 4}};
     for (int i = 0; i < int(sizeof subject / sizeof subject[0]); ++i) c.subject[i] = subject[i];
+
+    c.layout.categoryButtons = {{60, 900}, true, 20, {96, 96}};
+    // The list's column lies at x 100 of the 160 wide panel.
+    ItemPanel& items = c.layout.items;
+    items.file = "dressup_side_panel.png";
+    items.rest = {1000, 560};
+    items.open = {560, 560};
+    items.z = 90;
+    items.art = {160, 600};
+    items.gap = 10;
+    items.cross = 60;
+    items.viewHeight = 530;
+    items.listAt = {40, 20};
+    items.button = {110, 110};
+    items.frame = "Penal_Btn.png";
+    items.iconScale = 0.7f;
+    items.icon = {120, 120};
+    items.removeButton = "btn_Colse.png";
+    c.layout.done = {575, 1075};
+    c.layout.settingsPanel = {-330, 570};
     return c;
 }();
 

@@ -57,6 +57,56 @@ struct SubjectRow {
     int index = 0;  // Sprite: index into `sprites`; Worn: category number; Makeup: index into `makeup`
 };
 
+// The category buttons: a column (y falls) or a row (x grows) from the first, each step the button's
+// extent along the line plus `gap`.
+struct ButtonLine {
+    Point first;
+    bool column = true;
+    float gap = 0;
+    Extent art;  // one button's size
+};
+
+// A panel image standing in the scene (the backdrop of the category buttons).
+struct PanelSprite {
+    const char* file = nullptr;  // null: none
+    Point at;
+    int z = 0;
+};
+
+// The item panel and the scrolling list of item buttons it holds while a category is open.
+struct ItemPanel {
+    const char* file = nullptr;
+    Point rest;                     // where it waits while no category is open
+    Point open;                     // where it stands while one is
+    int z = 0;
+    Extent art;
+    bool vertical = true;           // the list's buttons in a column (else in a row)
+    float gap = 0;                  // between buttons along the list
+    float cross = 0;                // the buttons' centre across the list (x of a column, y of a row)
+    float viewTrim = 0;             // the list's window is the panel's width less this ...
+    float viewHeight = 0;           // ... by this
+    Point listAt;                   // the open list's lower-left corner in the panel
+    Extent button;                  // one item button's size
+    // With a frame, the frame is every item's button and carries the item's icon at `iconScale`;
+    // `removeButton` is the list's first button where the level has one.
+    const char* frame = nullptr;
+    float iconScale = 0;
+    Extent icon;
+    const char* removeButton = nullptr;
+
+    constexpr Extent view() const { return {art.w - viewTrim, viewHeight}; }
+};
+
+// Where the level's buttons and panels stand.
+struct DecorLayout {
+    ButtonLine categoryButtons;
+    ItemPanel items;
+    PanelSprite backdrop;           // optional
+    bool backdropFirst = false;     // added to the scene before the item panel
+    Point done;                     // "Done_btn.png"
+    Point settingsPanel;
+};
+
 constexpr int kMaxCategories = 6;
 constexpr int kMaxSprites = 3;
 constexpr int kMaxMakeupLayers = 9;
@@ -74,6 +124,7 @@ struct DecorLevel {
     Sprite sprites[kMaxSprites] = {};
     MakeupLayer makeup[kMaxMakeupLayers] = {};
     SubjectRow subject[kMaxSubjectRows] = {};  // Layer::End ends the list
+    DecorLayout layout;
 
     constexpr const Category& category(int number) const { return categories[number - 1]; }
 };

@@ -24,6 +24,23 @@ inline constexpr DecorLevel kRoom = [] {
     const SubjectRow subject[] = {{Layer::Worn, 1}, {Layer::Worn, 6}, {Layer::Worn, 3},
                                   {Layer::Worn, 2}, {Layer::Worn, 4}, {Layer::Worn, 5}};
     for (int i = 0; i < int(sizeof subject / sizeof subject[0]); ++i) c.subject[i] = subject[i];
+
+    c.layout.categoryButtons = {{63, 807}, true, 8, {90, 90}};
+    ItemPanel& items = c.layout.items;
+    items.file = "Room_Decoration_Penal.png";
+    items.rest = {1000, 573};
+    items.open = {578, 573};
+    items.z = 90;
+    items.art = {124, 620};
+    items.gap = 25;
+    items.cross = 60;
+    items.viewHeight = 530;
+    items.listAt = {5, 30};
+    items.button = {100, 100};
+    c.layout.backdrop = {"Room_Decoration_Penal.png", {67, 582}, 0};
+    c.layout.backdropFirst = true;
+    c.layout.done = {575, 1075};
+    c.layout.settingsPanel = {-330, 570};
     return c;
 }();
 

@@ -148,7 +148,7 @@ void panelAndButtons(Catalog& out) {
         }
     }
     itemPanel(out, decor::kDressUp, pal::kPink, pal::kPinkDeep);
-    itemTile(decor::kDressUp.button, pal::kPinkPale, pal::kPinkDeep).save(out, "Penal_Btn.png");
+    itemTile(decor::kDressUp.button, pal::kPinkPale, pal::kPinkDeep).save(out, dressup::kLevel.layout.items.frame);
     Image close = itemTile(decor::kDressUp.button, pal::kPinkPale, pal::kRedDeep);
     const double r = decor::kDressUp.button.w * 0.26;
     circle(close.cr, {0, 0}, r * 1.3);
@@ -158,7 +158,7 @@ void panelAndButtons(Catalog& out) {
         cairo_line_to(close.cr, r * 0.6, -s * r * 0.6);
     }
     strokeOnly(close.cr, pal::kWhite, r * 0.35);
-    close.save(out, "btn_Colse.png");
+    close.save(out, dressup::kLevel.layout.items.removeButton);
 }
 }  // namespace
 

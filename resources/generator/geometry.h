@@ -419,7 +419,8 @@ constexpr Size kAdSize = {640, 150};           // "Ad_Size.png", hangs below the
 }  // namespace ui
 
 // --- decoration scenes (levels 3 to 5): item panels and buttons -----------------------------------
-// Open panels stay on the canvas; lists show several buttons and scroll for the rest.
+// Open panels stay on the canvas; lists show several buttons and scroll for the rest. Positions,
+// gaps and sizes are the levels' tables' (`layout`).
 namespace decor {
 struct Panel {
     const char* file;
@@ -431,12 +432,17 @@ struct Panel {
     Size view;        // the list's visible window
     Pt list;          // the list's lower-left corner in the panel
 };
-constexpr Panel kDressUp = {"dressup_side_panel.png", {560, 560}, {160, 600}, {110, 110}, 10, true, {160, 530}, {40, 20}};
-constexpr Panel kRoom = {"Room_Decoration_Penal.png", {578, 573}, {124, 620}, {100, 100}, 25, true, {124, 530}, {5, 30}};
+constexpr Panel panelOf(const sp_content::DecorLevel& level) {
+    const sp_content::ItemPanel& p = level.layout.items;
+    return {p.file, p.open, p.art, p.button, p.gap, p.vertical, p.view(), p.listAt};
+}
+constexpr Panel kDressUp = panelOf(sp_content::kDressup);
+constexpr Panel kRoom = panelOf(sp_content::kRoom);
 // The tree's list centres its buttons on y = 40 of a 100 high window: at most 80 high, or clipped.
-constexpr Panel kTree = {"Tree_Decoration_Penal.png", {320, 950}, {640, 140}, {92, 80}, 25, false, {595, 100}, {20, 20}};
-constexpr float kListCross = 60;               // buttons centred on x = 60 (vertical) or y = 40 (horizontal)
-constexpr float kTreeListCross = 40;
+constexpr Panel kTree = panelOf(sp_content::kTree);
+constexpr float kListCross = sp_content::kRoom.layout.items.cross;  // buttons centred on x = 60 (vertical)
+constexpr float kTreeListCross = sp_content::kTree.layout.items.cross;  // or y = 40 (horizontal)
+static_assert(sp_content::kDressup.layout.items.cross == kListCross, "the vertical lists share one column");
 
 // The category buttons: a column (y falls) or a row (x grows) from the first, stepping by size + gap.
 struct Tools {
@@ -447,25 +453,30 @@ struct Tools {
     float gap;
     Size button;
 };
-constexpr Tools kDressUpTools = {sp_content::kDressup.categoryButtonFormat, sp_content::kDressup.categoryCount, {60, 900}, true, 20, {96, 96}};
-constexpr Tools kRoomTools = {sp_content::kRoom.categoryButtonFormat, sp_content::kRoom.categoryCount, {63, 807}, true, 8, {90, 90}};
+constexpr Tools toolsOf(const sp_content::DecorLevel& level) {
+    const sp_content::ButtonLine& b = level.layout.categoryButtons;
+    return {level.categoryButtonFormat, level.categoryCount, b.first, b.column, b.gap, b.art};
+}
+constexpr Tools kDressUpTools = toolsOf(sp_content::kDressup);
+constexpr Tools kRoomTools = toolsOf(sp_content::kRoom);
 // The tree's row steps by 115 from x 105: at 90 across its fifth button ends at 610, clear of the
 // backdrop's frame.
-constexpr Tools kTreeTools = {sp_content::kTree.categoryButtonFormat, sp_content::kTree.categoryCount, {105, 1060}, false, 25, {90, 90}};
+constexpr Tools kTreeTools = toolsOf(sp_content::kTree);
 constexpr Pt toolPos(const Tools& t, int number) {  // number 1..count
     const float step = (t.column ? t.button.h : t.button.w) + t.gap;
     return t.column ? Pt{t.first.x, t.first.y - (number - 1) * step} : Pt{t.first.x + (number - 1) * step, t.first.y};
 }
 // The panel images standing behind the category buttons.
-constexpr Pt kRoomBackdrop = {67, 582};
-constexpr Pt kTreeBackdrop = {320, 1060};
+constexpr Pt kRoomBackdrop = sp_content::kRoom.layout.backdrop.at;
+constexpr Pt kTreeBackdrop = sp_content::kTree.layout.backdrop.at;
 
-constexpr Size kDressUpIcon = {120, 120};     // "Dressup_panel_%d_%d.png", shown at 0.7 inside "Penal_Btn.png"
-constexpr float kDressUpIconScale = 0.7f;
+// "Dressup_panel_%d_%d.png", shown at 0.7 inside "Penal_Btn.png"
+constexpr Size kDressUpIcon = sp_content::kDressup.layout.items.icon;
+constexpr float kDressUpIconScale = sp_content::kDressup.layout.items.iconScale;
 constexpr Size kDone = {100, 100};            // "Done_btn.png"
-constexpr Pt kDressUpDone = {575, 1075};
-constexpr Pt kRoomDone = {575, 1075};
-constexpr Pt kTreeDone = {586, 837};
+constexpr Pt kDressUpDone = sp_content::kDressup.layout.done;
+constexpr Pt kRoomDone = sp_content::kRoom.layout.done;
+constexpr Pt kTreeDone = sp_content::kTree.layout.done;
 }  // namespace decor
 
 // --- room (level 4) and tree (level 5) ---------------------------------------------------------------

@@ -49,8 +49,9 @@ void tools(std::vector<PreviewLayer>& l, const decor::Tools& t) {
 }
 
 // The open panel and the first buttons of its list, as the list rests after its glide.
+// With `iconFormat`, every button after the first carries the icon of its item of `iconCategory`.
 void openList(std::vector<PreviewLayer>& l, const decor::Panel& p, const std::vector<std::string>& buttons,
-              const std::string& icon = "") {
+              const char* iconFormat = nullptr, int iconCategory = 0) {
     l.push_back({p.file, p.open});
     const Rect box = Placement{p.file, p.open, p.size}.box();
     const float step = (p.vertical ? p.button.h : p.button.w) + p.gap;
@@ -61,7 +62,8 @@ void openList(std::vector<PreviewLayer>& l, const decor::Panel& p, const std::ve
         const float reach = p.vertical ? along + p.button.h / 2 : along + p.button.w / 2;
         if (reach > (p.vertical ? p.view.h : p.view.w)) break;
         l.push_back({buttons[i], c});
-        if (!icon.empty() && i > 0) l.push_back({numbered(icon.c_str(), int(i)), c, {0.5f, 0.5f}, decor::kDressUpIconScale});
+        if (iconFormat && i > 0)
+            l.push_back({numbered(iconFormat, iconCategory, int(i)), c, {0.5f, 0.5f}, decor::kDressUpIconScale});
     }
 }
 
@@ -75,9 +77,10 @@ void dressUpPreviews(const Catalog& out) {
     std::vector<PreviewLayer> l = {{sp_content::kDressup.background, kCanvasCentre}};
     for (const PreviewLayer& layer : dressUpSubject(kDressedWorn, kDressedMakeup, {})) l.push_back(layer);
     tools(l, decor::kDressUpTools);
-    std::vector<std::string> buttons = {"btn_Colse.png"};
-    for (int i = 1; i <= dressup::kItems; ++i) buttons.push_back("Penal_Btn.png");
-    openList(l, decor::kDressUp, buttons, "Dressup_panel_1_%d.png");
+    const sp_content::ItemPanel& items = sp_content::kDressup.layout.items;
+    std::vector<std::string> buttons = {items.removeButton};
+    for (int i = 1; i <= dressup::kItems; ++i) buttons.push_back(items.frame);
+    openList(l, decor::kDressUp, buttons, sp_content::kDressup.itemButtonFormat, 1);
     l.push_back({"Done_btn.png", decor::kDressUpDone});
     l.push_back({"Ad_Size.png", {320, 0}, {0.5f, 1}});
     composePreview(out, "preview-dressup.png", l);
