@@ -274,10 +274,13 @@ constexpr Size kTrayStrip = {512, 124};
 constexpr Placement kBar = {"Panel.png", {320, 0}, {640, 250}, {0.5f, 0}};
 constexpr Size kBarButton = {104, 104};        // "Botam_makup_item_%d.png" of the bar (2, 3, 4, 6)
 constexpr Size kSubButton = {100, 100};        // the popup's sub-category buttons
-// Category buttons by category number: the bar's four and the popup's seven.
-constexpr Pt kCategoryButton[12] = {{},         {380, 330}, {214, 177}, {522, 192}, {360, 170}, {130, 330},
-                                    {56, 201},  {245, 330}, {502, 330}, {183, 330}, {325, 330}, {490, 330}};
-constexpr bool isBarButton(int k) { return k == 2 || k == 3 || k == 4 || k == 6; }
+// Category buttons by category number: the bar's four and the popup's seven, from the level's table.
+constexpr std::array<Pt, 12> kCategoryButton = [] {
+    std::array<Pt, 12> a{};
+    for (int k = 1; k <= sp_content::kMakeupCategoryCount; ++k) a[k] = sp_content::kMakeupCategories[k].button;
+    return a;
+}();
+constexpr bool isBarButton(int k) { return !sp_content::kMakeupCategories[k].inPopup; }
 // Close-ups: the face region of each zoom mode magnified into the popup's window.
 constexpr FaceMap kZoomLips = {face::kLips, {310, 690}, 3.2f};  // the mouth in the window's middle
 constexpr FaceMap kZoomBlush = {{315, 634}, {323, 692}, 1.45f};
@@ -330,9 +333,9 @@ constexpr CloseUp kCloseUp[12] = {{},
                                   {},
                                   {"MakeupView_Zoom_UseItem_9_%d.png", {309, 720}, {464, 348}, &kZoomLips},  // fruit lips
                                   {"MakeupView_Zoom_UseItem_10_%d.png", {309, 720}, {464, 348}, &kZoomLips}};  // candy lips
-constexpr bool isRealCategory(int k) { return k >= 1 && k <= 11 && k != 7 && k != 9; }
+constexpr bool isRealCategory(int k) { return k >= 1 && k <= sp_content::kMakeupCategoryCount && sp_content::kMakeupCategories[k].name; }
 // The tray a category button opens: 7 and 9 are the eyelash and lipstick trays under other buttons.
-constexpr int trayCategory(int k) { return k == 7 ? 4 : (k == 9 ? 6 : k); }
+constexpr int trayCategory(int k) { return sp_content::kMakeupCategories[k].tray; }
 }  // namespace makeup
 
 // A whole figure of the girl: where her face goes and the heights and half widths of her body.
