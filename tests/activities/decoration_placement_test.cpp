@@ -9,29 +9,27 @@
 #include "app/file_names.h"
 #include "content/makeup_content.h"
 #include "resources/generator/art.h"
+#include "resources/generator/decoration_art.h"
 #include "tests/activities/decoration_fixture.h"
 #include "tests/engine_services/temp_dir.h"
 
 namespace {
 
-// Where the generator drew each image of the dress-up, the room and the tree, by file name.
-const std::map<std::string, sp::art::CatalogEntry>& drawnArt() {
-    static const std::map<std::string, sp::art::CatalogEntry> drawn = [] {
-        sp::test::TempDir dir;
-        sp::art::Catalog out(dir.path());
-        sp::art::drawDressupArt(out);
-        sp::art::drawDecorationArt(out);
-        std::map<std::string, sp::art::CatalogEntry> byName;
-        for (const sp::art::CatalogEntry& e : out.entries()) byName[e.name] = e;
-        return byName;
-    }();
-    return drawn;
-}
-
 struct Level {
     const char* name;
     int level;
+    void (*draw)(sp::art::Catalog&);  // the generator's drawing of the level's art
 };
+
+// Where the generator drew each image of a level, by file name.
+std::map<std::string, sp::art::CatalogEntry> drawnArt(const Level& level) {
+    sp::test::TempDir dir;
+    sp::art::Catalog out(dir.path());
+    level.draw(out);
+    std::map<std::string, sp::art::CatalogEntry> byName;
+    for (const sp::art::CatalogEntry& e : out.entries()) byName[e.name] = e;
+    return byName;
+}
 void PrintTo(const Level& l, std::ostream* os) { *os << l.name; }
 
 class DecorationPlacement : public DecorationTest, public ::testing::WithParamInterface<Level> {
@@ -39,19 +37,21 @@ protected:
     // The sprite, showing `file`, covers the box the generator drew that file in.
     void expectWhereDrawn(sp::Sprite* sprite, const std::string& file) {
         sprite->setTexture(file);
-        const auto it = drawnArt().find(file);
-        ASSERT_NE(it, drawnArt().end()) << file << " is not drawn by the generator";
-        const sp::art::CatalogEntry& drawn = it->second;
-        ASSERT_TRUE(drawn.onCanvas) << file << " is not drawn in canvas coordinates";
+        const auto it = drawn.find(file);
+        ASSERT_NE(it, drawn.end()) << file << " is not drawn by the generator";
+        const sp::art::CatalogEntry& art = it->second;
+        ASSERT_TRUE(art.onCanvas) << file << " is not drawn in canvas coordinates";
         const sp::Rect box = sprite->getBoundingBox();
-        EXPECT_NEAR(box.origin.x, drawn.x0, 0.5f) << file << ": the scene puts it off where it was drawn";
-        EXPECT_NEAR(box.origin.y, drawn.y0, 0.5f) << file << ": the scene puts it off where it was drawn";
-        EXPECT_NEAR(box.size.width, drawn.width, 0.5f) << file;
-        EXPECT_NEAR(box.size.height, drawn.height, 0.5f) << file;
+        EXPECT_NEAR(box.origin.x, art.x0, 0.5f) << file << ": the scene puts it off where it was drawn";
+        EXPECT_NEAR(box.origin.y, art.y0, 0.5f) << file << ": the scene puts it off where it was drawn";
+        EXPECT_NEAR(box.size.width, art.width, 0.5f) << file;
+        EXPECT_NEAR(box.size.height, art.height, 0.5f) << file;
     }
+    std::map<std::string, sp::art::CatalogEntry> drawn;
 };
 
 TEST_P(DecorationPlacement, EverySubjectImageLiesWhereTheGeneratorDrewIt) {
+    drawn = drawnArt(GetParam());
     enterLevel(GetParam().level);
     sp_decor::DecorationScene* s = scene();
     ASSERT_NE(s, nullptr);
@@ -81,7 +81,8 @@ TEST_P(DecorationPlacement, EverySubjectImageLiesWhereTheGeneratorDrewIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DecorationPlacement,
-                         ::testing::Values(Level{"Dressup", 3}, Level{"Room", 4}, Level{"Tree", 5}),
+                         ::testing::Values(Level{"Dressup", 3, sp::art::drawDressupArt}, Level{"Room", 4, sp::art::drawRoomArt},
+                                           Level{"Tree", 5, sp::art::drawTreeArt}),
                          [](const ::testing::TestParamInfo<Level>& i) { return i.param.name; });
 
 }  // namespace
