@@ -1,7 +1,7 @@
 // The shapes of the levels' content tables: plain constant data that the scenes (activities/), the
 // art generator (resources/generator/) and the tests all read, so a level's categories, item counts,
-// file names, positions and drawing order are written down once. This folder includes nothing but
-// itself: no engine, no cairo.
+// file names, positions, drawing order and the layout of its buttons and panels are written down
+// once. This folder includes nothing but itself: no engine, no cairo.
 //
 //   const sp_content::DecorLevel& tree = sp_content::kTree;       // content/tree_content.h
 //   const sp_content::Category& baubles = tree.category(3);      // items 1..9, worn at (315, 602)

@@ -441,7 +441,6 @@ constexpr Panel panelOf(const sp_content::DecorLevel& level) {
 }
 constexpr Panel kDressUp = panelOf(sp_content::kDressup);
 constexpr Panel kRoom = panelOf(sp_content::kRoom);
-// The tree's list centres its buttons on y = 40 of a 100 high window: at most 80 high, or clipped.
 constexpr Panel kTree = panelOf(sp_content::kTree);
 constexpr float kListCross = sp_content::kRoom.layout.items.cross;  // buttons centred on x = 60 (vertical)
 constexpr float kTreeListCross = sp_content::kTree.layout.items.cross;  // or y = 40 (horizontal)
@@ -462,8 +461,6 @@ constexpr Tools toolsOf(const sp_content::DecorLevel& level) {
 }
 constexpr Tools kDressUpTools = toolsOf(sp_content::kDressup);
 constexpr Tools kRoomTools = toolsOf(sp_content::kRoom);
-// The tree's row steps by 115 from x 105: at 90 across its fifth button ends at 610, clear of the
-// backdrop's frame.
 constexpr Tools kTreeTools = toolsOf(sp_content::kTree);
 constexpr Pt toolPos(const Tools& t, int number) {  // number 1..count
     const float step = (t.column ? t.button.h : t.button.w) + t.gap;
