@@ -14,8 +14,8 @@ constexpr int kCategories = sp_content::kDressup.categoryCount;
 
 // The global that records each category's choice, by category index: dress, hair, necklace,
 // earrings, shoes, bag.
-int* const kOutfit[kCategories] = {&Dressup_Count, &Hair_Count, &Neckless_Count,
-                                   &Earring_Count, &Shose_Count, &Bag_Count};
+constexpr int* const kOutfit[kCategories] = {&Dressup_Count, &Hair_Count, &Neckless_Count,
+                                             &Earring_Count, &Shose_Count, &Bag_Count};
 
 void keepOutfit(int category, int button) { *kOutfit[category] = button; }
 
