@@ -20,6 +20,7 @@ GameConfig windowConfig(const Options& o, const std::string& writableDir, const 
     c.seed = static_cast<uint64_t>(clock.milliseconds());
     c.ads = o.ads;
     c.parentalGate = o.parentalGate;
+    c.fullRedraw = o.fullRedraw;
     return c;
 }
 

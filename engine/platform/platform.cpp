@@ -98,6 +98,9 @@ std::unique_ptr<Platform> Platform::create(const std::string& title, Size size, 
     SDL_GL_MakeCurrent(p->window_, static_cast<SDL_GLContext>(p->context_));
     if (!headless) SDL_GL_SetSwapInterval(1);
     p->renderer_ = std::make_unique<GlRenderer>();
+    // A window's buffers swap, so its back buffer does not keep the last picture: the renderer
+    // keeps it in a canvas of its own and presents only frames that changed it.
+    if (!headless) p->renderer_->setScreenKeepsPixels(false);
     p->textures_ = std::make_unique<TextureCache>(*p->renderer_);
     return p;
 }
@@ -226,6 +229,7 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: enterForeground(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: director.setFrameSizeInPixels(windowSize()); break;
+        case SDL_WINDOWEVENT_EXPOSED: renderer_->presentAgain(); break;
         default: break;
         }
         break;
@@ -307,15 +311,21 @@ void Platform::beginFrame(Size design) {
 }
 
 void Platform::endFrame() {
+    // Part of the frame, so that drawing only what changed sees it: it shows the frame before.
+    if (overlay_) overlayDrawer_.draw(*renderer_, renderer_->lastFrameStats(), frameDesign_);
     renderer_->endFrame();
     if (purgePending_) {
         purgePending_ = false;
         textures_->purgeUnused();
         returnFreedMemory();
     }
-    if (overlay_) overlayDrawer_.draw(*renderer_, renderer_->lastFrameStats(), frameDesign_);
     if (!headless_) {
-        SDL_GL_SwapWindow(window_);
+        if (renderer_->lastFrameChanged()) {
+            SDL_GL_SwapWindow(window_);
+        } else {
+            waitOutUnchangedFrame();
+        }
+        lastFrameEndMs_ = SDL_GetTicks64();
     } else {
         // Nothing swaps, and so nothing throttles, a headless surface: the driver would queue frame
         // after frame with their buffers, growing without bound, and draw them all at the next
@@ -323,6 +333,16 @@ void Platform::endFrame() {
         glFlush();
         renderer_->waitForDrawing();
     }
+}
+
+void Platform::waitOutUnchangedFrame() {
+#ifndef __EMSCRIPTEN__
+    // Nothing was swapped, so nothing waited for the display: the frame waits out its sixtieth of a
+    // second here, instead of the loop spinning. (The page's frames come from the browser.)
+    constexpr Uint64 kFrameMs = 16;
+    const Uint64 spent = SDL_GetTicks64() - lastFrameEndMs_;
+    if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+#endif
 }
 
 Image Platform::readPixels() {

@@ -117,6 +117,8 @@ private:
     Size frameDesign_ = kDefaultWindowSize;
     bool purgePending_ = false;
     bool overlay_ = false;
+    uint64_t lastFrameEndMs_ = 0;
+    void waitOutUnchangedFrame();
     bool background_ = false;
     bool quit_ = false;
     bool mouseDown_ = false;
