@@ -303,8 +303,10 @@ bool Platform::frame(Director& director, float dt) {
     return true;
 }
 
+void Platform::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+
 void Platform::beginFrame(Size design) {
-    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+    makeCurrent();
     const Size px = drawableSize();
     frameDesign_ = design;
     renderer_->beginFrame(static_cast<int>(px.width), static_cast<int>(px.height), design);

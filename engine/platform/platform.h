@@ -81,6 +81,9 @@ public:
     bool frame(Director& director, float dt);
     // Starts a frame of the drawable's pixels showing the design canvas `design` (exact fit).
     void beginFrame(Size design = kDefaultWindowSize);
+    // Makes this platform's GL context the current one (beginFrame() does so too), for drawing by
+    // other means on its surface, as a benchmark's yardstick does.
+    void makeCurrent();
     // Draws the frame, serves captures, releases textures after a scene change, shows the overlay
     // and presents (headless frames are drawn before it returns and stay in the buffer for readPixels()).
     void endFrame();

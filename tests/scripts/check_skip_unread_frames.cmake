@@ -4,6 +4,7 @@
 # Callers pass SUGARPLUM, SCRIPT, WORK and optionally SHOTS and UNTIL with -D. A script's shot is
 # encoded on a worker thread and a run waits one more frame for a shot still unwritten at its end:
 # UNTIL leaves the encoder ample time after the last shot, so both runs end on the same frame.
+include(${CMAKE_CURRENT_LIST_DIR}/paired_runs.cmake)
 file(REMOVE_RECURSE ${WORK})
 set(until)
 if(UNTIL)
@@ -14,17 +15,7 @@ foreach(run drawn skipped)
   if(run STREQUAL skipped)
     list(APPEND extra --skip-unread-frames)
   endif()
-  # Both runs use the same folder, since the trace names files by their full paths.
-  file(MAKE_DIRECTORY ${WORK}/live)
-  execute_process(COMMAND ${SUGARPLUM} --headless --script ${SCRIPT} --trace ${WORK}/live/trace.jsonl
-                          --data-dir ${WORK}/live/data/ --ads none --date 2025-12-24 --seed 3 ${extra}
-                  WORKING_DIRECTORY ${WORK}/live RESULT_VARIABLE rc)
-  file(RENAME ${WORK}/live ${WORK}/${run})
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "sugarplum (${run}) exited with ${rc}")
-  endif()
-  file(READ ${WORK}/${run}/trace.jsonl trace)
-  string(REGEX REPLACE "\"max_frame_ms\":[0-9.]+" "\"max_frame_ms\":_" trace_${run} "${trace}")
+  sp_paired_run(${run} ${SCRIPT} --date 2025-12-24 --seed 3 ${extra})
 endforeach()
 if(NOT trace_drawn STREQUAL trace_skipped)
   message(FATAL_ERROR "the traces differ: diff ${WORK}/drawn/trace.jsonl ${WORK}/skipped/trace.jsonl")
