@@ -13,7 +13,9 @@
 // with blending off, and each run takes the least shader program that draws it (gl_programs.h).
 // What lies beneath the last quad that covers the whole target opaquely is left out, and runs whose
 // texels land one to one on pixels filter nearest. Render textures push a target and flush into it
-// (see render_texture.h). Buffers are reused, so a steady frame allocates nothing.
+// (see render_texture.h). Buffers are reused, so a steady frame allocates nothing. The screen is
+// drawn only where the frame changed it, with the pixels of a whole redraw (screen_damage.cpp,
+// frame_damage.h); setDamageDrawing(false) draws every frame whole.
 #pragma once
 
 #include <cstddef>
