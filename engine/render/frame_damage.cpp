@@ -63,18 +63,63 @@ ScreenBox FrameDamage::boundsOf(const DrawnQuad& q) const {
     return q.clipped ? box.intersection(scissorOf(q.clip)) : box;
 }
 
-ScreenBox FrameDamage::changed() const {
+namespace {
+// Pixels the union of two boxes holds beyond the two.
+long long growth(const ScreenBox& a, const ScreenBox& b) { return a.unionWith(b).area() - a.area() - b.area(); }
+}  // namespace
+
+void FrameDamage::addPiece(const ScreenBox& piece) {
+    if (piece.empty()) return;
+    if (++pieces_ > kMostPieces) {
+        // So many changes: one box around them all.
+        ScreenBox all = piece;
+        for (const ScreenBox& b : boxes_) all = all.unionWith(b);
+        boxes_.assign(1, all);
+        return;
+    }
+    size_t best = boxes_.size();
+    long long least = kMergeSlackPixels;
+    for (size_t k = 0; k < boxes_.size(); ++k) {
+        const long long g = growth(boxes_[k], piece);
+        if (g <= least) least = g, best = k;
+    }
+    if (best < boxes_.size()) boxes_[best] = boxes_[best].unionWith(piece);
+    else boxes_.push_back(piece);
+    if (boxes_.size() > kMostBoxes) mergeBoxes();
+}
+
+void FrameDamage::mergeBoxes() {
+    // The pair that costs least as one, while any pair costs no more than the slack, or there are
+    // too many boxes.
+    for (;;) {
+        size_t a = 0, b = 0;
+        long long least = 0;
+        for (size_t i = 0; i < boxes_.size(); ++i)
+            for (size_t j = i + 1; j < boxes_.size(); ++j) {
+                const long long g = growth(boxes_[i], boxes_[j]);
+                if (b == 0 || g < least) least = g, a = i, b = j;
+            }
+        if (b == 0 || (least > kMergeSlackPixels && boxes_.size() <= kMostBoxes)) return;
+        boxes_[a] = boxes_[a].unionWith(boxes_[b]);
+        boxes_.erase(boxes_.begin() + static_cast<long>(b));
+    }
+}
+
+const std::vector<ScreenBox>& FrameDamage::changed() {
+    boxes_.clear();
+    pieces_ = 0;
     const ScreenBox all = target();
     if (!known_ || width_ != shownWidth_ || height_ != shownHeight_ || design_.width != shownDesign_.width ||
-        design_.height != shownDesign_.height)
-        return all;
+        design_.height != shownDesign_.height) {
+        boxes_.push_back(all);
+        return boxes_;
+    }
     const std::vector<DrawnQuad>& was = shown_;
     const std::vector<DrawnQuad>& now = current_;
     const auto same = [&](size_t i, size_t j) { return std::memcmp(&was[i], &now[j], sizeof(DrawnQuad)) == 0; };
     // Looking ahead is what finds a quad added or removed; it is given a budget in proportion to
     // the frame, so that a frame where everything moves costs no more than a few passes over it.
     size_t budget = 4 * (was.size() + now.size()) + 1024;
-    ScreenBox box;
     size_t i = 0, j = 0;
     while (i < was.size() || j < now.size()) {
         if (i < was.size() && j < now.size() && same(i, j)) {
@@ -91,14 +136,19 @@ ScreenBox FrameDamage::changed() const {
         }
         if (removed == 0 && added == 0) {
             // Changed in place (or left over at one end): both versions count.
-            if (i < was.size()) box = box.unionWith(boundsOf(was[i++]));
-            if (j < now.size()) box = box.unionWith(boundsOf(now[j++]));
+            if (i < was.size()) addPiece(boundsOf(was[i++]));
+            if (j < now.size()) addPiece(boundsOf(now[j++]));
         }
-        for (; removed > 0; --removed) box = box.unionWith(boundsOf(was[i++]));
-        for (; added > 0; --added) box = box.unionWith(boundsOf(now[j++]));
-        if (box == all) return all;
+        for (; removed > 0; --removed) addPiece(boundsOf(was[i++]));
+        for (; added > 0; --added) addPiece(boundsOf(now[j++]));
+        if (boxes_.size() == 1 && boxes_[0] == all) return boxes_;
     }
-    return box;
+    mergeBoxes();
+    // Most of the target changed: one pass over all of it is cheaper than several.
+    long long area = 0;
+    for (const ScreenBox& b : boxes_) area += b.area();
+    if (boxes_.size() > 1 && area * 4 >= all.area() * 3) boxes_.assign(1, all);
+    return boxes_;
 }
 
 }  // namespace sp

@@ -3,13 +3,15 @@
 //   FrameDamage damage;
 //   damage.begin(1080, 1920, {640, 1136});   // a new frame of the screen, its pixels and design size
 //   damage.add(drawnQuad);                    // each quad as the full redraw would draw it, in order
-//   ScreenBox box = damage.changed();          // empty: the frame shows what the screen already shows
+//   const auto& boxes = damage.changed();      // none: the frame shows what the screen already shows
 //   damage.commit();                          // the frame is on the screen now
 //   damage.forget();                          // the screen's pixels are unknown: all of the next changes
 //
-// A pixel outside `changed()` is covered, in both frames, by the same quads in the same order, each
-// with the same vertices, texture (at the same version of its pixels), blend, clip and drawing choices:
-// so it comes out the same, and only the box need be drawn again.
+// A pixel outside the `changed()` boxes is covered, in both frames, by the same quads in the same
+// order, each with the same vertices, texture (at the same version of its pixels), blend, clip and
+// drawing choices: so it comes out the same, and only the boxes need be drawn again. Each box is
+// drawn again from the frame's clear (or the opaque quad that saved it) up, so a pixel in two boxes
+// comes out the same too, and the boxes may overlap.
 #pragma once
 
 #include <cstddef>
@@ -53,8 +55,12 @@ public:
     void add(const DrawnQuad& q) { current_.push_back(q); }
     const std::vector<DrawnQuad>& current() const { return current_; }
     // The pixels where the frame being recorded differs from the one on the screen, found by
-    // matching the two lists of quads in order; the whole target when the screen is unknown.
-    ScreenBox changed() const;
+    // matching the two lists of quads in order: a few boxes (at most kMostBoxes) around what was
+    // added, removed or changed, near ones merged; the whole target when the screen is unknown.
+    const std::vector<ScreenBox>& changed();
+    static constexpr size_t kMostBoxes = 6;
+    // Pixels two boxes may waste by being drawn as one, rather than pay for a second pass.
+    static constexpr long long kMergeSlackPixels = 16 * 1024;
     // The recorded frame is what the screen shows now.
     void commit();
     // The screen's pixels are unknown (another drawer, a new size, a lost buffer).
@@ -70,6 +76,13 @@ public:
 private:
     // Where the matching looks ahead for a quad added or removed before it counts a change.
     static constexpr size_t kLookAhead = 16;
+    // More changed quads than this are drawn as one box around them all.
+    static constexpr size_t kMostPieces = 256;
+    void addPiece(const ScreenBox& piece);
+    void mergeBoxes();
+
+    std::vector<ScreenBox> boxes_;
+    size_t pieces_ = 0;
 
     std::vector<DrawnQuad> current_, shown_;
     int width_ = 0, height_ = 0;

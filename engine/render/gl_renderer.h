@@ -72,7 +72,7 @@ public:
     // drops what it hides. Turning the option off draws what was kept back.
     void setSkipUnreadFrames(bool skip);
     // On by default: a frame's screen is drawn only where it differs from the picture already on it
-    // (one scissored box around everything added, removed or changed since the frame drawn last),
+    // (a few scissored boxes around everything added, removed or changed since the frame drawn last),
     // and a frame that changes nothing draws nothing; the pixels are those of a whole redraw. Off:
     // every frame is drawn whole.
     void setDamageDrawing(bool on);

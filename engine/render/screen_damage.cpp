@@ -1,5 +1,5 @@
 // Drawing only what changed on the screen: the frame's screen quads are recorded as a full redraw
-// would draw them, held back until the frame ends, and drawn inside one scissored box around what
+// would draw them, held back until the frame ends, and drawn inside a few scissored boxes around what
 // differs from the picture already on the screen.
 #include <algorithm>
 #include <cstring>
@@ -170,23 +170,25 @@ void GlRenderer::finishScreen() {
     holding_ = false;
     frameChanged_ = false;
     if (!drawsScreen()) return;  // an unread frame: the screen keeps its picture
-    ScreenBox box = damage_.target();
+    long long drawn = damage_.target().area();
     if (!damageDrawing_) {
         damage_.forget();
     } else {
         if (held) {
-            box = damage_.changed();
-            if (!box.empty()) {
-                drawDeferred();
+            const std::vector<ScreenBox>& boxes = damage_.changed();
+            if (!boxes.empty()) drawDeferred();
+            drawn = 0;
+            for (const ScreenBox& box : boxes) {
                 drawRecorded(box);
+                drawn += box.area();
             }
         }
         damage_.commit();
         // What such a target holds may be sampled by the screen unseen: the next frame is drawn whole.
         if (unknownTargetDrawn_) damage_.forget();
     }
-    frame_.screenPixelsDrawn = box.area();
-    frameChanged_ = !box.empty() || presentAgain_;
+    frame_.screenPixelsDrawn = drawn;
+    frameChanged_ = drawn > 0 || presentAgain_;
     presentAgain_ = false;
     if (ownScreenFramebuffer_ && frameChanged_) copyOwnScreen();
 }

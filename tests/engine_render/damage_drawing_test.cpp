@@ -1,6 +1,7 @@
 // Drawing only what changed: every frame's pixels are those of a whole redraw, byte for byte, across
 // moving parts, render-texture drawing, clips, z changes, scene changes and cross-fades; a still
 // frame draws nothing; and the matching of quads finds what was added, removed or changed.
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/actions.h"
@@ -79,6 +80,27 @@ TEST_F(DamageDrawing, EveryFrameHasThePixelsOfAWholeRedraw) {
              Sprite* moving = d.sprite(sc, d.img("moving.png", kRed, 30, 30), {40, 100});
              moving->runAction(MoveBy::create(0.4f, {180.5f, 37.25f}));  // off whole pixels: filtered
              return [](int) {};
+         },
+         true},
+        {"parts far apart moving at once, over one another", 16,
+         [](DamageDrawing& d, Scene* sc) -> Step {
+             sc->addChild(LayerColor::create(kSky));
+             const std::string flake = d.file("flake.png", sptest::discImage(5));
+             std::vector<Sprite*> flakes;
+             for (int i = 0; i < 24; ++i) {
+                 Sprite* f = d.sprite(sc, flake, {static_cast<float>(13 + i * 131 % 300), static_cast<float>(20 + i * 83 % 540)});
+                 f->setOpacity(static_cast<uint8_t>(120 + i * 5));
+                 flakes.push_back(f);
+             }
+             Sprite* a = d.sprite(sc, d.img("a.png", kRed), {30, 30});
+             Sprite* b = d.sprite(sc, d.img("b.png", kBlue), {290, 530});
+             return [flakes, a, b](int f) {
+                 for (size_t i = 0; i < flakes.size(); ++i)
+                     flakes[i]->setPosition(flakes[i]->getPosition() + Vec2(0.3f * (i % 3), -1.7f));
+                 a->setPosition(30.0f + 3 * f, 30);
+                 b->setPosition(290, 530.0f - 2.5f * f);
+                 if (f == 8) b->setPosition(a->getPosition() + Vec2(10, 10));  // the two overlap
+             };
          },
          true},
         {"nothing moves", 6,
@@ -286,24 +308,55 @@ TEST(FrameDamageTest, TheChangedBoxHoldsWhatWasAddedRemovedOrChanged) {
         c.change(now);
         for (const DrawnQuad& q : now) damage.add(q);
         const ScreenBox expected = c.expected.intersection(damage.target());
-        const ScreenBox got = damage.changed();
-        EXPECT_TRUE(got == expected) << c.what << ": got " << got.x0 << "," << got.y0 << " " << got.x1 << ","
-                                     << got.y1;
+        const std::vector<ScreenBox>& got = damage.changed();
+        ASSERT_EQ(got.size(), expected.empty() ? 0u : 1u) << c.what;
+        if (!got.empty()) {
+            EXPECT_TRUE(got[0] == expected) << c.what << ": got " << got[0].x0 << "," << got[0].y0 << " " << got[0].x1
+                                            << "," << got[0].y1;
+        }
     }
 }
 
 TEST(FrameDamageTest, AnUnknownOrResizedScreenChangesWhole) {
     FrameDamage damage;
+    const auto whole = [&] { return damage.changed() == std::vector<ScreenBox>{damage.target()}; };
     damage.begin(100, 100, {100, 100});
     damage.add(quadAt(0, 0));
-    EXPECT_TRUE(damage.changed() == damage.target()) << "nothing shown yet";
+    EXPECT_TRUE(whole()) << "nothing shown yet";
     damage.commit();
     damage.begin(100, 80, {100, 100});
     damage.add(quadAt(0, 0));
-    EXPECT_TRUE(damage.changed() == damage.target()) << "another size";
+    EXPECT_TRUE(whole()) << "another size";
     damage.commit();
     damage.forget();
     damage.begin(100, 80, {100, 100});
     damage.add(quadAt(0, 0));
-    EXPECT_TRUE(damage.changed() == damage.target()) << "forgotten";
+    EXPECT_TRUE(whole()) << "forgotten";
+}
+
+TEST(FrameDamageTest, FarApartChangesMakeBoxesOfTheirOwnAndManyMakeOne) {
+    // Small quads over a 1000 x 1000 target, each moved by a pixel.
+    const auto boxesFor = [](const std::vector<Vec2>& at) {
+        FrameDamage damage;
+        damage.begin(1000, 1000, {1000, 1000});
+        for (Vec2 p : at) damage.add(quadAt(p.x, p.y));
+        damage.commit();
+        damage.begin(1000, 1000, {1000, 1000});
+        for (Vec2 p : at) damage.add(quadAt(p.x + 1, p.y));
+        return damage.changed();
+    };
+    EXPECT_EQ(boxesFor({{10, 10}, {900, 900}}).size(), 2u) << "two corners";
+    EXPECT_EQ(boxesFor({{10, 10}, {30, 10}}).size(), 1u) << "neighbours";
+    std::vector<Vec2> scattered;
+    for (int i = 0; i < 40; ++i) scattered.push_back({static_cast<float>(i * 97 % 980), static_cast<float>(i * 53 % 980)});
+    const std::vector<ScreenBox> boxes = boxesFor(scattered);
+    EXPECT_LE(boxes.size(), FrameDamage::kMostBoxes);
+    // Every moved quad lies in a box.
+    for (Vec2 p : scattered) {
+        const ScreenBox moved{static_cast<int>(p.x), static_cast<int>(p.y), static_cast<int>(p.x) + 12,
+                              static_cast<int>(p.y) + 11};
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const ScreenBox& b) {
+            return b.intersection(moved) == moved;
+        })) << p.x << "," << p.y;
+    }
 }
