@@ -131,15 +131,15 @@ TEST_F(DamageDrawing, EveryFrameHasThePixelsOfAWholeRedraw) {
              rt->setPosition(100, 200);
              rt->clear({255, 255, 255, 255});  // shown whole: a dot changes its pixels, not its quad
              sc->addChild(rt);
-             Sprite* dot = Sprite::create(d.file("disc.png", sptest::discImage(6)));
-             dot->retain();
+             // Held by the step, which the scenario lets go of when it ends.
+             RefPtr<Sprite> dot(Sprite::create(d.file("disc.png", sptest::discImage(6))));
              d.sprite(sc, d.img("beside.png", kRed), {260, 450});
              return [rt, dot](int f) {
                  if (f == 7) rt->clear({255, 255, 0, 255});
                  if (f % 3 == 2) return;  // a frame the texture is left alone
                  rt->begin();
                  dot->setPosition(10.0f + 11 * f, 20.0f + 5 * f);
-                 rt->drawNode(dot);
+                 rt->drawNode(dot.get());
                  rt->end();
              };
          },
