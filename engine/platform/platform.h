@@ -87,10 +87,13 @@ public:
 
     std::function<void()> onBackground, onForeground;
 
+    // Makes this platform's GL context the current one (beginFrame() does so too), for drawing by
+    // other means on its surface, as a benchmark's yardstick does.
+    void makeCurrent() override;
+
 private:
     Platform() = default;
     static std::unique_ptr<Platform> create(const std::string& title, Size size, bool headless);
-    void makeCurrent() override;
     void present() override;
     bool createContext() override;
     void destroyContext() override;
