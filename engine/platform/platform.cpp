@@ -128,6 +128,8 @@ void Platform::destroyContext() {
 
 void Platform::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
 
+void Platform::releaseCurrent() { SDL_GL_MakeCurrent(window_, nullptr); }
+
 Size Platform::windowSize() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);

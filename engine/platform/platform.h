@@ -90,6 +90,9 @@ public:
     // Makes this platform's GL context the current one (beginFrame() does so too), for drawing by
     // other means on its surface, as a benchmark's yardstick does.
     void makeCurrent() override;
+    // Leaves the context current on no thread, so that another one may make it current (a test's
+    // drawing on a thread of its own).
+    void releaseCurrent();
 
 private:
     Platform() = default;

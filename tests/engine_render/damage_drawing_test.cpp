@@ -171,24 +171,27 @@ TEST_F(DamageDrawing, EveryFrameHasThePixelsOfAWholeRedraw) {
          },
          false},
     };
-    for (const Scenario& s : scenarios) {
-        SCOPED_TRACE(s.what);
-        std::vector<long long> partly, whole;
-        gl().setDamageDrawing(true);
-        const std::vector<Image> damaged = play(s, &partly);
-        gl().setDamageDrawing(false);
-        const std::vector<Image> redrawn = play(s, &whole);
-        ASSERT_EQ(damaged.size(), redrawn.size());
-        bool someFrameDrawnPartly = false;
-        for (size_t f = 0; f < damaged.size(); ++f) {
-            EXPECT_TRUE(damaged[f].rgba == redrawn[f].rgba) << "frame " << f;
-            EXPECT_EQ(whole[f], kAllPixels) << "frame " << f;
-            someFrameDrawnPartly = someFrameDrawnPartly || (partly[f] > 0 && partly[f] < kAllPixels);
+    // Hundreds of frames with many shader variants: drawn on a thread of its own (gl_fixture.h).
+    onDrawingThread([&] {
+        for (const Scenario& s : scenarios) {
+            SCOPED_TRACE(s.what);
+            std::vector<long long> partly, whole;
+            gl().setDamageDrawing(true);
+            const std::vector<Image> damaged = play(s, &partly);
+            gl().setDamageDrawing(false);
+            const std::vector<Image> redrawn = play(s, &whole);
+            ASSERT_EQ(damaged.size(), redrawn.size());
+            bool someFrameDrawnPartly = false;
+            for (size_t f = 0; f < damaged.size(); ++f) {
+                EXPECT_TRUE(damaged[f].rgba == redrawn[f].rgba) << "frame " << f;
+                EXPECT_EQ(whole[f], kAllPixels) << "frame " << f;
+                someFrameDrawnPartly = someFrameDrawnPartly || (partly[f] > 0 && partly[f] < kAllPixels);
+            }
+            if (s.drawsPartly) {
+                EXPECT_TRUE(someFrameDrawnPartly);
+            }
         }
-        if (s.drawsPartly) {
-            EXPECT_TRUE(someFrameDrawnPartly);
-        }
-    }
+    });
 }
 
 TEST_F(DamageDrawing, AStillFrameDrawsNothing) {
