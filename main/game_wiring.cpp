@@ -18,6 +18,7 @@
 #include "bridge/host_natives.h"
 #include "engine/core/log.h"
 #include "engine/host/host_inbox.h"
+#include "engine/render/recording_canvas.h"
 #include "screens/last_view.h"
 #include "screens/level_map.h"
 #include "screens/level_placeholder.h"
@@ -59,6 +60,9 @@ WiredGame::WiredGame(const GameConfig& config, std::unique_ptr<sp::Clock> clock,
     : clock_(std::move(clock)), platform_(std::move(platform)), parentalGate_(config.parentalGate) {
     earlyLog_ = sp::addLogSink([this](const std::string& line) { linesBeforeStart_.push_back(line); });
     engine_ = std::make_unique<sp::Engine>();
+    // Canvases are recorded where no renderer draws them: --no-draw runs and until the platform
+    // attaches its own.
+    engine_->setFallbackCanvasBackend(std::make_unique<sp::RecordingCanvasBackend>(*engine_));
     // Everything below reads the host's clock: the ad networks' load times and the test ad's
     // countdown run on it.
     engine_->setClock(clock_.get());

@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUGARPLUM_TESTS=OFF -DSUGARPLUM_BENCH=OFF
-cmake --build build -j "$jobs" --target sugarplum
+cmake --preset release
+cmake --build --preset release -j "$jobs"
 cd build
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./sugarplum "$@"

@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 bash tools/setup-debian.sh
 jobs=$(nproc)
 build=${SP_TEST_BUILD_DIR:-build-test}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUGARPLUM_SANITIZE=ON -DSUGARPLUM_BENCH=OFF
+cmake --preset asan -B "$build"
 cmake --build "$build" -j "$jobs"
 # The web page, with the art and the desktop executable just built: its libraries and the page (a
 # warning fails it), the spa played in headless Chromium (tools/ci-web.sh; SP_SKIP_WEB=1 skips it

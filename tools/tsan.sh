@@ -10,8 +10,7 @@ build=${SP_TSAN_BUILD_DIR:-build-tsan}
 resources=$(realpath "${SP_TSAN_RESOURCES:-build-test/resources}")
 [[ -f "$resources/manifest.txt" ]] || { echo "no generated art in $resources: run tools/test.sh first" >&2; exit 1; }
 # Only the executable: no tests, benchmarks or art generator of its own.
-[[ -f "$build/CMakeCache.txt" ]] || CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSUGARPLUM_TSAN=ON -DSUGARPLUM_TESTS=OFF -DSUGARPLUM_BENCH=OFF -DSUGARPLUM_ART=OFF >/dev/null
+[[ -f "$build/CMakeCache.txt" ]] || cmake --preset tsan -B "$build" -DSUGARPLUM_ART=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target sugarplum
 ln -sfn "$resources" "$build/resources"
 

@@ -1,9 +1,7 @@
-// The engine context, and the canvases it hands out with or without a renderer.
+// The engine context, and the canvases it hands out from its canvas backend.
 #include "engine/core/engine.h"
 
 #include "engine/core/log.h"
-#include "engine/render/canvas_save.h"
-#include "engine/render/recording_canvas.h"
 #include "engine/storage/settings_store.h"
 
 namespace sp {
@@ -34,20 +32,35 @@ void Engine::enteringBackground() {
     if (store_) store_->landKept();
 }
 
+namespace {
+constexpr const char* kNoCanvasBackend =
+    "No canvas backend: attach a renderer's, or set a fallback one "
+    "(engine.setFallbackCanvasBackend(std::make_unique<sp::RecordingCanvasBackend>(engine)))";
+}  // namespace
+
+CanvasBackend* Engine::canvases() const { return canvasBackend_ ? canvasBackend_ : fallbackCanvases_.get(); }
+
 std::unique_ptr<OffscreenCanvas> Engine::createCanvas(int width, int height) {
-    if (canvasBackend_) return canvasBackend_->createCanvas(width, height);
-    logOnce("canvas-recording", "Canvas: no renderer attached; offscreen canvases are recorded, not drawn");
-    return std::make_unique<RecordingCanvas>(*this, width, height);
+    CanvasBackend* backend = canvases();
+    assert(backend && kNoCanvasBackend);
+    if (!backend) {
+        logOnce("canvas-backend-missing", "%s", kNoCanvasBackend);
+        return nullptr;
+    }
+    return backend->createCanvas(width, height);
 }
 
 void Engine::captureScreen(const std::string& fileName, CanvasSaved done) {
-    if (canvasBackend_) {
-        canvasBackend_->captureScreen(fileName, std::move(done));
+    CanvasBackend* backend = canvases();
+    assert(backend && kNoCanvasBackend);
+    if (!backend) {
+        logOnce("canvas-backend-missing", "%s", kNoCanvasBackend);
+        mainQueue_.post([done = std::move(done), fileName] {
+            if (done) done(false, fileName);
+        });
         return;
     }
-    logOnce("capture-missing", "Screen capture: no renderer attached; %s not written", fileName.c_str());
-    const std::string path = canvasFilePath(*this, fileName);
-    reportSaveFailed(*this, path.empty() ? fileName : path, std::move(done));
+    backend->captureScreen(fileName, std::move(done));
 }
 
 }  // namespace sp

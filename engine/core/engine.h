@@ -10,8 +10,10 @@
 //   sp::Engine::current().captureScreen("Saved_Image.png", done);   // the next frame, as a PNG
 //
 // Platform services (textures, audio, store, host...) are attached by the platform at start-up
-// and may be null in logic-only tests. Exactly one Engine is current at a time. Without a canvas
-// backend (no renderer) canvases are recorded, not drawn, and screen captures fail.
+// and may be null in logic-only tests. Exactly one Engine is current at a time. Canvases and
+// captures come from the attached canvas backend (a renderer's), else from the fallback one, which
+// the wiring sets: without a renderer canvases are recorded, not drawn, and captures fail
+// (RecordingCanvasBackend, engine/render/recording_canvas.h).
 #pragma once
 
 #include <cassert>
@@ -21,6 +23,7 @@
 #include <string>
 
 #include "engine/core/action.h"
+#include "engine/core/canvas.h"
 #include "engine/core/clock.h"
 #include "engine/core/director.h"
 #include "engine/core/events.h"
@@ -32,11 +35,9 @@
 namespace sp {
 
 class Audio;
-class CanvasBackend;
 class Files;
 class HostCalls;
 class MessageBox;
-class OffscreenCanvas;
 class SettingsStore;
 class UrlOpener;
 
@@ -97,13 +98,16 @@ public:
 
     GameContext* gameContext() const { return gameContext_.get(); }
     void setGameContext(std::unique_ptr<GameContext> context) { gameContext_ = std::move(context); }
-    // Offscreen canvases and screen captures: on the attached backend, else recorded / failed.
+    // Offscreen canvases and screen captures: on the attached backend, else on the fallback one.
     std::unique_ptr<OffscreenCanvas> createCanvas(int width, int height);
-    void captureScreen(const std::string& fileName, std::function<void(bool ok, const std::string& fullPath)> done);
+    void captureScreen(const std::string& fileName, CanvasSaved done);
     CanvasBackend* canvasBackend() const { return canvasBackend_; }
     void setCanvasBackend(CanvasBackend* b) { canvasBackend_ = b; }
+    void setFallbackCanvasBackend(std::unique_ptr<CanvasBackend> b) { fallbackCanvases_ = std::move(b); }
 
 private:
+    CanvasBackend* canvases() const;
+
     static Engine* current_;
     Engine* previous_ = nullptr;
     Scheduler scheduler_;
@@ -124,6 +128,7 @@ private:
     // Before the director: it goes after the scenes, which may still reach it as they are torn down.
     std::unique_ptr<GameContext> gameContext_;
     CanvasBackend* canvasBackend_ = nullptr;
+    std::unique_ptr<CanvasBackend> fallbackCanvases_;
     std::unique_ptr<Director> director_;
 };
 

@@ -13,7 +13,6 @@ target_sources(sp_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/gl_renderer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_context_restore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/image.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/offscreen_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_io.cpp
   ${CMAKE_CURRENT_LIST_DIR}/png_write_job.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recording_canvas.cpp

@@ -1,4 +1,4 @@
-// The recording canvas.
+// The recording canvas, and the canvas backend of runs without a renderer.
 #include "engine/render/recording_canvas.h"
 
 #include "engine/core/log.h"
@@ -53,6 +53,17 @@ void RecordingCanvas::saveToFile(const std::string& fileName, CanvasSaved done) 
         return;
     }
     savePngNow(engine_, path, Image(width(), height()), std::move(done));
+}
+
+std::unique_ptr<OffscreenCanvas> RecordingCanvasBackend::createCanvas(int width, int height) {
+    logOnce("canvas-recording", "Canvas: no renderer attached; offscreen canvases are recorded, not drawn");
+    return std::make_unique<RecordingCanvas>(engine_, width, height);
+}
+
+void RecordingCanvasBackend::captureScreen(const std::string& fileName, CanvasSaved done) {
+    logOnce("capture-missing", "Screen capture: no renderer attached; %s not written", fileName.c_str());
+    const std::string path = canvasFilePath(engine_, fileName);
+    reportSaveFailed(engine_, path.empty() ? fileName : path, std::move(done));
 }
 
 }  // namespace sp

@@ -8,8 +8,14 @@
 // Saving writes a transparent PNG of the canvas's size (all it knows of the picture), through the
 // same temporary-file-and-rename path and with the same reported result as the GL canvas, so the
 // files a scene saves and their sizes can be checked without a GPU.
+//
+// RecordingCanvasBackend is the engine's canvas backend where no renderer is attached: its canvases
+// record, its screen captures fail (each said once in the log).
+//
+//   engine.setFallbackCanvasBackend(std::make_unique<sp::RecordingCanvasBackend>(engine));
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +58,16 @@ private:
     int clears_ = 0;
     int passes_ = 0;
     bool drawing_ = false;
+};
+
+class RecordingCanvasBackend final : public CanvasBackend {
+public:
+    explicit RecordingCanvasBackend(Engine& engine) : engine_(engine) {}
+    std::unique_ptr<OffscreenCanvas> createCanvas(int width, int height) override;
+    void captureScreen(const std::string& fileName, CanvasSaved done) override;
+
+private:
+    Engine& engine_;
 };
 
 }  // namespace sp

@@ -12,7 +12,6 @@ namespace sp::art {
 using namespace geo;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 const Figure& g = dressup::kFigure;
 constexpr float kShoulderY = 858;      // top of the shoulders, under the neck line
 constexpr float kNecklineY = 868;      // where a dress's straps start

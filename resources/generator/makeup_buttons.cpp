@@ -17,7 +17,6 @@ using namespace geo;
 using namespace geo::makeup;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kIconRadius = 38;
 
 // --- panels ------------------------------------------------------------------------------------------

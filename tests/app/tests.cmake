@@ -3,4 +3,3 @@
 file(GLOB sp_kit_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*_test.cpp)
 sp_add_test(activity_kit_tests ${sp_kit_tests})
 target_link_libraries(activity_kit_tests PRIVATE sp_app)
-target_include_directories(activity_kit_tests PRIVATE ${PROJECT_SOURCE_DIR})

@@ -38,6 +38,8 @@ Sprite* spriteOf(const std::string& file) {
 class CanvasSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // What the wiring gives an engine that no renderer draws for.
+        engine.setFallbackCanvasBackend(std::make_unique<RecordingCanvasBackend>(engine));
         engine.setFiles(&files);
         files.addWriteObserver([this](const std::string& path, bool ok) { reported.push_back({path, ok}); });
     }

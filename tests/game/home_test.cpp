@@ -99,18 +99,6 @@ TEST_F(HomeTest, SoundSwitchesMusicAndEffectsTogetherByTheMusicFlag) {
     }
 }
 
-TEST_F(HomeTest, SoundIsBusyForPointFourSeconds) {
-    reachHome();
-    tapOn(home()->soundButton);
-    ASSERT_FALSE(isMusicOn);
-    after(0.3);
-    tapOn(home()->soundButton);  // lost, not queued
-    EXPECT_FALSE(isMusicOn);
-    after(0.2);
-    tapOn(home()->soundButton);
-    EXPECT_TRUE(isMusicOn);
-}
-
 TEST_F(HomeTest, PlayLeadsToTheLevelMapAndStaysBusy) {
     reachHome();
     const double t = game().time();
@@ -140,30 +128,12 @@ TEST_F(HomeTest, MoreOpensTheDeveloperPageOnceAtOnePointTwoSeconds) {
     expectScreen("Main_Scrren");
 }
 
-TEST_F(HomeTest, MoreAcceptsTapsAgainAfterOneSecond) {
+// How long each button keeps the screen busy: input_locks_test.cpp.
+TEST_F(HomeTest, TitlePlaysItsSound) {
     reachHome();
-    const double t = game().time();
-    tapOn(home()->moreButton);
-    at(t + 0.9);
-    tapOn(home()->soundButton);
-    EXPECT_TRUE(isMusicOn);
-    at(t + 1.05);
-    tapOn(home()->soundButton);
-    EXPECT_FALSE(isMusicOn);
-}
-
-TEST_F(HomeTest, TitlePlaysItsSoundAndBlocksForTwoPointSixSeconds) {
-    reachHome();
-    const double t = game().time();
     const int before = soundCount("title.mp3");
     tapOn(home()->title);
     EXPECT_EQ(soundCount("title.mp3"), before + 1);
-    at(t + 2.5);
-    tapOn(home()->soundButton);
-    EXPECT_TRUE(isMusicOn);
-    at(t + 2.7);
-    tapOn(home()->soundButton);
-    EXPECT_FALSE(isMusicOn);
 }
 
 TEST_F(HomeTest, OverlappingSoundAndPlayActsAsSound) {
@@ -178,16 +148,10 @@ TEST_F(HomeTest, OverlappingSoundAndPlayActsAsSound) {
     EXPECT_EQ(home()->mode, 0);
 }
 
-TEST_F(HomeTest, BackAsksForTheExitDialogWithAOneSecondLock) {
+TEST_F(HomeTest, BackAsksForTheExitDialog) {
     reachHome();
     back();
     EXPECT_EQ(game().host().count("showExitPop"), 1);
-    after(0.9);
-    back();
-    EXPECT_EQ(game().host().count("showExitPop"), 1) << "second back within 1 s";
-    after(0.2);
-    back();
-    EXPECT_EQ(game().host().count("showExitPop"), 2);
     EXPECT_EQ(game().host().events().back().call.signature, "()V");
 }
 

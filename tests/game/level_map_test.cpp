@@ -1,4 +1,4 @@
-// Level map: cards, arrows, locks, the 1.5 s block, the interstitial request and the back key.
+// Level map: cards, arrows, padlocks, the interstitial request and the back key.
 #include "app/settings_keys.h"
 #include "tests/game/game_harness.h"
 
@@ -52,31 +52,17 @@ TEST_F(LevelMapTest, PreviousStepsBackAndDimsAtLevelOne) {
     EXPECT_EQ(soundCount("tap button.mp3"), 2);
 }
 
-TEST_F(LevelMapTest, CardChangeAnimatesAndBlocksForHalfASecond) {
+// How long a card change and the map's opening lock its touches: input_locks_test.cpp.
+TEST_F(LevelMapTest, CardChangeAnimates) {
     openMap();
     const double t = game().time();
     tapOn(levelMap()->nextArrow);
     at(t + 0.26);
     EXPECT_NEAR(card(1)->getScale(), 0.0f, 1e-4);
     EXPECT_NEAR(card(2)->getScale(), 0.0f, 0.05);
-    tapOn(levelMap()->nextArrow);  // lost: touches are off for 0.5 s
     at(t + 0.55);
     EXPECT_EQ(Which_Level, 2);
     EXPECT_TRUE(shown(2));
-    tapOn(levelMap()->nextArrow);
-    EXPECT_EQ(Which_Level, 3);
-}
-
-TEST_F(LevelMapTest, TouchesWaitOneAndAHalfSeconds) {
-    reachHome();
-    tapOn(home()->playButton);
-    const double opened = waitForScreen("Level_Map");
-    at(opened + 1.4);
-    tapOn(levelMap()->nextArrow);
-    EXPECT_EQ(Which_Level, 1);
-    at(opened + 1.55);
-    tapOn(levelMap()->nextArrow);
-    EXPECT_EQ(Which_Level, 2);
 }
 
 TEST_F(LevelMapTest, InterstitialIsRequestedOnceAtPointSeven) {

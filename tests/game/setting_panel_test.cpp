@@ -1,4 +1,4 @@
-// Settings panel: open and close locks, the three buttons, the screenshot and the back key.
+// Settings panel: opening and closing, the three buttons, the screenshot and the back key.
 #include <thread>
 
 #include "app/game_app.h"
@@ -75,17 +75,8 @@ TEST_F(SettingPanelTest, OpeningPlaysTheTapTwiceAndSlidesTheButtonsOut) {
     }
 }
 
-TEST_F(SettingPanelTest, ButtonsWaitPointEightSecondsAfterOpening) {
-    press(101);
-    after(0.5);
-    press(103);
-    EXPECT_TRUE(isMusicOn) << "still disabled";
-    after(0.35);
-    press(103);
-    EXPECT_FALSE(isMusicOn);
-}
-
-TEST_F(SettingPanelTest, ClosingPlaysOnceAndLocksTheGearForOneSecond) {
+// How long opening, closing and each button lock the panel: input_locks_test.cpp.
+TEST_F(SettingPanelTest, ClosingPlaysOnceAndHidesTheButtons) {
     openPanel();
     const double t = game().time();
     press(101);
@@ -93,11 +84,6 @@ TEST_F(SettingPanelTest, ClosingPlaysOnceAndLocksTheGearForOneSecond) {
     EXPECT_EQ(panel()->panelState, 0);
     after(0.5);
     for (int tag = 102; tag <= 104; ++tag) EXPECT_FALSE(button(tag)->isVisible());
-    tapOn(button(101));
-    EXPECT_EQ(panel()->panelState, 0) << "gear locked for 1 s";
-    after(0.6);
-    press(101);
-    EXPECT_EQ(panel()->panelState, 1);
 }
 
 TEST_F(SettingPanelTest, MusicOffPlaysTheTapAndOnPlaysNone) {
@@ -126,17 +112,6 @@ TEST_F(SettingPanelTest, TheNextPanelShowsTheSavedMusicSetting) {
     after(1.2);
     ASSERT_NE(panel(), nullptr);
     EXPECT_EQ(button(103)->getNormalImage()->getTextureFile(), "setting_3_off.png");
-}
-
-TEST_F(SettingPanelTest, AnyButtonLocksAllThreeForPointThreeSeconds) {
-    openPanel();
-    press(103);
-    after(0.2);
-    press(103);
-    EXPECT_FALSE(isMusicOn);
-    after(0.15);
-    press(103);
-    EXPECT_TRUE(isMusicOn);
 }
 
 TEST_F(SettingPanelTest, LevelMapButtonLeavesAfterHalfASecond) {

@@ -31,3 +31,5 @@ if(UNLOCK)
   sp_expect_trace("\"ev\":\"store\",\"key\":\"${UNLOCK}\",\"type\":\"bool\",\"value\":true")
 endif()
 sp_expect_last_scene("${NEXT}")
+# The whole trace, as recorded.
+sp_expect_golden(${SCRIPT})

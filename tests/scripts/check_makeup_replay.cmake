@@ -12,3 +12,5 @@ sp_expect_trace(
     "\"ev\":\"store\",\"key\":\"Level_info_3\",\"type\":\"bool\",\"value\":true"
     "\"ev\":\"scene\",\"name\":\"Level_Map\",\"fade\":1")
 sp_expect_last_scene(Level_Map)
+# The whole trace of the makeup's run, as recorded.
+sp_expect_golden(${MAKEUP_SCRIPT})

@@ -7,3 +7,5 @@ sp_expect_trace(
     "\"ev\":\"scene\",\"name\":\"spa_View\",\"fade\":0.5"
     "\"ev\":\"store\",\"key\":\"Level_info_2\",\"type\":\"bool\",\"value\":true")
 sp_expect_last_scene(Level_Map)
+# The whole trace, as recorded.
+sp_expect_golden(${SCRIPT})

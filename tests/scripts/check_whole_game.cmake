@@ -42,3 +42,5 @@ foreach(network ADMOB UNITY APPLOVIN STARTAPP)
   endif()
 endforeach()
 sp_check_ad_rules(${WORK}/trace.jsonl)
+# The whole trace, as recorded.
+sp_expect_golden(${SCRIPT})

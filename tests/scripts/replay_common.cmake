@@ -20,6 +20,44 @@ macro(sp_run_replay)
   sp_run_script(${SCRIPT} ${ARGN})
 endmacro()
 
+# Golden traces: each committed script keeps the whole trace it writes as <script>.golden.jsonl
+# beside it, but for its stats lines (their figures are the machine's) and with the run's folder
+# written as <work> (log lines name files by their full paths). Compares `trace` with the golden
+# file of `script` and fails with the first differences; with SP_RECORD_GOLDEN=1 in the environment
+# it writes the golden file instead (bash tools/record-golden.sh).
+function(sp_expect_golden script)
+  string(REGEX REPLACE "\\.txt$" "" stem "${script}")
+  set(golden ${stem}.golden.jsonl)
+  get_filename_component(name ${golden} NAME)
+  string(REGEX REPLACE "[^\n]*\"ev\":\"stats\"[^\n]*\n" "" run "${trace}")
+  string(REPLACE "${WORK}" "<work>" run "${run}")
+  if("$ENV{SP_RECORD_GOLDEN}" STREQUAL "1")
+    file(WRITE ${golden} "${run}")
+    message(STATUS "recorded ${golden}")
+    return()
+  endif()
+  if(NOT EXISTS ${golden})
+    message(FATAL_ERROR "no golden trace ${golden}: record it with bash tools/record-golden.sh")
+  endif()
+  file(READ ${golden} expected)
+  if(run STREQUAL expected)
+    return()
+  endif()
+  set(actual ${WORK}/${name})
+  file(WRITE ${actual} "${run}")
+  # The first differences are the ones to read (later ones often follow from them), printed as they
+  # are: message() would fold the diff's lines.
+  find_program(SP_DIFF diff)
+  if(SP_DIFF)
+    execute_process(COMMAND ${SP_DIFF} -u --label "${name} (golden)" --label "${name} (this run)"
+                            ${golden} ${actual}
+                    COMMAND head -n 60)
+  endif()
+  message(FATAL_ERROR "the trace differs from ${golden} (first differences above; all of them: diff -u "
+                      "${golden} ${actual}). If the change is intended, re-record the golden traces with "
+                      "bash tools/record-golden.sh")
+endfunction()
+
 # Fails unless every argument stands somewhere in the trace.
 function(sp_expect_trace)
   foreach(expected ${ARGN})

@@ -20,3 +20,5 @@ string(FIND "${trace}" "\"op\":\"show\"" shown)
 if(NOT shown EQUAL -1)
   message(FATAL_ERROR "no network fills, yet an ad was shown")
 endif()
+# The whole trace, as recorded.
+sp_expect_golden(${SCRIPT})

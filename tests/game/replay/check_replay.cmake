@@ -22,3 +22,5 @@ foreach(shot replay_level.png data/Saved_Image.png)
     message(FATAL_ERROR "${shot} was not written")
   endif()
 endforeach()
+# The whole trace, as recorded.
+sp_expect_golden(${SCRIPT})

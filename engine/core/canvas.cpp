@@ -1,5 +1,5 @@
 // What every canvas does the same way.
-#include "engine/render/offscreen_canvas.h"
+#include "engine/core/canvas.h"
 
 #include "engine/core/sprite.h"
 
