@@ -21,6 +21,16 @@ namespace {
 constexpr Color4B kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kSky{120, 180, 255, 255};
 constexpr long long kAllPixels = static_cast<long long>(sptest::kWidth) * sptest::kHeight;
 
+// What the window's buffer holds, not the renderer's own canvas.
+Image windowBuffer() {
+    Image img(sptest::kWidth, sptest::kHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    flipRows(img);
+    return img;
+}
+
 }  // namespace
 
 class DamageDrawing;
@@ -234,14 +244,6 @@ TEST_F(DamageDrawing, AScreenThatLosesItsPixelsIsPresentedFromTheRenderersOwnCan
     // What the window's buffer holds after each frame is read, not the canvas: the copy is checked.
     Sprite* moving = sprite(scene, img("moving.png", kRed), {40, 100});
     sprite(scene, img("still.png", kBlue), {200, 400});
-    const auto window = [] {
-        Image img(sptest::kWidth, sptest::kHeight);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, img.width, img.height, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
-        flipRows(img);
-        return img;
-    };
     std::vector<Image> seen[2];
     std::vector<bool> presented;
     for (const bool keeps : {false, true}) {
@@ -251,11 +253,30 @@ TEST_F(DamageDrawing, AScreenThatLosesItsPixelsIsPresentedFromTheRenderersOwnCan
             if (f != 3) moving->setPosition(40.0f + 23 * f, 100);  // frame 3 changes nothing
             draw();
             if (!keeps) presented.push_back(gl().lastFrameChanged());
-            seen[keeps].push_back(window());
+            seen[keeps].push_back(windowBuffer());
         }
     }
     EXPECT_EQ(presented, (std::vector<bool>{true, true, true, false, true, true}));
     for (size_t f = 0; f < seen[0].size(); ++f) EXPECT_TRUE(seen[0][f].rgba == seen[1][f].rgba) << "frame " << f;
+}
+
+TEST_F(DamageDrawing, ALostContextMakesTheOwnCanvasAgainAndDrawsTheNextFrameWhole) {
+    sprite(scene, img("still.png", kBlue), {100, 100});
+    sprite(scene, img("moving.png", kRed), {200, 400});
+    gl().setScreenKeepsPixels(false);
+    draw();
+    draw();
+    ASSERT_FALSE(gl().lastFrameChanged());
+    const Image before = windowBuffer();
+    ASSERT_TRUE(platform().loseGlContext());
+    glClearColor(0, 1, 0, 1);  // whatever the new context's buffer holds must not show
+    glClear(GL_COLOR_BUFFER_BIT);
+    draw();
+    EXPECT_EQ(gl().lastFrameStats().screenPixelsDrawn, kAllPixels) << "nothing of the old screen is known";
+    EXPECT_TRUE(gl().lastFrameChanged()) << "presented, though the scene did not change";
+    EXPECT_TRUE(windowBuffer().rgba == before.rgba);
+    draw();
+    EXPECT_EQ(gl().lastFrameStats().screenPixelsDrawn, 0) << "and matched again from there";
 }
 
 // --- matching the quads of two frames ---
