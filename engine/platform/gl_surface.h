@@ -58,7 +58,7 @@ public:
     // director's loop is stopped; returns whether a frame was drawn.
     bool frame(Director& director, float dt);
     // Starts a frame showing the design canvas `design` in the drawable's letterbox rectangle; where
-    // that leaves bars, they are cleared in the letterbox colour first.
+    // that leaves bars, they are cleared in the letterbox colour before the frame is presented.
     void beginFrame(Size design = kDefaultWindowSize);
     // Draws the frame (only what changed, see GlRenderer::setDamageDrawing), serves captures,
     // releases textures after a scene change, shows the overlay and presents. A surface whose

@@ -17,7 +17,7 @@
 // draw statistics; F4 destroys the GL context and makes a new one, as a device's pause does.
 // Minimising or losing focus reports background, restoring reports foreground.
 // The design canvas keeps its shape in any window: it is letterboxed (letterbox.h, drawn by
-// GlSurface::beginFrame) with bars in setLetterboxColour()'s colour, input is mapped through the same
+// GlSurface) with bars in setLetterboxColour()'s colour, input is mapped through the same
 // rectangle, a touch that starts on a bar is dropped. The director's frame size is the picture's as
 // the window opened, and stays so when the window is resized: the game's pixels (a banner's height,
 // the banner shrink) keep their meaning while the picture is scaled.
