@@ -49,6 +49,14 @@ const ZoomMode kZoomModes[kModeCount + 1] = {
      {}, kStripHidden, 3, {}},
 };
 
+const FaceZoom kFaceZooms[kModeCount + 1] = {
+    {},
+    {{312, 580}, {310, 690}, 3.2f},     // the mouth in the window's middle
+    {{315, 634}, {323, 692}, 1.45f},    // both cheeks and the mouth
+    {{317.5f, 741}, {322, 700}, 1.4f},  // both eyes
+    {{315, 802}, {338, 750}, 1.32f},    // the brows over the eyes
+};
+
 int zoomModeOfButton(int button) {
     for (int mode = 1; mode <= kModeCount; ++mode)
         if (kZoomModes[mode].barButton == button) return mode;
@@ -59,6 +67,16 @@ int ownerOf(CloseUp part) {
     for (int k = 1; k <= kCategoryCount; ++k)
         if (kCategories[k].count && kCategories[k].closeUp == part) return k;
     return 0;
+}
+
+bool hasOwnCloseUp(int mode, int category) {
+    const ZoomMode& m = kZoomModes[mode];
+    if (kCategories[category].count && kCategories[category].count == m.itemCount) return true;
+    for (const CloseUpPlace& place : m.closeUps) {
+        if (place.part == CloseUp::None) break;
+        if (ownerOf(place.part) == category) return true;
+    }
+    return false;
 }
 
 bool shownByFlag(int flagByte) { return flagByte == 0 || selectedOutfit[flagByte]; }

@@ -71,6 +71,30 @@ extern const ZoomMode kZoomModes[kModeCount + 1];
 constexpr int kLipsZoom = 1, kBlushZoom = 2, kEyesZoom = 3, kEyebrowZoom = 4;
 // The zoom mode a bar button opens, 0 for any other button.
 int zoomModeOfButton(int button);
+// Whether a mode shows the category in a close-up image of its own (zoomItemLayer or one of the
+// close-up layers it places); the popup copies every other worn layer of the face into the mode.
+bool hasOwnCloseUp(int mode, int category);
+
+// How a zoom mode magnifies the face: the face point `faceAt` shows at `shownAt` in the popup, and
+// everything `scale` times as large. The frames and the close-up images are drawn through the same
+// magnification, so the face's own layers copied through it line up with them.
+struct FaceZoom {
+    sp::Vec2 faceAt;
+    sp::Vec2 shownAt;
+    float scale;
+};
+// Index by zoomMode.
+extern const FaceZoom kFaceZooms[kModeCount + 1];
+// Where the magnified face shows in the popup's card (its corners rounded by 44), and the rectangle
+// the face's layers copied into a close-up are clipped to: 4 units inside the window, clear of the
+// frame's rim along the sides. At the corners the rectangle reaches past the rounded window; the
+// corner images, laid over the close-ups in the rectangle's corners, draw the card and rim again there.
+constexpr sp::Rect kZoomWindow{82, 500, 558 - 82, 866 - 500};
+constexpr float kZoomWindowRadius = 44;
+constexpr float kZoomClipInset = 4;
+constexpr sp::Rect kZoomClip{kZoomWindow.origin.x + kZoomClipInset, kZoomWindow.origin.y + kZoomClipInset,
+                             kZoomWindow.size.width - 2 * kZoomClipInset, kZoomWindow.size.height - 2 * kZoomClipInset};
+constexpr float kZoomCornerSide = kZoomWindowRadius - kZoomClipInset;
 // The category whose number a close-up layer other than zoomItemLayer shows.
 int ownerOf(CloseUp part);
 // Whether a layer with this shown flag is shown now: always for 0, else while its byte of
@@ -100,6 +124,7 @@ constexpr char kCandyEyeshadowCloseUpImage[] = "MakeupView_Zoom_UseItem_3_4_%d.p
 constexpr char kEyelashCloseUpImage[] = "MakeupView_Zoom_UseItem_3_2_%d.png";
 constexpr char kFruitLipsCloseUpImage[] = "MakeupView_Zoom_UseItem_9_%d.png";
 constexpr char kCandyLipsCloseUpImage[] = "MakeupView_Zoom_UseItem_10_%d.png";
+constexpr char kZoomCornerImage[] = "MakeupView_Zoom_Popup_Corner_%d.png";  // 1 bottom left .. 4 top right
 constexpr char kCloseButtonImage[] = "BtnDone.png";
 
 // --- sounds ---
@@ -127,6 +152,7 @@ constexpr float kTrayMargins = 2 * kTrayInset;
 constexpr int kZoomZ = 100;
 constexpr int kPanelZ = 100;
 constexpr int kCloseUpZ = 2;
+constexpr int kZoomCornerZ = 3;                 // over every close-up, under the close button
 constexpr int kCloseButtonZ = 10;
 constexpr int kIconZ = 10;
 

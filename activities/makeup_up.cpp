@@ -56,8 +56,7 @@ Makup_up::Makup_up()
 bool Makup_up::init() {
     if (!sp::Layer::init()) return false;
     sp_app::listenForTouches(this);
-    buildFace();
-    zoom.build(this);
+    zoom.build(this, buildFace());
     bottomBar = addSprite(this, kBarImage, kBarAt);
     bottomBar->setAnchorPoint({0.5f, 0});
     buildButtonsAndTrays();
@@ -72,17 +71,24 @@ bool Makup_up::init() {
 
 // --- layout ---
 
-void Makup_up::buildFace() {
+// Returns the worn layers as the close-ups copy them, on either side of the girl's picture.
+ZoomPopup::Face Makup_up::buildFace() {
+    ZoomPopup::Face worn;
+    bool underGirl = true;
     for (const FaceRow& row : kFaceOrder) {
         if (row.image) {
             this->*row.slot = addSprite(this, row.image, row.at);
+            if (row.slot == &Makup_up::girl) underGirl = false;
+            if (row.slot == &Makup_up::eyeWhite) worn.underGirl.push_back({0, eyeWhite});
             continue;
         }
         const MakeupCategory& c = kCategories[row.category];
         sp::Sprite* layer = addSprite(this, sp_app::fileName(kFaceLayerImage, row.category, *c.count), c.faceAt);
         layer->setVisible(shownByFlag(c.flagByte));
         faceLayer[row.category] = layer;
+        (underGirl ? worn.underGirl : worn.overGirl).push_back({row.category, layer});
     }
+    return worn;
 }
 
 void Makup_up::buildButtonsAndTrays() {

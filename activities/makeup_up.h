@@ -66,7 +66,7 @@ public:
     sp_app::PraiseList praise;
 
 private:
-    void buildFace();
+    ZoomPopup::Face buildFace();
     void buildButtonsAndTrays();
     void buildTray(int category);
 

@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "engine/core/actions.h"
 #include "engine/core/ease.h"
+#include "engine/widgets/clip_node.h"
 
 using namespace sp_makeup;
 
@@ -42,19 +43,67 @@ constexpr CloseUp kVariantParts[] = {CloseUp::Eyeshadow, CloseUp::CandyEyeshadow
 
 }  // namespace
 
-void ZoomPopup::build(sp::Node* scene) {
+void ZoomPopup::build(sp::Node* scene, const Face& face) {
     zoomLayer = sp::Layer::create();
     zoomLayer->setPosition(0, 0);
     scene->addChild(zoomLayer, kZoomZ);
     zoomLayer->setScale(0);
     for (const PopupPart& part : kParts) {
+        // The face's layers under the girl go under the frame, whose eye openings show them; those
+        // over her go over the frame and under the mode's own close-ups.
+        if (part.slot == &ZoomPopup::zoomFrame) addWornCopies(face.underGirl, 0);
+        if (part.slot == &ZoomPopup::eyeshadow) addWornCopies(face.overGirl, kCloseUpZ);
         sp::Sprite* s = sp::Sprite::create(part.number ? sp_app::fileName(part.image, *part.number) : part.image);
         s->setPosition(part.at);
         s->setVisible(shownByFlag(part.flagByte));
         zoomLayer->addChild(s, part.z);
         this->*part.slot = s;
     }
+    // The window's rounded corners over the copies, which are clipped to a rectangle.
+    for (int corner = 1; corner <= 4; ++corner) {
+        const bool right = corner % 2 == 0, top = corner > 2;
+        const float half = kZoomCornerSide / 2;
+        sp::Sprite* s = sp::Sprite::create(sp_app::fileName(kZoomCornerImage, corner));
+        s->setPosition(right ? kZoomClip.maxX() - half : kZoomClip.minX() + half,
+                       top ? kZoomClip.maxY() - half : kZoomClip.minY() + half);
+        zoomLayer->addChild(s, kZoomCornerZ);
+        corners[size_t(corner - 1)] = s;
+    }
     itemTray->runAction(sp::EaseBackIn::create(sp::MoveTo::create(kTraySlideSeconds, kItemTrayAt)));
+}
+
+void ZoomPopup::addWornCopies(const std::vector<FaceSprite>& face, int z) {
+    sp::ClipNode* window = sp::ClipNode::create(kZoomClip);
+    zoomLayer->addChild(window, z);
+    sp::Node* magnifier = sp::Node::create();
+    window->addChild(magnifier);
+    magnifiers_.push_back(magnifier);
+    for (const FaceSprite& f : face) {
+        sp::Sprite* copy = sp::Sprite::create(f.sprite->getTextureFile());
+        copy->setAnchorPoint(f.sprite->getAnchorPoint());
+        copy->setPosition(f.sprite->getPosition());
+        copy->setVisible(false);
+        magnifier->addChild(copy);
+        worn_.push_back({f, copy});
+    }
+}
+
+void ZoomPopup::copyTheFace() {
+    if (zoomMode == 0) return;
+    const FaceZoom& z = kFaceZooms[zoomMode];
+    for (sp::Node* magnifier : magnifiers_) {
+        magnifier->setScale(z.scale);
+        magnifier->setPosition(z.shownAt - z.faceAt * z.scale);
+    }
+    // The eye white goes with the eye colour: the eye zoom draws both in images of its own.
+    for (const WornCopy& w : worn_) {
+        const int category = w.face.category ? w.face.category : 1;
+        const bool shown = w.face.sprite->isVisible() && !hasOwnCloseUp(zoomMode, category);
+        w.copy->setVisible(shown);
+        if (shown && w.copy->getTextureFile() != w.face.sprite->getTextureFile())
+            w.copy->setTexture(w.face.sprite->getTextureFile());
+    }
+    eyeWhite->setVisible(hasOwnCloseUp(zoomMode, 1));
 }
 
 bool ZoomPopup::isOpen() const { return zoomLayer->getScale() >= kOpenTest; }
@@ -83,6 +132,7 @@ void ZoomPopup::open(int mode) {
         s->setTexture(sp_app::fileName(owner.closeUpImage, *owner.count));
         s->setVisible(shownByFlag(owner.flagByte));
     }
+    copyTheFace();
     zoomLayer->setScale(kOpenScale);
 }
 
@@ -97,6 +147,7 @@ void ZoomPopup::showItem(int category, int n) {
     // The blush and eyebrow close-ups are the zoom mode's own image.
     if (zoomMode == kBlushZoom || zoomMode == kEyebrowZoom)
         zoomItemLayer->setTexture(sp_app::fileName(kZoomItemImage, zoomMode, n));
+    copyTheFace();
 }
 
 sp::Sprite* ZoomPopup::closeUp(CloseUp part) const {

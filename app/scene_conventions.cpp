@@ -81,12 +81,13 @@ void addBannerPlaceholder(sp::Node* layer) {
     layer->addChild(ad, kBannerZ);
 }
 
-void scale_Change() {
+void scale_Change() { shrinkForBanner(sp::Engine::current().director().getRunningScene()); }
+
+void shrinkForBanner(sp::Scene* scene) {
     sp::Engine& engine = sp::Engine::current();
-    if (!engine.store()) return;
+    if (!engine.store() || !scene) return;
     const float ratio = engine.store()->getFloat(key::kAdScaleRatio);
-    sp::Scene* scene = engine.director().getRunningScene();
-    if (scene && ratio < 1.0f) scene->setScaleY(ratio);
+    if (ratio < 1.0f) scene->setScaleY(ratio);
 }
 
 void goToScene(sp::Scene* next, float fadeSeconds) {

@@ -97,6 +97,8 @@ void addBannerPlaceholder(sp::Node* layer);
 
 // The stored banner shrink back on the running scene, when there is one (ratio below 1).
 void scale_Change();
+// The same on `scene`, at once: a scene that starts while a banner shows starts clear of its strip.
+void shrinkForBanner(sp::Scene* scene);
 
 // Replaces the running scene (nothing happens when `next` is null).
 void goToScene(sp::Scene* next, float fadeSeconds);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/scene_conventions.h"
 #include "engine/core/actions.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
@@ -42,10 +43,11 @@ void animateSceneScale(sp::Scene* scene, float ratio) {
     scene->runAction(scale);
 }
 
-void pivotScenesAtTop(sp::Director& director) {
+void fitScenesAboveBanner(sp::Director& director) {
     auto previous = director.onSceneStart;
     director.onSceneStart = [previous](sp::Scene* scene, float fade) {
         pivotAtTop(scene);
+        sp_app::shrinkForBanner(scene);
         if (previous) previous(scene, fade);
     };
 }

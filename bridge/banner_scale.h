@@ -3,7 +3,8 @@
 //
 //   std::optional<float> r = sp_bridge::bannerRatio(90, 1136);   // 1 - 90/1136
 //   sp_bridge::animateSceneScale(scene, *r);                      // 1 s to (1, r), pivot at the top
-//   sp_bridge::pivotScenesAtTop(director);                        // every scene pivots so from its start
+//   sp_bridge::fitScenesAboveBanner(director);                    // every scene pivots so, and starts
+//                                                                 // shrunk while a banner shows
 //
 // Heights are pixels of the window; a height below 0 or above the window counts as 0 or the window.
 #pragma once
@@ -29,7 +30,9 @@ std::optional<float> bannerRatio(float bannerHeightPixels, float windowHeightPix
 void animateSceneScale(sp::Scene* scene, float ratio);
 // The scene's pivot at the middle of its top edge (the anchor a scene scales about).
 void pivotAtTop(sp::Scene* scene);
-// Sets that pivot on every scene as it starts, chained onto the director's onSceneStart.
-void pivotScenesAtTop(sp::Director& director);
+// Chained onto the director's onSceneStart: every scene pivots at its top as it starts, and one that
+// starts while a banner shows takes the stored ratio at once, so none of its buttons lies under the
+// strip until the next ratio is offered.
+void fitScenesAboveBanner(sp::Director& director);
 
 }  // namespace sp_bridge

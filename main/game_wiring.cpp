@@ -125,9 +125,10 @@ void WiredGame::start() {
     // A new game starts a new ad layer.
     AdNetwork::destroyInstance();
     engine_->setGameContext(gameServices(ads_->plugins(), parentalGate_));
-    // The host's natives reach the bridge; scenes shrink for a banner about their top edge.
+    // The host's natives reach the bridge; scenes shrink for a banner about their top edge, from
+    // their start when one already shows.
     sp_bridge::installHostNatives();
-    sp_bridge::pivotScenesAtTop(engine_->director());
+    sp_bridge::fitScenesAboveBanner(engine_->director());
     if (onWired) onWired(sp_app::services());
     ads_->host().start();
     GameApp* app = sp_app::appEntryPoint();

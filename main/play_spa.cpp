@@ -17,6 +17,9 @@ constexpr double kPageSlide = 0.6;
 constexpr double kClockWait = 6.2;     // the cucumber clock's run before the last page
 }  // namespace
 
+// The spa's points are its own; a scene shrunk for a banner draws them lower on the screen.
+sp::Vec2 SpaPlay::onScreen(sp::Vec2 scenePoint) { return spa() ? spa()->convertToWorldSpace(scenePoint) : scenePoint; }
+
 bool SpaPlay::goToPage(int k) {
     while (spa() && spa()->pageNo != k) {
         const int before = spa()->pageNo;
@@ -34,8 +37,8 @@ void SpaPlay::brushFace(sp::Vec2 dot, const std::function<void(int row)>& afterR
     int row = 0;
     for (float y : kFaceRows) {
         const float x0 = rightwards ? kFaceLeft : kFaceRight, x1 = rightwards ? kFaceRight : kFaceLeft;
-        p_.slide(sp::Vec2(x0, y) - dot, kStrokeStep);
-        p_.slide(sp::Vec2(x1, y) - dot, kStrokeStep);
+        p_.slide(onScreen(sp::Vec2(x0, y) - dot), kStrokeStep);
+        p_.slide(onScreen(sp::Vec2(x1, y) - dot), kStrokeStep);
         if (afterRow) afterRow(row);
         rightwards = !rightwards;
         ++row;
@@ -43,7 +46,7 @@ void SpaPlay::brushFace(sp::Vec2 dot, const std::function<void(int row)>& afterR
 }
 
 void SpaPlay::scrub(sp::Vec2 centre, sp::Vec2 work, int moves) {
-    for (int i = 0; i < moves; ++i) p_.moveTo(centre - work + sp::Vec2(i % 2 ? 20.0f : -20.0f, 0));
+    for (int i = 0; i < moves; ++i) p_.moveTo(onScreen(centre - work + sp::Vec2(i % 2 ? 20.0f : -20.0f, 0)));
 }
 
 void SpaPlay::paintMask(int brush, const std::function<void(int row)>& afterRow) {
@@ -60,7 +63,7 @@ void SpaPlay::washMask(int shower) {
 
 void SpaPlay::removePimples() {
     pick(3);
-    for (sp::Vec2 p : kPimples) p_.moveTo(p - kPimpleProbe);
+    for (sp::Vec2 p : kPimples) p_.moveTo(onScreen(p - kPimpleProbe));
     p_.lift();
 }
 
@@ -74,7 +77,7 @@ void SpaPlay::pluckBrows() {
     pick(7);
     for (const sp::Sprite* brow : {spa()->leftEyebrow, spa()->rightEyebrow}) {
         for (int i = 0; i < kPluckTries; ++i) {
-            p_.moveTo(brow->getPosition() - kPluckerProbe + sp::Vec2(i % 2 ? 4.0f : -4.0f, 0));
+            p_.moveTo(onScreen(brow->getPosition() - kPluckerProbe + sp::Vec2(i % 2 ? 4.0f : -4.0f, 0)));
             p_.wait(kPluckGap);
         }
     }
@@ -83,7 +86,7 @@ void SpaPlay::pluckBrows() {
 
 void SpaPlay::dragSlice(int slice, sp::Vec2 eye) {
     p_.press(Player::worldOf(slice == 1 ? spa()->slicePanel1 : spa()->slicePanel2));
-    p_.slide(eye + sp::Vec2(5, 5));
+    p_.slide(onScreen(eye + sp::Vec2(5, 5)));
 }
 
 void SpaPlay::placeSlices() {

@@ -40,6 +40,9 @@ public:
     bool leave();
 
 private:
+    // Where a point of the spa's layer lies on the screen, through the scene's banner shrink.
+    sp::Vec2 onScreen(sp::Vec2 scenePoint);
+
     Player& p_;
 };
 

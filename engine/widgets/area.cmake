@@ -3,6 +3,7 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SP_PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 target_sources(sp_engine_core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/clip_node.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_message_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/exit_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/modal.cpp

@@ -225,6 +225,11 @@ constexpr Pt kPopup = {320, 683};              // "MakeupView_Zoom_Popup*.png"
 constexpr Size kPopupSize = {512, 400};        // the card: x 64..576, y 483..883, above the tray
 constexpr Rect kZoomWindow = {82, 500, 558, 866};  // where the close-up picture shows in the card
 constexpr float kZoomWindowRadius = 44;
+// The scene clips the face's layers it copies into a close-up this far inside the window, and lays
+// "MakeupView_Zoom_Popup_Corner_%d.png" (1 bottom left, 2 bottom right, 3 top left, 4 top right; each
+// (radius - inset) a side, in the clip rectangle's corner) over them.
+constexpr float kZoomClipInset = 4;
+constexpr const char* kZoomCornerFile = "MakeupView_Zoom_Popup_Corner_%d.png";
 constexpr Pt kCloseButton = {527, 877};        // "BtnDone.png" on the card's corner
 constexpr Size kCloseButtonSize = {92, 92};
 constexpr Size kItemCircle = {96, 96};         // "Make_Btn_Circle.png": trays step by 96 + 50

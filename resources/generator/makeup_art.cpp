@@ -1,6 +1,6 @@
 // The makeup scene's images: the vanity room, the girl with open eyes, her eye whites, liner and
-// hair, the fourteen face-layer families, the zoom popup with its four close-up frames and every
-// close-up family. The bar, the buttons and the trays are in makeup_buttons.cpp.
+// hair, the fourteen face-layer families, the zoom popup with its four close-up frames, the window's
+// corners laid over them and every close-up family. The bar, the buttons and the trays are in makeup_buttons.cpp.
 #include <string>
 
 #include "resources/generator/art.h"
@@ -128,9 +128,7 @@ void windowPath(cairo_t* cr, double grow = 0) {
                 kZoomWindow.y1 - kZoomWindow.y0 + 2 * grow, kZoomWindowRadius + grow);
 }
 
-void popupCard(Catalog& out) {
-    Image im = Image::placed({"", kPopup, kPopupSize});
-    cairo_t* cr = im.cr;
+void drawCard(cairo_t* cr) {
     const Rect card = Placement{"", kPopup, kPopupSize}.box();
     const double r = 56, inset = 4;
     roundedRect(cr, card.x0 + inset, card.y0 + inset - 4, card.x1 - card.x0 - 2 * inset, card.y1 - card.y0 - 2 * inset, r);
@@ -143,7 +141,47 @@ void popupCard(Catalog& out) {
     cairo_path_destroy(edge);
     windowPath(cr, 6);
     fillOutline(cr, pal::kCream, pal::kPinkDeep.withAlpha(0.5), 3);
+}
+
+// A frosting rim around the window, reaching kRimInside into it.
+constexpr double kRimInside = 2.5;
+void drawRim(cairo_t* cr) {
+    windowPath(cr, 2);
+    strokeOnly(cr, pal::kWhite, 9);
+    windowPath(cr, 2);
+    strokeOnly(cr, pal::kPinkDeep.withAlpha(0.6), 2.5);
+}
+
+void popupCard(Catalog& out) {
+    Image im = Image::placed({"", kPopup, kPopupSize});
+    drawCard(im.cr);
     im.save(out, "MakeupView_Zoom_Popup.png");
+}
+
+// The face's layers a close-up copies are clipped to the window's rectangle 4 units inside its edge,
+// clear of the rim along the sides; at the corners the rectangle reaches past the rounded window.
+// Four small images laid over the close-ups draw the card and the rim again there, corner by corner:
+// 1 bottom left, 2 bottom right, 3 top left, 4 top right.
+void windowCorners(Catalog& out) {
+    const Rect clip = {kZoomWindow.x0 + kZoomClipInset, kZoomWindow.y0 + kZoomClipInset, kZoomWindow.x1 - kZoomClipInset,
+                       kZoomWindow.y1 - kZoomClipInset};
+    const float side = kZoomWindowRadius - kZoomClipInset;
+    for (int corner = 1; corner <= 4; ++corner) {
+        const bool right = corner % 2 == 0, top = corner > 2;
+        const Pt centre = {right ? clip.x1 - side / 2 : clip.x0 + side / 2, top ? clip.y1 - side / 2 : clip.y0 + side / 2};
+        Image im = Image::placed({"", centre, {side, side}});
+        cairo_t* cr = im.cr;
+        cairo_save(cr);
+        cairo_rectangle(cr, centre.x - side / 2, centre.y - side / 2, side, side);
+        windowPath(cr, -kRimInside);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        drawCard(cr);
+        drawRim(cr);
+        cairo_restore(cr);
+        im.save(out, numbered(kZoomCornerFile, corner));
+    }
 }
 
 struct ZoomFrame {
@@ -151,14 +189,15 @@ struct ZoomFrame {
     const FaceMap* zoom;
     FacePicture parts;
 };
-// A frame draws none of the features a player chooses (eye colour, lashes, brows, lips): a mode
-// shows its own in its close-up layers, and a frame's start look would contradict the face once
-// the player changed them elsewhere.
+// A frame draws the girl alone, none of the features a player chooses (eye colour, lashes, brows,
+// lips): the scene lays what the face wears over it, a mode's own categories in its close-up layers
+// and the rest as the face's layers magnified. Where her eyes show in the window they are openings,
+// so the eye white and colour laid under the frame show through them, as on the face.
 const ZoomFrame kFrames[] = {
     {"MakeupView_Zoom_Popup_1.png", &kZoomLips, {Eyes::Closed, false, false}},
-    {"MakeupView_Zoom_Popup_2.png", &kZoomBlush, {Eyes::Closed, false, false}},
+    {"MakeupView_Zoom_Popup_2.png", &kZoomBlush, {Eyes::Openings, false, false}},
     {"MakeupView_Zoom_Popup_3.png", &kZoomEyes, {Eyes::Openings, false, false}},
-    {"MakeupView_Zoom_Popup_4.png", &kZoomBrows, {Eyes::Closed, false, false}},
+    {"MakeupView_Zoom_Popup_4.png", &kZoomBrows, {Eyes::Openings, false, false}},
 };
 
 void zoomFrames(Catalog& out) {
@@ -183,11 +222,7 @@ void zoomFrames(Catalog& out) {
         setColour(cr, kWindowBackdrop);
         cairo_paint(cr);
         cairo_restore(cr);
-        // A frosting rim around the window.
-        windowPath(cr, 2);
-        strokeOnly(cr, pal::kWhite, 9);
-        windowPath(cr, 2);
-        strokeOnly(cr, pal::kPinkDeep.withAlpha(0.6), 2.5);
+        drawRim(cr);
         im.save(out, z.file);
     }
 }
@@ -222,6 +257,7 @@ void drawMakeupArt(Catalog& out) {
     faceLayers(out);
     popupCard(out);
     zoomFrames(out);
+    windowCorners(out);
     closeUps(out);
     drawMakeupBarAndTrays(out);
 }

@@ -1,6 +1,7 @@
 // Previews of the makeup scene for review: the face as the level opens, the made-up face with the
 // Done button, and each of the four zoom modes open with its tray, composed from the generated
 // files at the scene's positions and in the scene's drawing order.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ std::vector<PreviewLayer> sceneFace(const Look& m) {
 struct Mode {
     const char* name;
     const char* frame;
+    const FaceMap* zoom;
     int itemCategory;         // what the zoomed-item layer shows
     Pt itemPos;
     bool frameOverItem;
@@ -46,6 +48,29 @@ struct Mode {
     std::vector<int> buttons;   // sub-category buttons
     int tray;                   // the tray shown
 };
+
+// The face's layers that a mode has no close-up image of, magnified into its window as the scene
+// copies them: those under the girl's picture, or those over it.
+void wornCopies(std::vector<PreviewLayer>& l, const Look& m, const Mode& mode, bool underGirl) {
+    const Rect clip = {kZoomWindow.x0 + kZoomClipInset, kZoomWindow.y0 + kZoomClipInset, kZoomWindow.x1 - kZoomClipInset,
+                       kZoomWindow.y1 - kZoomClipInset};
+    const auto copy = [&](const std::string& file, Pt at) {
+        l.push_back({file, mode.zoom->map(at), {0.5f, 0.5f}, mode.zoom->scale, 1, false, 1, clip});
+    };
+    const auto own = [&](int k) {
+        return k == mode.itemCategory || std::find(mode.closeUps.begin(), mode.closeUps.end(), k) != mode.closeUps.end();
+    };
+    const auto layer = [&](int k) {
+        if (!own(k) && (m.shown[k] || hasStartLook(k))) copy(numbered(kFaceLayerFile, k, m.item[k]), kFaceLayer[k]);
+    };
+    if (underGirl) {
+        if (own(1)) return;
+        copy(kEyeWhiteImage.file, kEyeWhite);
+        layer(1);
+        return;
+    }
+    for (int k : {3, 5, 8, 2, 4, 6, 10, 11}) layer(k);
+}
 
 void zoom(const Catalog& out, const Look& m, const Mode& mode) {
     std::vector<PreviewLayer> l = sceneFace(m);
@@ -60,19 +85,27 @@ void zoom(const Catalog& out, const Look& m, const Mode& mode) {
         l.push_back({"makup_panel_" + std::to_string(mode.tray) + "_" + std::to_string(j) + ".png", c});
     }
     l.push_back({"MakeupView_Zoom_Popup.png", kPopup});
-    l.push_back({kEyeWhiteCloseUp.file, kEyeWhiteCloseUp.pos});
     const PreviewLayer item = {numbered(kCloseUp[mode.itemCategory].file, m.item[mode.itemCategory]), mode.itemPos};
     const PreviewLayer frame = {mode.frame, kPopup};
     if (mode.frameOverItem) {
+        l.push_back({kEyeWhiteCloseUp.file, kEyeWhiteCloseUp.pos});
         l.push_back(item);
         l.push_back(frame);
     } else {
+        wornCopies(l, m, mode, true);
         l.push_back(frame);
         if (m.shown[mode.itemCategory] || hasStartLook(mode.itemCategory)) l.push_back(item);
     }
     for (int b : mode.buttons) l.push_back({"Botam_makup_item_" + std::to_string(b) + ".png", kCategoryButton[b]});
+    wornCopies(l, m, mode, false);
     for (int k : mode.closeUps)
         if (m.shown[k] || hasStartLook(k)) l.push_back({numbered(kCloseUp[k].file, m.item[k]), kCloseUp[k].pos});
+    for (int corner = 1; corner <= 4; ++corner) {
+        const float half = (kZoomWindowRadius - kZoomClipInset) / 2;
+        l.push_back({numbered(kZoomCornerFile, corner),
+                     {corner % 2 == 0 ? kZoomWindow.x1 - kZoomClipInset - half : kZoomWindow.x0 + kZoomClipInset + half,
+                      corner > 2 ? kZoomWindow.y1 - kZoomClipInset - half : kZoomWindow.y0 + kZoomClipInset + half}});
+    }
     l.push_back({"BtnDone.png", kCloseButton});
     composePreview(out, std::string("preview-makeup-zoom-") + mode.name + ".png", l);
 }
@@ -106,10 +139,10 @@ void drawMakeupPreviews(const Catalog& out) {
     after.push_back({"Done_btn.png", {585, 1085}});
     composePreview(out, "preview-makeup-after.png", after);
     const Mode modes[] = {
-        {"lips", "MakeupView_Zoom_Popup_1.png", 6, kCloseUp[6].pos, false, {10, 11}, {9, 10, 11}, 10},
-        {"blush", "MakeupView_Zoom_Popup_2.png", 2, kCloseUp[2].pos, false, {}, {}, 2},
-        {"eyes", "MakeupView_Zoom_Popup_3.png", 1, kCloseUp[1].pos, true, {5, 8, 4}, {1, 5, 7, 8}, 1},
-        {"brows", "MakeupView_Zoom_Popup_4.png", 3, kCloseUp[3].pos, false, {}, {}, 3},
+        {"lips", "MakeupView_Zoom_Popup_1.png", &kZoomLips, 6, kCloseUp[6].pos, false, {10, 11}, {9, 10, 11}, 10},
+        {"blush", "MakeupView_Zoom_Popup_2.png", &kZoomBlush, 2, kCloseUp[2].pos, false, {}, {}, 2},
+        {"eyes", "MakeupView_Zoom_Popup_3.png", &kZoomEyes, 1, kCloseUp[1].pos, true, {5, 8, 4}, {1, 5, 7, 8}, 1},
+        {"brows", "MakeupView_Zoom_Popup_4.png", &kZoomBrows, 3, kCloseUp[3].pos, false, {}, {}, 3},
     };
     for (const Mode& mode : modes) zoom(out, m, mode);
     // Candy makeup on a second look, so each candy family shows up close too.
@@ -118,8 +151,8 @@ void drawMakeupPreviews(const Catalog& out) {
     candy.item[11] = 1;
     candy.shown[8] = candy.shown[11] = true;
     candy.shown[5] = candy.shown[10] = false;
-    zoom(out, candy, {"eyes-candy", "MakeupView_Zoom_Popup_3.png", 1, kCloseUp[1].pos, true, {5, 8, 4}, {1, 5, 7, 8}, 8});
-    zoom(out, candy, {"lips-candy", "MakeupView_Zoom_Popup_1.png", 6, kCloseUp[6].pos, false, {10, 11}, {9, 10, 11}, 11});
+    zoom(out, candy, {"eyes-candy", "MakeupView_Zoom_Popup_3.png", &kZoomEyes, 1, kCloseUp[1].pos, true, {5, 8, 4}, {1, 5, 7, 8}, 8});
+    zoom(out, candy, {"lips-candy", "MakeupView_Zoom_Popup_1.png", &kZoomLips, 6, kCloseUp[6].pos, false, {10, 11}, {9, 10, 11}, 11});
 }
 
 }  // namespace sp::art

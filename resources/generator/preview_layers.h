@@ -19,6 +19,7 @@ struct PreviewLayer {
     float opacity = 1;
     bool flipX = false;
     float fillX = 1;  // share of the width shown from the left (progress bars)
+    geo::Rect clip = {};  // canvas rectangle the layer shows in; empty: the whole canvas
 };
 
 void composePreview(const Catalog& out, const std::string& name, const std::vector<PreviewLayer>& layers);

@@ -21,6 +21,10 @@ void paint(cairo_t* cr, const Catalog& out, const Layer& l) {
     if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
         const double w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
         cairo_save(cr);
+        if (l.clip.x1 > l.clip.x0) {
+            cairo_rectangle(cr, l.clip.x0, kCanvas.h - l.clip.y1, l.clip.x1 - l.clip.x0, l.clip.y1 - l.clip.y0);
+            cairo_clip(cr);
+        }
         cairo_translate(cr, l.pos.x, kCanvas.h - l.pos.y);
         cairo_scale(cr, l.flipX ? -l.scale : l.scale, l.scale);
         cairo_translate(cr, -l.anchor.x * w, -(1 - l.anchor.y) * h);

@@ -25,6 +25,18 @@ gtest_discover_tests(decoration_pixel_tests DISCOVERY_TIMEOUT 60
                      PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;LP_NUM_THREADS=2")
 add_dependencies(decoration_pixel_tests sp_resources)
 
+# The makeup's close-ups drawn for real, against the face layers' own pixels.
+add_executable(makeup_pixel_tests ${PROJECT_SOURCE_DIR}/tests/game/game_harness.cpp
+               ${CMAKE_CURRENT_LIST_DIR}/makeup_fixture.cpp ${CMAKE_CURRENT_LIST_DIR}/makeup_closeup_pixels.cpp
+               ${PROJECT_SOURCE_DIR}/tests/resources/manifest_reader.cpp)
+target_link_libraries(makeup_pixel_tests PRIVATE sp_runner sp_art sp_engine sp_warnings GTest::gtest GTest::gtest_main)
+target_compile_definitions(makeup_pixel_tests PRIVATE SUGARPLUM_RESOURCES_DIR="${SP_RESOURCES_DIR}"
+                                                      SP_RESOURCES_DIR="${SP_RESOURCES_DIR}"
+                                                      SP_SCRIPTS_DIR="${PROJECT_SOURCE_DIR}/tests/scripts/")
+gtest_discover_tests(makeup_pixel_tests DISCOVERY_TIMEOUT 60
+                     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;LP_NUM_THREADS=2")
+add_dependencies(makeup_pixel_tests sp_resources)
+
 # The face snapshot's pixels, drawn by the GL renderer on a headless surface. Mesa's driver is
 # unloaded before the leak check runs and leaves its own allocations behind as frames of no module,
 # which no suppression can name: leak checking of the spa's code is done by spa_tests above.

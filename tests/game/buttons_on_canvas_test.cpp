@@ -2,6 +2,7 @@
 // its generated image draws (its inked pixels, as placed, scaled and flipped), on the home screen, the
 // level map, the five levels with their settings panel open, the final view and the rate popup. (The
 // spa's arrow image keeps a transparent margin: it is the spa's probe too, whose size is its reach.)
+// With a banner already showing when each of these scenes opens, every button lies above its strip.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "activities/spa_view.h"
 #include "app/scene_conventions.h"
 #include "app/settings_keys.h"
+#include "bridge/host_natives.h"
 #include "screens/last_view.h"
 #include "screens/rate_popup.h"
 #include "tests/game/game_harness.h"
@@ -22,6 +24,7 @@ namespace {
 constexpr sp::Rect kCanvas{0, 0, 640, 1136};
 
 constexpr int kInked = 16;  // an alpha this high shows
+constexpr float kBannerPixels = 100;  // the headless window is 640 x 1136 pixels: design units
 
 struct Button {
     std::string what;
@@ -58,15 +61,28 @@ sp::Rect onCanvas(const sp::Node* n) {
 
 class ButtonsOnCanvasTest : public GameTest {
 protected:
+    // A button's box on the canvas as it is now, through every transform above it.
     void add(const std::string& what, const sp::Node* n) {
         ASSERT_NE(n, nullptr) << what;
         buttons.push_back({what, onCanvas(n)});
     }
-    void add(const std::string& what, sp::Rect box) { buttons.push_back({what, box}); }
+    // A box in the running scene's space (a closed popup's button as it lies once the popup opens).
+    void add(const std::string& what, sp::Rect box) {
+        buttons.push_back({what, game().runningScene()->getNodeToWorldTransform().applyToRect(box)});
+    }
 
-    // Boots with every level open and starts `level` from its card.
-    void enterLevel(int level) {
+    // A new launch, with the host's banner on screen from its first frame when `bannerUp`: every
+    // scene after the splash then opens under it.
+    void launch() {
         boot();
+        if (!bannerUp) return;
+        ASSERT_TRUE(sp_bridge::callHostNative("resetviewscale", std::to_string(kBannerPixels)));
+        game().frame();
+        ASSERT_LT(game().store().getFloat(sp_app::key::kAdScaleRatio), 1.0f);
+    }
+    // Launches with every level open and starts `level` from its card.
+    void enterLevel(int level) {
+        launch();
         for (int n = 2; n <= sp_app::kLevelCount; ++n) game().store().setBool(sp_app::levelInfoKey(n), true);
         Which_Level = level;
         reachLevel();
@@ -82,10 +98,15 @@ protected:
         for (int i = 1; i < 4; ++i) add(scene + ": settings button " + std::to_string(i + 1), p->settingButton[size_t(i)]);
     }
 
+    // Opens every scene in turn and notes where each of its buttons lies at rest.
+    void visitEveryScene();
+
+    bool bannerUp = false;
     std::vector<Button> buttons;
 };
 
-TEST_F(ButtonsOnCanvasTest, EveryPlacedButtonOfEveryScene) {
+void ButtonsOnCanvasTest::visitEveryScene() {
+    launch();
     reachHome();
     after(1.0);
     add("home: Play", home()->playButton);
@@ -130,7 +151,7 @@ TEST_F(ButtonsOnCanvasTest, EveryPlacedButtonOfEveryScene) {
     enterLevel(2);
     Makup_up* makeup = game().screen<Makup_up>();
     ASSERT_NE(makeup, nullptr);
-    // The popup's layer sits at the origin at scale 1 when open: its children's boxes are canvas boxes.
+    // The popup's layer sits at the origin at scale 1 when open: its children's boxes are scene boxes.
     for (int k = 1; k <= sp_makeup::kCategoryCount; ++k)
         add("makeup: category button " + std::to_string(k), inkedInParent(makeup->categoryButton[size_t(k)]));
     add("makeup: close", inkedInParent(makeup->zoom.closeButton));
@@ -156,13 +177,30 @@ TEST_F(ButtonsOnCanvasTest, EveryPlacedButtonOfEveryScene) {
     ASSERT_NE(view, nullptr);
     add("final view: Home", view->homeButton);
     add("final view: More", view->moreButton);
+}
 
+TEST_F(ButtonsOnCanvasTest, EveryPlacedButtonOfEveryScene) {
+    visitEveryScene();
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.what);
         EXPECT_GT(b.box.size.width, 0);
         EXPECT_GE(b.box.minX(), kCanvas.minX());
         EXPECT_GE(b.box.minY(), kCanvas.minY());
         EXPECT_LE(b.box.maxX(), kCanvas.maxX());
+        EXPECT_LE(b.box.maxY(), kCanvas.maxY());
+    }
+}
+
+// The banner shows before the home screen opens, and before the level map, the levels and the final
+// view: each of them starts shrunk clear of the strip, not only once a new banner height comes.
+TEST_F(ButtonsOnCanvasTest, EveryButtonOfASceneOpenedUnderABannerLiesAboveItsStrip) {
+    bannerUp = true;
+    visitEveryScene();
+    ASSERT_FALSE(buttons.empty());
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(b.what);
+        EXPECT_GT(b.box.size.width, 0);
+        EXPECT_GE(b.box.minY(), kBannerPixels - 1e-3f);
         EXPECT_LE(b.box.maxY(), kCanvas.maxY());
     }
 }

@@ -282,34 +282,35 @@ TEST(MakeupArt, ItemsLieOnTheirFeatures) {
     }
 }
 
-// Outside the eye zoom the frame hides the eye-white close-up under it; in the eye zoom the eyes
-// are open, so the eye colour beneath shows through.
-TEST(MakeupArt, ZoomFramesHideTheEyeWhitesOrShowTheEyeColour) {
-    const PngImage white = PngImage::load(kEyeWhiteCloseUp.file), iris = loadCloseUp(1, 0);
-    ASSERT_TRUE(white.ok() && iris.ok());
-    const Placement irisAt = closeUp(1);
-    for (int mode = 1; mode <= 4; ++mode) {
-        const std::string file = "MakeupView_Zoom_Popup_" + std::to_string(mode) + ".png";
+// Where a zoom's window shows her eyes, the frame leaves them open, so the eye white and colour laid
+// beneath it show through as on the face (the lips zoom shows no eyes).
+TEST(MakeupArt, ZoomFramesLeaveHerEyesOpen) {
+    const PngImage iris = loadFaceLayer(1, 0);
+    ASSERT_TRUE(iris.ok());
+    const Placement irisAt = faceLayer(1);
+    const struct {
+        int mode;
+        const FaceMap* zoom;
+    } modes[] = {{1, &kZoomLips}, {2, &kZoomBlush}, {3, &kZoomEyes}, {4, &kZoomBrows}};
+    for (const auto& m : modes) {
+        const std::string file = "MakeupView_Zoom_Popup_" + std::to_string(m.mode) + ".png";
         const PngImage frame = PngImage::load(file);
         ASSERT_TRUE(frame.ok()) << file;
         const Placement at = {"", kPopup, kPopupSize};
         EXPECT_EQ(frame.width(), int(kPopupSize.w)) << file;
         EXPECT_EQ(frame.height(), int(kPopupSize.h)) << file;
         int checked = 0, wrong = 0;
-        if (mode == 3) {
-            forEachPixel(iris, irisAt, [&](Pt p, int a) {
-                if (a < kSolid || minAlphaAround(iris, irisAt, p, 6) < kSolid) return;  // the lids may touch its rim
-                ++checked;
-                if (frame.alphaAt(at, p) > kClear) ++wrong;
-            });
-        } else {
-            forEachPixel(white, kEyeWhiteCloseUp, [&](Pt p, int a) {
-                if (a <= kClear) return;
-                ++checked;
-                if (frame.alphaAt(at, p) < 255) ++wrong;
-            });
+        forEachPixel(iris, irisAt, [&](Pt p, int a) {
+            // The lids may touch the iris's rim.
+            if (a < kSolid || minAlphaAround(iris, irisAt, p, 6 / m.zoom->scale) < kSolid) return;
+            const Pt q = m.zoom->map(p);
+            if (!grow(kZoomWindow, -kZoomWindowRadius).contains(q)) return;
+            ++checked;
+            if (frame.alphaAt(at, q) > kClear) ++wrong;
+        });
+        if (m.mode != 1) {
+            EXPECT_GT(checked, 500) << file;
         }
-        EXPECT_GT(checked, 2 * 3000) << file;
         EXPECT_EQ(wrong, 0) << file;
     }
 }
@@ -317,7 +318,8 @@ TEST(MakeupArt, ZoomFramesHideTheEyeWhitesOrShowTheEyeColour) {
 // A close-up shows what the face wears: a zoom frame draws none of the features the player chooses
 // (her own brows, lips, eye colour and lashes, the start look), so none of them shows in a close-up
 // after the player changed it in another zoom. Where the start look of such a feature inks the face,
-// the frame's window shows another colour (the skin, the closed lids, the openings).
+// the frame's window shows another colour (the skin, the openings), except where her own liner, on
+// the face too, lies under it.
 TEST(MakeupArt, ZoomFramesDrawNoStartLookOfAChosenFeature) {
     constexpr int kSameColour = 60;  // summed channel difference of two colours taken for one
     const struct {
@@ -334,6 +336,8 @@ TEST(MakeupArt, ZoomFramesDrawNoStartLookOfAChosenFeature) {
         const int a = int(px >> 24);
         return a ? channel(px, shift) * 255 / a : 0;
     };
+    const PngImage liner = PngImage::load(kEyeLinerImage.file);
+    ASSERT_TRUE(liner.ok());
     for (const auto& m : modes) {
         const std::string file = "MakeupView_Zoom_Popup_" + std::to_string(m.mode) + ".png";
         const PngImage frame = PngImage::load(file);
@@ -346,7 +350,7 @@ TEST(MakeupArt, ZoomFramesDrawNoStartLookOfAChosenFeature) {
             const Placement fp = faceLayer(k);
             int checked = 0, same = 0;
             forEachPixel(look, fp, [&](Pt p, int a) {
-                if (a < kSolid) return;
+                if (a < kSolid || liner.alphaAt(kEyeLinerImage, p) > kClear) return;
                 const Pt q = m.zoom->map(p);
                 if (!grow(kZoomWindow, -kZoomWindowRadius).contains(q)) return;
                 const Pt fpx = fp.toPixel(p), zpx = at.toPixel(q);

@@ -1,8 +1,10 @@
 // The makeup images batch: the scene's sprites stacked as the level builds them, the popup open in
-// the eye zoom with a tray gliding, drawn by the real renderer from the generated files. The small
+// the eye zoom with the face's layers copied into its window and a tray gliding, drawn by the real
+// renderer from the generated files. The small
 // images share one atlas page, so the frame stays within the level's draw-call budget.
 #include <string>
 
+#include "engine/widgets/clip_node.h"
 #include "engine/widgets/scroll_view.h"
 #include "resources/generator/geometry.h"
 #include "resources/generator/makeup_looks.h"
@@ -48,7 +50,25 @@ protected:
         add(zoom, mk::kEyeWhiteCloseUp.file, mk::kEyeWhiteCloseUp.pos);
         add(zoom, "MakeupView_Zoom_Popup_3.png", mk::kPopup, 1);
         add(zoom, numbered(mk::kCloseUp[1].file, 0), mk::kCloseUp[1].pos, 0);
+        // The face's layers the eye zoom has no close-up of (brows, blush, lips), magnified into its
+        // window under its own close-ups, and the window's corners over them.
+        const float inset = mk::kZoomClipInset;
+        auto* window = sp::ClipNode::create(sp::Rect(mk::kZoomWindow.x0 + inset, mk::kZoomWindow.y0 + inset,
+                                                     mk::kZoomWindow.x1 - mk::kZoomWindow.x0 - 2 * inset,
+                                                     mk::kZoomWindow.y1 - mk::kZoomWindow.y0 - 2 * inset));
+        zoom->addChild(window, 2);
+        Node* magnified = Node::create();
+        window->addChild(magnified);
+        magnified->setScale(mk::kZoomEyes.scale);
+        const geo::Pt origin = mk::kZoomEyes.map({0, 0});
+        magnified->setPosition(origin.x, origin.y);
+        for (int k : {3, 2, 6, 10, 11}) add(magnified, numbered(mk::kFaceLayerFile, k, 0), mk::kFaceLayer[k], 0, k == 3 || k == 6);
         for (int k : {5, 8, 4, 10, 11}) add(zoom, numbered(mk::kCloseUp[k].file, 0), mk::kCloseUp[k].pos, 2, k == 4);
+        const float half = (mk::kZoomWindowRadius - mk::kZoomClipInset) / 2;
+        for (int corner = 1; corner <= 4; ++corner)
+            add(zoom, numbered(mk::kZoomCornerFile, corner),
+                {corner % 2 == 0 ? mk::kZoomWindow.x1 - mk::kZoomClipInset - half : mk::kZoomWindow.x0 + mk::kZoomClipInset + half,
+                 corner > 2 ? mk::kZoomWindow.y1 - mk::kZoomClipInset - half : mk::kZoomWindow.y0 + mk::kZoomClipInset + half}, 3);
         add(zoom, "BtnDone.png", mk::kCloseButton, 10);
 
         add(scene, mk::kBar.file, mk::kBar.pos)->setAnchorPoint({mk::kBar.anchor.x, mk::kBar.anchor.y});

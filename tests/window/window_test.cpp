@@ -76,6 +76,11 @@ protected:
         const sp::Rect box = home->playButton->getBoundingBox();
         return home->playButton->getParent()->convertToWorldSpace({box.midX(), box.midY()});
     }
+    // The exit dialog's stay button where it is drawn now: the dialog lies in the running scene.
+    static sp::Vec2 stay() {
+        const sp::ExitDialog* d = sp::ExitDialog::current();
+        return d ? d->convertToWorldSpace(d->stayCentre()) : sp::Vec2{};
+    }
 
     sp::test::TempDir dir;
     sp::test::ScriptedWallClock* wall = nullptr;
@@ -113,7 +118,7 @@ TEST_F(WindowTest, AdsOnTheMapTheExitDialogOnHomeAndAResizedWindowThatKeepsItsSh
     ASSERT_EQ(screen(), "Main_Scrren");
     key(Os::Key::Backspace);
     ASSERT_NE(sp::ExitDialog::current(), nullptr);
-    click(sp::ExitDialog::current()->stayCentre());
+    click(stay());
     EXPECT_EQ(sp::ExitDialog::current(), nullptr);
     EXPECT_FALSE(host->quitRequested());
     after(1.2);
