@@ -1,20 +1,20 @@
 // What one decoration level is made of, as a plain constant record: the engine in
 // decoration_scene.h reads it and nothing else. Zero fields mean the default named beside them.
+// The level's categories, item counts, file names, positions and drawing order come from its table
+// in content/ (which the art generator and the tests read too); `fromLevel` copies them in.
 //
 //   constexpr DecorationContent kRoom = [] {
 //       DecorationContent c{};
-//       c.background = "Room_Decoration_Bg.png";
-//       c.subject[0] = {"Room_use_item_1_1.png", {318, 869}, 1};      // worn sprite of category 1
-//       c.categoryCount = 6;
-//       for (int i = 0; i < 6; ++i) c.highestIndex[i] = 4;           // buttons 0..4
-//       c.wornFormat = "Room_use_item_%d_%d.png";                    // (category number, item key)
-//       ...
+//       fromLevel(c, sp_content::kRoom, ButtonRule::ItemsOnly, {});  // subject, categories, lists
+//       c.categoryButtonFormat ... c.doneAt = {575, 1075};            // the scene's own layout
 //       return c;
 //   }();
 //
 // Category numbers in file names are 1-based: the category at index i has number i + 1.
 #pragma once
 
+#include "content/level_content.h"
+#include "content/makeup_content.h"
 #include "engine/core/geometry.h"
 
 namespace sp_decor {
@@ -24,7 +24,7 @@ constexpr int kMaxButtons = 15;
 constexpr int kMaxSubjectSprites = 18;
 
 // One sprite of the subject, drawn in list order. The image is a plain file name, or a format whose
-// last number is the value of `fill` (and whose first, when `lead` is set, is `lead`).
+// last number is the value of `fill`, else `item` (and whose first, when `lead` is set, is `lead`).
 struct SubjectSprite {
     const char* image = nullptr;    // null ends the list
     sp::Vec2 at;
@@ -33,6 +33,7 @@ struct SubjectSprite {
     int lead = 0;                   // the format's first number, for two-number formats; 0: none
     int shownWhen = 0;              // the `selectedOutfit` entry that must be true; 0: always shown
     bool canvasFitted = false;      // scaled with the canvas (the tree, the body)
+    int item = 0;                   // without `fill`, the format's last number (a fixed start item)
 };
 
 // A static sprite of the scene outside the subject: the item panel and the tool backdrop.
@@ -93,5 +94,76 @@ struct DecorationContent {
     // Called on every pick with the category index and the button index, before the flying copy.
     void (*onPick)(int category, int button) = nullptr;
 };
+
+constexpr sp::Vec2 vec(sp_content::Point p) { return {p.x, p.y}; }
+
+// Where a level's worn and makeup sprites take their item numbers from: a global by category index
+// (null: the category's start item from the table), and by makeup category number the makeup
+// level's global (a makeup layer shows while the makeup level's shown flag of its category is set).
+struct SubjectGlobals {
+    int* const* worn = nullptr;
+    int* const* makeup = nullptr;
+};
+
+// Copies a level's table into the scene's record: the background, the subject in drawing order, the
+// categories with their lists (items-only: buttons 0..items - 1; remove-first adds button 0), the
+// worn and button formats, the buttons' and panels' layout and the photo.
+constexpr void fromLevel(DecorationContent& c, const sp_content::DecorLevel& level, ButtonRule rule,
+                         SubjectGlobals globals) {
+    c.background = level.background;
+    c.photoFile = level.photo;
+    c.wornFormat = level.wornFormat;
+    c.itemFormat = level.itemButtonFormat;
+    c.categoryButtonFormat = level.categoryButtonFormat;
+    c.buttonRule = rule;
+    const sp_content::DecorLayout& at = level.layout;
+    c.firstCategoryAt = vec(at.categoryButtons.first);
+    c.categoryAxis = at.categoryButtons.column ? Axis::Column : Axis::Row;
+    c.categoryGap = at.categoryButtons.gap;
+    c.toolBackdrop = {at.backdrop.file, vec(at.backdrop.at), at.backdrop.z};
+    c.itemPanel = {at.items.file, vec(at.items.rest), at.items.z};
+    c.itemPanelOpenAt = vec(at.items.open);
+    c.backdropFirst = at.backdropFirst;
+    c.itemFrame = at.items.frame;
+    c.itemIconScale = at.items.iconScale;
+    c.removeButton = at.items.removeButton;
+    c.listGap = at.items.gap;
+    c.listAxis = at.items.vertical ? ListAxis::Vertical : ListAxis::Horizontal;
+    c.listCross = at.items.cross;
+    c.listViewTrim = at.items.viewTrim;
+    c.listViewHeight = at.items.viewHeight;
+    c.listOpenAt = vec(at.items.listAt);
+    c.settingsPanelAt = vec(at.settingsPanel);
+    c.doneAt = vec(at.done);
+    c.categoryCount = level.categoryCount;
+    for (int i = 0; i < level.categoryCount; ++i)
+        c.highestIndex[i] = level.categories[i].items - (rule == ButtonRule::ItemsOnly ? 1 : 0);
+    int n = 0;
+    for (const sp_content::SubjectRow& row : level.subject) {
+        if (row.kind == sp_content::Layer::End) break;
+        SubjectSprite& s = c.subject[n++];
+        if (row.kind == sp_content::Layer::Sprite) {
+            const sp_content::Sprite& sprite = level.sprites[row.index];
+            s.image = sprite.file;
+            s.at = vec(sprite.at);
+            s.canvasFitted = sprite.canvasFitted;
+        } else if (row.kind == sp_content::Layer::Worn) {
+            const sp_content::Category& category = level.category(row.index);
+            s.image = level.wornFormat;
+            s.at = vec(category.worn);
+            s.wornBy = row.index;
+            s.lead = row.index;
+            s.fill = globals.worn ? globals.worn[row.index - 1] : nullptr;
+            s.item = category.start;
+        } else {
+            const sp_content::MakeupLayer& layer = level.makeup[row.index];
+            s.image = level.wornFormat;
+            s.at = vec(layer.at);
+            s.lead = layer.layer;
+            s.fill = globals.makeup[layer.makeupCategory];
+            s.shownWhen = sp_content::kMakeupCategories[layer.makeupCategory].flag;
+        }
+    }
+}
 
 }  // namespace sp_decor

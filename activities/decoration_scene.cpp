@@ -67,8 +67,9 @@ std::vector<std::string> praiseSounds() {
 }
 
 std::string subjectImage(const SubjectSprite& s) {
-    if (!s.fill) return s.image;
-    return s.lead ? sp_app::fileName(s.image, s.lead, *s.fill) : sp_app::fileName(s.image, *s.fill);
+    if (!s.fill && !s.lead) return s.image;
+    const int item = s.fill ? *s.fill : s.item;
+    return s.lead ? sp_app::fileName(s.image, s.lead, item) : sp_app::fileName(s.image, item);
 }
 
 sp_app::EffectNode* addEffect(sp::Node* parent, const char* file, sp::Vec2 at, int z) {

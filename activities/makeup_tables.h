@@ -9,12 +9,14 @@
 // every table by category or mode stays empty. Positions are design units of the 640 x 1136 canvas.
 #pragma once
 
+#include "app/globals.h"
+#include "content/makeup_content.h"
 #include "engine/core/geometry.h"
 
 namespace sp_makeup {
 
-constexpr int kCategoryCount = 11;
-constexpr int kItemsPerTray = 10;
+constexpr int kCategoryCount = sp_content::kMakeupCategoryCount;
+constexpr int kItemsPerTray = sp_content::kMakeupItems;
 constexpr int kModeCount = 4;
 
 // What a tap on item j does to a category's stored number.
@@ -41,6 +43,11 @@ struct MakeupCategory {
     int icons;                  // the category whose icons the tray shows, "makup_panel_%d_%d.png"
 };
 extern const MakeupCategory kCategories[kCategoryCount + 1];
+// The global that keeps each category's item number, by category number (null for 7 and 9); the
+// dress-up reads the same globals.
+constexpr int* const kItemNumbers[kCategoryCount + 1] = {
+    nullptr,        &Eyeball_count, &Blush_count, &eyebrow_Count,        &EyeLash_Count,   &Eyeshdow_count,
+    &Lip_Count,     nullptr,        &Eyeshdow_Candy_count, nullptr, &Lip_Fruit_Count, &Lip_Candy_Count};
 
 // The categories that must each have had an item tap in this visit before the level is done.
 constexpr int kRequired[] = {1, 2, 3, 4, 5, 6, 8, 10, 11};
@@ -107,7 +114,7 @@ constexpr char kEyeWhiteImage[] = "Makeup_WhiteEyePart.png";
 constexpr char kGirlImage[] = "macup_char_1.png";
 constexpr char kEyeLinerImage[] = "makeup_EyeLineer.png";
 constexpr char kHairImage[] = "mack_Hair.png";
-constexpr char kFaceLayerImage[] = "makeup_use_item_%d_%d.png";
+constexpr const char* kFaceLayerImage = sp_content::kMakeupFaceLayerFormat;
 constexpr char kBarImage[] = "Panel.png";
 constexpr char kButtonImage[] = "Botam_makup_item_%d.png";
 constexpr char kCircleImage[] = "Make_Btn_Circle.png";

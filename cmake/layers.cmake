@@ -8,16 +8,17 @@
 #   app/                    engine app
 #   bridge/                 engine app bridge
 #   screens/                engine app bridge screens
-#   activities/             engine app bridge screens activities
-#   main/                   engine app bridge screens activities main
-#   resources/ (generator)  resources
+#   activities/             engine app bridge screens activities content
+#   main/                   engine app bridge screens activities content main
+#   resources/ (generator)  resources content
+#   content/ (headers only) content               (held by the generator's root, which sees no engine)
 #   tests/, bench/, the fuzz targets: the whole tree
 #
 # Each layer's CMakeLists.txt calls sp_layer_sees() once, at its top, so every target it defines
 # (in fragments it includes, too) compiles against its root.
 
 set(SP_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
-set(SP_TREE_FOLDERS engine app bridge screens activities main resources tests bench)
+set(SP_TREE_FOLDERS engine app bridge screens activities content main resources tests bench)
 
 # sp_layer_root(<out-var> <name> <folders...>): makes ${SP_LAYER_ROOTS}/<name> hold a link to each of
 # the folders (paths relative to the source root, such as "engine" or "engine/core"), and nothing

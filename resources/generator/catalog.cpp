@@ -23,7 +23,7 @@ Catalog::Catalog(std::string dir) : dir_(std::move(dir)) { fs::create_directorie
 CatalogEntry& Catalog::entry(const std::string& name) {
     for (auto& e : entries_)
         if (e.name == name) return e;
-    entries_.push_back({name, "", 0, 0, false});
+    entries_.push_back({name, "", 0, 0, false, false, 0, 0});
     return entries_.back();
 }
 
@@ -32,6 +32,13 @@ void Catalog::recordPng(const std::string& name, int width, int height) {
     e.kind = "png";
     e.width = width;
     e.height = height;
+}
+
+void Catalog::recordCanvasCorner(const std::string& name, float x0, float y0) {
+    CatalogEntry& e = entry(name);
+    e.onCanvas = true;
+    e.x0 = x0;
+    e.y0 = y0;
 }
 
 void Catalog::record(const std::string& name, const std::string& kind) { entry(name).kind = kind; }

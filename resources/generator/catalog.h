@@ -19,6 +19,11 @@ struct CatalogEntry {
     std::string kind;  // "png", "mp3", "plist"
     int width = 0, height = 0;
     bool dropIn = false;
+    // An image drawn in canvas coordinates (Image::placed, Image::at): the canvas point of its
+    // lower-left corner, where a scene must put that corner for the drawing to land where it was
+    // drawn. Kept for the tests; the manifest does not carry it.
+    bool onCanvas = false;
+    float x0 = 0, y0 = 0;
 };
 
 class Catalog {
@@ -28,6 +33,7 @@ public:
     std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
     void recordPng(const std::string& name, int width, int height);
+    void recordCanvasCorner(const std::string& name, float x0, float y0);
     void record(const std::string& name, const std::string& kind);
     void addFile(const std::string& name, const std::string& kind, const std::string& content);
 

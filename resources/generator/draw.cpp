@@ -16,7 +16,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr const char* kRoundedFont = "Quicksand";
 }  // namespace
 
-Image::Image(Size size, double originX, double originY) {
+Image::Image(Size size, double originX, double originY, bool onCanvas)
+    : originX_(originX), originY_(originY), onCanvas_(onCanvas) {
     width = int(std::lround(size.w));
     height = int(std::lround(size.h));
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -31,14 +32,16 @@ Image::Image(Size size, double originX, double originY) {
 
 Image Image::placed(const geo::Placement& p) {
     const geo::Rect b = p.box();
-    return Image(p.size, b.x0, b.y0);
+    return Image(p.size, b.x0, b.y0, true);
 }
 
-Image Image::local(Size size) { return Image(size, -size.w / 2, -size.h / 2); }
+Image Image::local(Size size) { return Image(size, -size.w / 2, -size.h / 2, false); }
 
-Image Image::at(Pt pos, Size size) { return Image(size, pos.x - size.w / 2, pos.y - size.h / 2); }
+Image Image::at(Pt pos, Size size) { return Image(size, pos.x - size.w / 2, pos.y - size.h / 2, true); }
 
-Image::Image(Image&& o) noexcept : cr(o.cr), width(o.width), height(o.height), surface_(o.surface_) {
+Image::Image(Image&& o) noexcept
+    : cr(o.cr), width(o.width), height(o.height), surface_(o.surface_), originX_(o.originX_), originY_(o.originY_),
+      onCanvas_(o.onCanvas_) {
     o.cr = nullptr;
     o.surface_ = nullptr;
 }
@@ -53,6 +56,7 @@ void Image::save(Catalog& out, const std::string& name) {
     if (cairo_surface_write_to_png(surface_, out.path(name).c_str()) != CAIRO_STATUS_SUCCESS)
         std::fprintf(stderr, "artgen: cannot write %s\n", name.c_str());
     out.recordPng(name, width, height);
+    if (onCanvas_) out.recordCanvasCorner(name, float(originX_), float(originY_));
 }
 
 void setColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }

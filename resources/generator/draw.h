@@ -45,8 +45,10 @@ public:
     int width = 0, height = 0;
 
 private:
-    Image(Size size, double originX, double originY);
+    Image(Size size, double originX, double originY, bool onCanvas);
     cairo_surface_t* surface_ = nullptr;
+    double originX_ = 0, originY_ = 0;  // the design point of the lower-left corner
+    bool onCanvas_ = false;              // drawn in canvas coordinates
 };
 
 void setColour(cairo_t* cr, Rgba c);

@@ -77,7 +77,7 @@ void background(Catalog& out) {
     fillRadial(cr, {300, 640}, 460, pal::kWhite.withAlpha(0.4), pal::kWhite.withAlpha(0));
     scallopedValance(cr, kCanvas.w, 1080, 40, pal::kPinkDeep);
     scatterSnow(cr, kCanvas, 30, 23, 0.5);
-    im.save(out, "Dressup_Bg.png");
+    im.save(out, dressup::kLevel.background);
 }
 
 // --- the girl ---------------------------------------------------------------------------------------
@@ -99,7 +99,7 @@ void girl(Catalog& out) {
         im.save(out, dressup::kEyeLiner.file);
     }
     for (const dressup::MakeupLayer& layer : dressup::kMakeup)
-        drawItems(out, "dressup_use_item_%d_%d.png", layer.layer, 0, dressup::kMakeupItems,
+        drawItems(out, dressup::kLevel.wornFormat, layer.layer, 0, dressup::kMakeupItems,
                   [&](const char* file, int) { return Placement{file, layer.pos, layer.size}; },
                   [&](cairo_t* cr, int item) {
                       withFaceMap(cr, dressup::kFace, [&] { drawMakeupItem(cr, layer.makeupCategory, item); });
@@ -111,7 +111,7 @@ bool wornIsEmpty(int family, int item) { return item == 0 && (family == 3 || fam
 
 void outfits(Catalog& out) {
     for (int family = 1; family <= dressup::kFamilies; ++family)
-        drawItems(out, "dressup_use_item_%d_%d.png", family, 0, dressup::kItems,
+        drawItems(out, dressup::kLevel.wornFormat, family, dressup::kLevel.firstImage, dressup::kItems,
                   [&](const char* file, int item) {
                       return wornIsEmpty(family, item) ? Placement{file, dressup::kWorn[family], dressup::kNothing}
                                                        : dressup::worn(family, file);
@@ -144,11 +144,11 @@ void panelAndButtons(Catalog& out) {
         for (int item = 1; item <= dressup::kItems; ++item) {
             Image im = Image::local(decor::kDressUpIcon);
             drawShrunk(im.cr, iconBox(family), decor::kDressUpIcon.w * 0.46, [&] { drawWorn(im.cr, family, item); });
-            im.save(out, numbered("Dressup_panel_%d_%d.png", family, item));
+            im.save(out, numbered(dressup::kLevel.itemButtonFormat, family, item));
         }
     }
     itemPanel(out, decor::kDressUp, pal::kPink, pal::kPinkDeep);
-    itemTile(decor::kDressUp.button, pal::kPinkPale, pal::kPinkDeep).save(out, "Penal_Btn.png");
+    itemTile(decor::kDressUp.button, pal::kPinkPale, pal::kPinkDeep).save(out, dressup::kLevel.layout.items.frame);
     Image close = itemTile(decor::kDressUp.button, pal::kPinkPale, pal::kRedDeep);
     const double r = decor::kDressUp.button.w * 0.26;
     circle(close.cr, {0, 0}, r * 1.3);
@@ -158,7 +158,7 @@ void panelAndButtons(Catalog& out) {
         cairo_line_to(close.cr, r * 0.6, -s * r * 0.6);
     }
     strokeOnly(close.cr, pal::kWhite, r * 0.35);
-    close.save(out, "btn_Colse.png");
+    close.save(out, dressup::kLevel.layout.items.removeButton);
 }
 }  // namespace
 

@@ -12,19 +12,24 @@
 //   bool in = face::contains(p);                     // inside the drawn face outline
 //
 // Positions fixed by the scenes keep their numbers; sizes are this model's choice and decide
-// every hit box and every reach of a tool.
+// every hit box and every reach of a tool. The levels' categories, item counts, worn positions and
+// sizes and drawing order are the levels' content tables (content/), which the scenes read too:
+// the namespaces below take them from there and add the art's own shapes.
 #pragma once
 
+#include <array>
 #include <cmath>
+
+#include "content/dressup_content.h"
+#include "content/level_content.h"
+#include "content/makeup_content.h"
+#include "content/room_content.h"
+#include "content/tree_content.h"
 
 namespace sp::art::geo {
 
-struct Pt {
-    float x = 0, y = 0;
-};
-struct Size {
-    float w = 0, h = 0;
-};
+using Pt = sp_content::Point;
+using Size = sp_content::Extent;
 struct Rect {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // left, bottom, right, top
     constexpr bool contains(Pt p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
@@ -32,9 +37,6 @@ struct Rect {
         return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
     }
 };
-
-constexpr Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 
 // A sprite as a scene places it: file, position, pixel size (= design size at scale 1), anchor.
 struct Placement {
@@ -54,6 +56,29 @@ struct Placement {
         return {p.x - b.x0, b.y1 - p.y};
     }
 };
+
+// A fixed sprite of a level's table as the scene places it.
+constexpr Placement placed(const sp_content::Sprite& s) { return {s.file, s.at, s.art}; }
+
+// A column of a level's table by category number (entry 0 empty), as the drawings index families.
+template <int N>
+constexpr std::array<Pt, N + 1> wornPositions(const sp_content::DecorLevel& level) {
+    std::array<Pt, N + 1> a{};
+    for (int n = 1; n <= N; ++n) a[n] = level.category(n).worn;
+    return a;
+}
+template <int N>
+constexpr std::array<Size, N + 1> wornSizes(const sp_content::DecorLevel& level) {
+    std::array<Size, N + 1> a{};
+    for (int n = 1; n <= N; ++n) a[n] = level.category(n).art;
+    return a;
+}
+template <int N>
+constexpr std::array<int, N + 1> itemCounts(const sp_content::DecorLevel& level) {
+    std::array<int, N + 1> a{};
+    for (int n = 1; n <= N; ++n) a[n] = level.category(n).items;
+    return a;
+}
 
 // Uniform map from the full-size face (face space) into another scene or close-up.
 struct FaceMap {
@@ -215,9 +240,12 @@ constexpr Pt kGirl = {320, 568};               // "macup_char_1.png", the same f
 constexpr Pt kEyeWhite = {313, 743};
 constexpr Pt kHair = {329, 647};
 constexpr Pt kEyeLiner = {312, 745};
-// Face layer centres by category number (0 = unused).
-constexpr Pt kFaceLayer[12] = {{},         {313, 742}, {308, 632}, {320, 798}, {314, 766}, {312, 764},
-                               {312, 580}, {},         {315, 772}, {},         {312, 580}, {312, 575}};
+// Face layer centres by category number (0 = unused), from the level's table.
+constexpr std::array<Pt, 12> kFaceLayer = [] {
+    std::array<Pt, 12> a{};
+    for (int k = 1; k <= sp_content::kMakeupCategoryCount; ++k) a[k] = sp_content::kMakeupCategories[k].face;
+    return a;
+}();
 constexpr Pt kPopup = {320, 683};              // "MakeupView_Zoom_Popup*.png"
 // Every makeup image but the background, the girl, her hair and the bar stays within 512 px a side,
 // the texture cache's limit for sharing an atlas page, so the popup, its close-ups, the trays and
@@ -246,10 +274,13 @@ constexpr Size kTrayStrip = {512, 124};
 constexpr Placement kBar = {"Panel.png", {320, 0}, {640, 250}, {0.5f, 0}};
 constexpr Size kBarButton = {104, 104};        // "Botam_makup_item_%d.png" of the bar (2, 3, 4, 6)
 constexpr Size kSubButton = {100, 100};        // the popup's sub-category buttons
-// Category buttons by category number: the bar's four and the popup's seven.
-constexpr Pt kCategoryButton[12] = {{},         {380, 330}, {214, 177}, {522, 192}, {360, 170}, {130, 330},
-                                    {56, 201},  {245, 330}, {502, 330}, {183, 330}, {325, 330}, {490, 330}};
-constexpr bool isBarButton(int k) { return k == 2 || k == 3 || k == 4 || k == 6; }
+// Category buttons by category number: the bar's four and the popup's seven, from the level's table.
+constexpr std::array<Pt, 12> kCategoryButton = [] {
+    std::array<Pt, 12> a{};
+    for (int k = 1; k <= sp_content::kMakeupCategoryCount; ++k) a[k] = sp_content::kMakeupCategories[k].button;
+    return a;
+}();
+constexpr bool isBarButton(int k) { return !sp_content::kMakeupCategories[k].inPopup; }
 // Close-ups: the face region of each zoom mode magnified into the popup's window.
 constexpr FaceMap kZoomLips = {face::kLips, {310, 690}, 3.2f};  // the mouth in the window's middle
 constexpr FaceMap kZoomBlush = {{315, 634}, {323, 692}, 1.45f};
@@ -263,9 +294,12 @@ constexpr Placement kHairImage = {"mack_Hair.png", kHair, {512, 724}};
 constexpr Placement kEyeLinerImage = {"makeup_EyeLineer.png", kEyeLiner, {352, 112}};
 constexpr Placement kEyeWhiteCloseUp = {"eyes_popup_white_part.png", {325, 662}, {472, 220}};
 // Face layer "makeup_use_item_%d_%d.png" (category, item) sizes by category number.
-constexpr const char* kFaceLayerFile = "makeup_use_item_%d_%d.png";
-constexpr Size kFaceLayerSize[12] = {{},         {320, 100}, {360, 124}, {368, 96},  {368, 144}, {352, 140},
-                                     {144, 88},  {},         {352, 112}, {},         {144, 88},  {144, 100}};
+constexpr const char* kFaceLayerFile = sp_content::kMakeupFaceLayerFormat;
+constexpr std::array<Size, 12> kFaceLayerSize = [] {
+    std::array<Size, 12> a{};
+    for (int k = 1; k <= sp_content::kMakeupCategoryCount; ++k) a[k] = sp_content::kMakeupCategories[k].art;
+    return a;
+}();
 // What the item drawings of a category may cover, in face space, so that the face layer and the
 // close-up (its region magnified by the zoom) both hold them inside the popup's window.
 constexpr Rect kItemReach[12] = {{},
@@ -299,9 +333,9 @@ constexpr CloseUp kCloseUp[12] = {{},
                                   {},
                                   {"MakeupView_Zoom_UseItem_9_%d.png", {309, 720}, {464, 348}, &kZoomLips},  // fruit lips
                                   {"MakeupView_Zoom_UseItem_10_%d.png", {309, 720}, {464, 348}, &kZoomLips}};  // candy lips
-constexpr bool isRealCategory(int k) { return k >= 1 && k <= 11 && k != 7 && k != 9; }
+constexpr bool isRealCategory(int k) { return k >= 1 && k <= sp_content::kMakeupCategoryCount && sp_content::kMakeupCategories[k].name; }
 // The tray a category button opens: 7 and 9 are the eyelash and lipstick trays under other buttons.
-constexpr int trayCategory(int k) { return k == 7 ? 4 : (k == 9 ? 6 : k); }
+constexpr int trayCategory(int k) { return sp_content::kMakeupCategories[k].tray; }
 }  // namespace makeup
 
 // A whole figure of the girl: where her face goes and the heights and half widths of her body.
@@ -322,9 +356,10 @@ struct Figure {
 namespace dressup {
 constexpr FaceMap kFace = {{317.5f, 741}, {295, 950}, 0.23f};
 constexpr Figure kFigure = {kFace, 300, 872, 46, 640, 26, 470, 92, 236, 200, 17, 26, 16, 3};
-constexpr Placement kBody = {"Dressup_character.png", {300, 575}, {200, 850}};
-constexpr Placement kEyeWhite = {"dressup_EyeWhite.png", {295, 949}, {80, 28}};
-constexpr Placement kEyeLiner = {"Dressp_EyeLineer.png", {295, 950}, {90, 34}};
+inline constexpr const sp_content::DecorLevel& kLevel = sp_content::kDressup;
+constexpr Placement kEyeWhite = placed(kLevel.sprites[0]);
+constexpr Placement kBody = placed(kLevel.sprites[1]);
+constexpr Placement kEyeLiner = placed(kLevel.sprites[2]);
 constexpr Pt kHandLeft = {226, 610};          // hands hang clear of the skirt
 constexpr Pt kHandRight = {374, 610};
 constexpr float kHandRadius = 10;
@@ -336,24 +371,21 @@ struct MakeupLayer {
     Pt pos;
     Size size;
 };
-constexpr MakeupLayer kMakeup[9] = {
-    {7, 1, {295, 950}, {80, 28}},    // eye colour, under the body
-    {8, 3, {295, 964}, {90, 24}},    // eyebrows
-    {9, 5, {295, 953}, {90, 32}},    // eyeshadow
-    {10, 8, {294, 958}, {90, 32}},   // candy eyeshadow
-    {11, 4, {295, 954}, {96, 36}},   // eyelashes
-    {12, 6, {294, 913}, {40, 24}},   // lipstick
-    {13, 10, {294, 913}, {40, 24}},  // fruit lips
-    {14, 11, {294, 913}, {40, 24}},  // candy lips
-    {15, 2, {293, 923}, {80, 30}},   // blush
-};
-constexpr int kMakeupItems = 10;  // items 1..10; 0 is the face before any makeup
+constexpr std::array<MakeupLayer, sp_content::kMaxMakeupLayers> kMakeup = [] {
+    std::array<MakeupLayer, sp_content::kMaxMakeupLayers> a{};
+    for (int i = 0; i < sp_content::kMaxMakeupLayers; ++i) {
+        const sp_content::MakeupLayer& l = kLevel.makeup[i];
+        a[i] = {l.layer, l.makeupCategory, l.at, l.art};
+    }
+    return a;
+}();
+constexpr int kMakeupItems = sp_content::kMakeupItems;  // items 1..10; 0 is the face before any makeup
 
 // Worn families by category number: 1 dress, 2 hair, 3 necklace, 4 earrings, 5 shoes, 6 bag.
-constexpr int kFamilies = 6;
-constexpr int kItems = 10;        // items 1..10; 0 is the plain look before a choice
-constexpr Pt kWorn[7] = {{}, {306, 662}, {307, 946}, {290, 844}, {295, 921}, {299, 213}, {305, 590}};
-constexpr Size kWornSize[7] = {{}, {240, 430}, {190, 270}, {90, 80}, {130, 60}, {120, 96}, {200, 170}};
+constexpr int kFamilies = kLevel.categoryCount;
+constexpr int kItems = kLevel.categories[0].items;  // items 1..10; 0 is the plain look before a choice
+constexpr auto kWorn = wornPositions<kFamilies>(kLevel);
+constexpr auto kWornSize = wornSizes<kFamilies>(kLevel);
 constexpr Size kNothing = {8, 8};  // image 0 of necklace, earrings and bag: nothing is worn
 inline Placement worn(int family, const char* file) { return {file, kWorn[family], kWornSize[family]}; }
 }  // namespace dressup
@@ -390,7 +422,8 @@ constexpr Size kAdSize = {640, 150};           // "Ad_Size.png", hangs below the
 }  // namespace ui
 
 // --- decoration scenes (levels 3 to 5): item panels and buttons -----------------------------------
-// Open panels stay on the canvas; lists show several buttons and scroll for the rest.
+// Open panels stay on the canvas; lists show several buttons and scroll for the rest. Positions,
+// gaps and sizes are the levels' tables' (`layout`).
 namespace decor {
 struct Panel {
     const char* file;
@@ -402,12 +435,16 @@ struct Panel {
     Size view;        // the list's visible window
     Pt list;          // the list's lower-left corner in the panel
 };
-constexpr Panel kDressUp = {"dressup_side_panel.png", {560, 560}, {160, 600}, {110, 110}, 10, true, {160, 530}, {40, 20}};
-constexpr Panel kRoom = {"Room_Decoration_Penal.png", {578, 573}, {124, 620}, {100, 100}, 25, true, {124, 530}, {5, 30}};
-// The tree's list centres its buttons on y = 40 of a 100 high window: at most 80 high, or clipped.
-constexpr Panel kTree = {"Tree_Decoration_Penal.png", {320, 950}, {640, 140}, {92, 80}, 25, false, {595, 100}, {20, 20}};
-constexpr float kListCross = 60;               // buttons centred on x = 60 (vertical) or y = 40 (horizontal)
-constexpr float kTreeListCross = 40;
+constexpr Panel panelOf(const sp_content::DecorLevel& level) {
+    const sp_content::ItemPanel& p = level.layout.items;
+    return {p.file, p.open, p.art, p.button, p.gap, p.vertical, p.view(), p.listAt};
+}
+constexpr Panel kDressUp = panelOf(sp_content::kDressup);
+constexpr Panel kRoom = panelOf(sp_content::kRoom);
+constexpr Panel kTree = panelOf(sp_content::kTree);
+constexpr float kListCross = sp_content::kRoom.layout.items.cross;  // buttons centred on x = 60 (vertical)
+constexpr float kTreeListCross = sp_content::kTree.layout.items.cross;  // or y = 40 (horizontal)
+static_assert(sp_content::kDressup.layout.items.cross == kListCross, "the vertical lists share one column");
 
 // The category buttons: a column (y falls) or a row (x grows) from the first, stepping by size + gap.
 struct Tools {
@@ -418,37 +455,45 @@ struct Tools {
     float gap;
     Size button;
 };
-constexpr Tools kDressUpTools = {"Dressup_penal_Tool_%d.png", 6, {60, 900}, true, 20, {96, 96}};
-constexpr Tools kRoomTools = {"Room_penal_Tool_%d.png", 6, {63, 807}, true, 8, {90, 90}};
-// The tree's row steps by 115 from x 105: at 90 across its fifth button ends at 610, clear of the
-// backdrop's frame.
-constexpr Tools kTreeTools = {"Tree_penal_Tool_%d.png", 5, {105, 1060}, false, 25, {90, 90}};
+constexpr Tools toolsOf(const sp_content::DecorLevel& level) {
+    const sp_content::ButtonLine& b = level.layout.categoryButtons;
+    return {level.categoryButtonFormat, level.categoryCount, b.first, b.column, b.gap, b.art};
+}
+constexpr Tools kDressUpTools = toolsOf(sp_content::kDressup);
+constexpr Tools kRoomTools = toolsOf(sp_content::kRoom);
+constexpr Tools kTreeTools = toolsOf(sp_content::kTree);
 constexpr Pt toolPos(const Tools& t, int number) {  // number 1..count
     const float step = (t.column ? t.button.h : t.button.w) + t.gap;
     return t.column ? Pt{t.first.x, t.first.y - (number - 1) * step} : Pt{t.first.x + (number - 1) * step, t.first.y};
 }
 // The panel images standing behind the category buttons.
-constexpr Pt kRoomBackdrop = {67, 582};
-constexpr Pt kTreeBackdrop = {320, 1060};
+constexpr Pt kRoomBackdrop = sp_content::kRoom.layout.backdrop.at;
+constexpr Pt kTreeBackdrop = sp_content::kTree.layout.backdrop.at;
 
-constexpr Size kDressUpIcon = {120, 120};     // "Dressup_panel_%d_%d.png", shown at 0.7 inside "Penal_Btn.png"
-constexpr float kDressUpIconScale = 0.7f;
+// "Dressup_panel_%d_%d.png", shown at 0.7 inside "Penal_Btn.png"
+constexpr Size kDressUpIcon = sp_content::kDressup.layout.items.icon;
+constexpr float kDressUpIconScale = sp_content::kDressup.layout.items.iconScale;
 constexpr Size kDone = {100, 100};            // "Done_btn.png"
-constexpr Pt kDressUpDone = {575, 1075};
-constexpr Pt kRoomDone = {575, 1075};
-constexpr Pt kTreeDone = {586, 837};
+constexpr Pt kDressUpDone = sp_content::kDressup.layout.done;
+constexpr Pt kRoomDone = sp_content::kRoom.layout.done;
+constexpr Pt kTreeDone = sp_content::kTree.layout.done;
 }  // namespace decor
 
 // --- room (level 4) and tree (level 5) ---------------------------------------------------------------
 // Category numbers: room 1 curtains, 2 garland, 3 wreath, 4 string lights, 5 wall picture, 6 rug;
 // tree 1 garlands, 2 tree topper, 3 baubles, 4 presents, 5 hanging sweets.
 namespace room {
-constexpr Placement kBackground = {"Room_Decoration_Bg.png", kCanvasCentre, kCanvas};
-constexpr int kFamilies = 6;
-constexpr int kItems = 5;
-constexpr Pt kWorn[7] = {{}, {318, 869}, {320, 1097}, {320, 805}, {300, 1086}, {96, 952}, {328, 144}};
-constexpr Size kWornSize[7] = {{}, {316, 420}, {512, 78}, {150, 200}, {512, 100}, {116, 110}, {500, 200}};
-constexpr int kStartItem[7] = {0, 1, 2, 4, 1, 1, 1};  // what the room shows before any choice
+inline constexpr const sp_content::DecorLevel& kLevel = sp_content::kRoom;
+constexpr Placement kBackground = {kLevel.background, kCanvasCentre, kCanvas};
+constexpr int kFamilies = kLevel.categoryCount;
+constexpr int kItems = kLevel.categories[0].items;
+constexpr auto kWorn = wornPositions<kFamilies>(kLevel);
+constexpr auto kWornSize = wornSizes<kFamilies>(kLevel);
+constexpr std::array<int, kFamilies + 1> kStartItem = [] {  // what the room shows before any choice
+    std::array<int, kFamilies + 1> a{};
+    for (int n = 1; n <= kFamilies; ++n) a[n] = kLevel.category(n).start;
+    return a;
+}();
 constexpr float kFloorY = 330;                 // where the back wall meets the floor
 constexpr float kWindowTop = 1000;
 constexpr float kWindowBottom = 680;
@@ -458,13 +503,14 @@ inline Placement worn(int family, const char* file) { return {file, kWorn[family
 }  // namespace room
 
 namespace tree {
-constexpr Pt kTree = {308, 480};               // "Tree_Decoration.png", canvas-fitted
-constexpr Placement kTreeImage = {"Tree_Decoration.png", kTree, {560, 760}};
-constexpr Placement kBackground = {"Tree_Decoration_Bg.png", kCanvasCentre, kCanvas};
-constexpr int kFamilies = 5;
-constexpr int kItems[6] = {0, 7, 5, 9, 5, 5};
-constexpr Pt kWorn[6] = {{}, {315, 470}, {305, 805}, {315, 602}, {308, 96}, {312, 404}};
-constexpr Size kWornSize[6] = {{}, {512, 512}, {150, 150}, {330, 464}, {512, 192}, {400, 424}};
+inline constexpr const sp_content::DecorLevel& kLevel = sp_content::kTree;
+constexpr Placement kTreeImage = placed(kLevel.sprites[0]);  // "Tree_Decoration.png", canvas-fitted
+constexpr Pt kTree = kTreeImage.pos;
+constexpr Placement kBackground = {kLevel.background, kCanvasCentre, kCanvas};
+constexpr int kFamilies = kLevel.categoryCount;
+constexpr auto kItems = itemCounts<kFamilies>(kLevel);
+constexpr auto kWorn = wornPositions<kFamilies>(kLevel);
+constexpr auto kWornSize = wornSizes<kFamilies>(kLevel);
 constexpr float kTopY = 790;                   // tip of the tree, under the star (category 2)
 constexpr float kFoliageBottomY = 170;
 constexpr float kFoliageHalfWidth = 265;       // at the bottom tier

@@ -16,46 +16,42 @@ namespace {
 constexpr int kDressedWorn[7] = {0, 1, 7, 2, 3, 1, 2};
 constexpr int kDressedMakeup[9] = {3, 2, 4, -1, 5, 2, -1, -1, 1};
 
-std::vector<PreviewLayer> dressUpSubject(const int worn[7], const int makeupItems[9], Pt shift) {
-    const auto at = [&](Pt p) { return p + shift; };
-    const auto makeup = [&](int index) {
-        const dressup::MakeupLayer& m = dressup::kMakeup[index];
-        return PreviewLayer{numbered("dressup_use_item_%d_%d.png", m.layer, makeupItems[index]), at(m.pos), {0.5f, 0.5f},
-                     1, makeupItems[index] < 0 ? 0.f : 1.f};
-    };
-    const auto wear = [&](int family) {
-        return PreviewLayer{numbered("dressup_use_item_%d_%d.png", family, worn[family]), at(dressup::kWorn[family])};
-    };
-    std::vector<PreviewLayer> l = {{dressup::kEyeWhite.file, at(dressup::kEyeWhite.pos)}, makeup(0),
-                            {dressup::kBody.file, at(dressup::kBody.pos)}};
-    for (int i = 1; i <= 3; ++i) l.push_back(makeup(i));
-    l.push_back({dressup::kEyeLiner.file, at(dressup::kEyeLiner.pos)});
-    for (int i = 4; i <= 8; ++i) l.push_back(makeup(i));
-    for (int family : {5, 1, 6, 3, 2, 4}) l.push_back(wear(family));
-    return l;
-}
-
-std::vector<PreviewLayer> roomSubject(const int items[7], Pt shift) {
+// A level's subject as its scene stacks it, from the rows of its table: worn family n shows item
+// worn[n], makeup layer i item makeupItems[i] (hidden when below 0).
+std::vector<PreviewLayer> subject(const sp_content::DecorLevel& level, const int* worn, const int* makeupItems, Pt shift) {
+    using sp_content::Layer;
     std::vector<PreviewLayer> l;
-    for (int family : {1, 6, 3, 2, 4, 5})
-        l.push_back({numbered("Room_use_item_%d_%d.png", family, items[family]), room::kWorn[family] + shift});
+    for (const sp_content::SubjectRow& row : level.subject) {
+        switch (row.kind) {
+        case Layer::End: return l;
+        case Layer::Sprite: l.push_back({level.sprites[row.index].file, level.sprites[row.index].at + shift}); break;
+        case Layer::Worn:
+            l.push_back({numbered(level.wornFormat, row.index, worn[row.index]), level.category(row.index).worn + shift});
+            break;
+        case Layer::Makeup: {
+            const sp_content::MakeupLayer& m = level.makeup[row.index];
+            const int item = makeupItems[row.index];
+            l.push_back({numbered(level.wornFormat, m.layer, item), m.at + shift, {0.5f, 0.5f}, 1, item < 0 ? 0.f : 1.f});
+            break;
+        }
+        }
+    }
     return l;
 }
-
-std::vector<PreviewLayer> treeSubject(const int items[6], Pt shift) {
-    std::vector<PreviewLayer> l = {{tree::kTreeImage.file, tree::kTree + shift}};
-    for (int family = 1; family <= tree::kFamilies; ++family)
-        l.push_back({numbered("Tree_use_item_%d_%d.png", family, items[family]), tree::kWorn[family] + shift});
-    return l;
+std::vector<PreviewLayer> dressUpSubject(const int worn[7], const int makeupItems[9], Pt shift) {
+    return subject(sp_content::kDressup, worn, makeupItems, shift);
 }
+std::vector<PreviewLayer> roomSubject(const int items[7], Pt shift) { return subject(sp_content::kRoom, items, nullptr, shift); }
+std::vector<PreviewLayer> treeSubject(const int items[6], Pt shift) { return subject(sp_content::kTree, items, nullptr, shift); }
 
 void tools(std::vector<PreviewLayer>& l, const decor::Tools& t) {
     for (int n = 1; n <= t.count; ++n) l.push_back({numbered(t.format, n), decor::toolPos(t, n)});
 }
 
 // The open panel and the first buttons of its list, as the list rests after its glide.
+// With `iconFormat`, every button after the first carries the icon of its item of `iconCategory`.
 void openList(std::vector<PreviewLayer>& l, const decor::Panel& p, const std::vector<std::string>& buttons,
-              const std::string& icon = "") {
+              const char* iconFormat = nullptr, int iconCategory = 0) {
     l.push_back({p.file, p.open});
     const Rect box = Placement{p.file, p.open, p.size}.box();
     const float step = (p.vertical ? p.button.h : p.button.w) + p.gap;
@@ -66,23 +62,25 @@ void openList(std::vector<PreviewLayer>& l, const decor::Panel& p, const std::ve
         const float reach = p.vertical ? along + p.button.h / 2 : along + p.button.w / 2;
         if (reach > (p.vertical ? p.view.h : p.view.w)) break;
         l.push_back({buttons[i], c});
-        if (!icon.empty() && i > 0) l.push_back({numbered(icon.c_str(), int(i)), c, {0.5f, 0.5f}, decor::kDressUpIconScale});
+        if (iconFormat && i > 0)
+            l.push_back({numbered(iconFormat, iconCategory, int(i)), c, {0.5f, 0.5f}, decor::kDressUpIconScale});
     }
 }
 
 void dressUpPreviews(const Catalog& out) {
     const int plainWorn[7] = {}, plainMakeup[9] = {0, 0, -1, -1, 0, 0, -1, -1, -1};
-    std::vector<PreviewLayer> plain = {{"Dressup_Bg.png", kCanvasCentre}};
+    std::vector<PreviewLayer> plain = {{sp_content::kDressup.background, kCanvasCentre}};
     for (const PreviewLayer& layer : dressUpSubject(plainWorn, plainMakeup, {})) plain.push_back(layer);
     tools(plain, decor::kDressUpTools);
     composePreview(out, "preview-dressup-plain.png", plain);
 
-    std::vector<PreviewLayer> l = {{"Dressup_Bg.png", kCanvasCentre}};
+    std::vector<PreviewLayer> l = {{sp_content::kDressup.background, kCanvasCentre}};
     for (const PreviewLayer& layer : dressUpSubject(kDressedWorn, kDressedMakeup, {})) l.push_back(layer);
     tools(l, decor::kDressUpTools);
-    std::vector<std::string> buttons = {"btn_Colse.png"};
-    for (int i = 1; i <= dressup::kItems; ++i) buttons.push_back("Penal_Btn.png");
-    openList(l, decor::kDressUp, buttons, "Dressup_panel_1_%d.png");
+    const sp_content::ItemPanel& items = sp_content::kDressup.layout.items;
+    std::vector<std::string> buttons = {items.removeButton};
+    for (int i = 1; i <= dressup::kItems; ++i) buttons.push_back(items.frame);
+    openList(l, decor::kDressUp, buttons, sp_content::kDressup.itemButtonFormat, 1);
     l.push_back({"Done_btn.png", decor::kDressUpDone});
     l.push_back({"Ad_Size.png", {320, 0}, {0.5f, 1}});
     composePreview(out, "preview-dressup.png", l);
@@ -90,11 +88,11 @@ void dressUpPreviews(const Catalog& out) {
 
 void roomPreview(const Catalog& out) {
     std::vector<PreviewLayer> l = {{room::kBackground.file, kCanvasCentre}};
-    for (const PreviewLayer& layer : roomSubject(room::kStartItem, {})) l.push_back(layer);
+    for (const PreviewLayer& layer : roomSubject(room::kStartItem.data(), {})) l.push_back(layer);
     l.push_back({decor::kRoom.file, decor::kRoomBackdrop});
     tools(l, decor::kRoomTools);
     std::vector<std::string> buttons;
-    for (int k = 1; k <= room::kItems; ++k) buttons.push_back(numbered("Room_panel_1_%d.png", k));
+    for (int k = 1; k <= room::kItems; ++k) buttons.push_back(numbered(sp_content::kRoom.itemButtonFormat, 1, k));
     openList(l, decor::kRoom, buttons);
     l.push_back({"Done_btn.png", decor::kRoomDone});
     composePreview(out, "preview-room.png", l);
@@ -105,7 +103,7 @@ void treePreview(const Catalog& out) {
     std::vector<PreviewLayer> l = {{tree::kBackground.file, kCanvasCentre}};
     for (const PreviewLayer& layer : treeSubject(first, {})) l.push_back(layer);
     std::vector<std::string> buttons;
-    for (int k = 1; k <= tree::kItems[3]; ++k) buttons.push_back(numbered("Tree_panel_3_%d.png", k));
+    for (int k = 1; k <= tree::kItems[3]; ++k) buttons.push_back(numbered(sp_content::kTree.itemButtonFormat, 3, k));
     openList(l, decor::kTree, buttons);
     l.push_back({decor::kTree.file, decor::kTreeBackdrop});
     tools(l, decor::kTreeTools);

@@ -440,7 +440,7 @@ void buttons(Catalog& out) {
         for (int k = 1; k <= room::kItems; ++k) {
             Image tile = itemTile(decor::kRoom.button, pal::kCream, pal::kGoldDeep);
             drawShrunk(tile.cr, iconBox(family), decor::kRoom.button.w * 0.38, [&] { decoration(tile.cr, family, k); });
-            tile.save(out, numbered("Room_panel_%d_%d.png", family, k));
+            tile.save(out, numbered(room::kLevel.itemButtonFormat, family, k));
         }
     }
     itemPanel(out, decor::kRoom, pal::kGold, pal::kGoldDeep);
@@ -450,15 +450,15 @@ void buttons(Catalog& out) {
 void drawDecoratedRoom(cairo_t* cr) {
     walls(cr);
     // One item of each family, in the order the scene stacks its worn sprites.
-    constexpr int kOrder[room::kFamilies] = {1, 6, 3, 2, 4, 5};
     constexpr int kLook[room::kFamilies + 1] = {0, 2, 3, 1, 2, 4, 2};
-    for (int family : kOrder) decoration(cr, family, kLook[family]);
+    for (const sp_content::SubjectRow& row : room::kLevel.subject)
+        if (row.kind == sp_content::Layer::Worn) decoration(cr, row.index, kLook[row.index]);
 }
 
 void drawRoomArt(Catalog& out) {
     background(out);
     for (int family = 1; family <= room::kFamilies; ++family)
-        drawItems(out, "Room_use_item_%d_%d.png", family, 1, room::kItems,
+        drawItems(out, room::kLevel.wornFormat, family, room::kLevel.firstImage, room::kItems,
                   [&](const char* file, int) { return room::worn(family, file); },
                   [&](cairo_t* cr, int k) { decoration(cr, family, k); });
     buttons(out);

@@ -338,7 +338,7 @@ void buttons(Catalog& out) {
         for (int k = 1; k <= tree::kItems[family]; ++k) {
             Image tile = itemTile(decor::kTree.button, pal::kMintPale, pal::kGreenDeep);
             ornamentIcon(tile.cr, family, k, std::min(decor::kTree.button.w, decor::kTree.button.h) * 0.4);
-            tile.save(out, numbered("Tree_panel_%d_%d.png", family, k));
+            tile.save(out, numbered(tree::kLevel.itemButtonFormat, family, k));
         }
     }
     itemPanel(out, decor::kTree, pal::kGreen, pal::kGreenDeep);
@@ -349,7 +349,7 @@ void drawTreeArt(Catalog& out) {
     background(out);
     bareTree(out);
     for (int family = 1; family <= tree::kFamilies; ++family)
-        drawItems(out, "Tree_use_item_%d_%d.png", family, 1, tree::kItems[family],
+        drawItems(out, tree::kLevel.wornFormat, family, tree::kLevel.firstImage, tree::kItems[family],
                   [&](const char* file, int) { return tree::worn(family, file); },
                   [&](cairo_t* cr, int k) { ornament(cr, family, k); });
     buttons(out);

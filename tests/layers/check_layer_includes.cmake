@@ -24,10 +24,14 @@ set(cases
   "screens         bridge/comman_bridge.h       yes"
   "screens         activities/tree_decoration.h no"
   "screens         main/options.h               no"
+  "screens         content/tree_content.h       no"
   "activities      screens/setting_panel.h      yes"
+  "activities      content/tree_content.h       yes"
   "activities      main/options.h               no"
   "main            activities/tree_decoration.h yes"
   "resources       engine/core/log.h            no"
+  "resources       activities/tree_decoration.h no"
+  "resources       content/tree_content.h       yes"
 )
 
 if(NOT EXISTS ${COMPILE_COMMANDS})

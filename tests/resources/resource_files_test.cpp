@@ -12,6 +12,11 @@
 #include <set>
 #include <string>
 
+#include "content/dressup_content.h"
+#include "content/makeup_content.h"
+#include "content/room_content.h"
+#include "content/tree_content.h"
+#include "resources/generator/numbered.h"
 #include "tests/resources/manifest_reader.h"
 
 namespace {
@@ -61,31 +66,35 @@ std::vector<std::string> requiredNames() {
         names.push_back(name);
     std::vector<std::vector<std::string>> makeup = {expand("MakeupView_Zoom_Popup_", 1, 4, ".png"),
                                                     expand("Botam_makup_item_", 1, 11, ".png")};
-    for (int k : {1, 2, 3, 4, 5, 6, 8, 10, 11})
-        makeup.push_back(expand("makeup_use_item_" + std::to_string(k) + "_", 0, 10, ".png"));
+    for (int k = 1; k <= sp_content::kMakeupCategoryCount; ++k)
+        if (sp_content::kMakeupCategories[k].name)
+            for (int item = 0; item <= sp_content::kMakeupItems; ++item)
+                names.push_back(sp::art::numbered(sp_content::kMakeupFaceLayerFormat, k, item));
     for (const char* zoom : {"3_1", "2", "4", "3_2", "3_3", "1", "9", "10", "3_4"})
         makeup.push_back(expand(std::string("MakeupView_Zoom_UseItem_") + zoom + "_", 0, 10, ".png"));
     for (int k = 1; k <= 11; ++k) makeup.push_back(expand("makup_panel_" + std::to_string(k) + "_", 1, 10, ".png"));
     for (const auto& group : makeup) names.insert(names.end(), group.begin(), group.end());
     // The dress-up, room and tree scenes: worn and makeup layers by family, buttons, panels and icons.
-    names.insert(names.end(), {"Dressup_Bg.png", "dressup_EyeWhite.png", "Dressup_character.png", "Dressp_EyeLineer.png",
-                               "dressup_side_panel.png", "btn_Colse.png", "Penal_Btn.png", "Room_Decoration_Bg.png",
-                               "Room_Decoration_Penal.png", "Tree_Decoration_Bg.png", "Tree_Decoration.png",
+    names.insert(names.end(), {"dressup_side_panel.png", "btn_Colse.png", "Penal_Btn.png", "Room_Decoration_Penal.png",
                                "Tree_Decoration_Penal.png"});
-    const auto family = [&](const std::string& prefix, int n, int from, int to) {
-        const auto more = expand(prefix + std::to_string(n) + "_", from, to, ".png");
-        names.insert(names.end(), more.begin(), more.end());
-    };
-    for (int n = 1; n <= 15; ++n) family("dressup_use_item_", n, 0, 10);
-    for (int n = 1; n <= 6; ++n) family("Dressup_panel_", n, 1, 10);
-    for (int n = 1; n <= 6; ++n) family("Room_use_item_", n, 1, 5);
-    for (int n = 1; n <= 6; ++n) family("Room_panel_", n, 1, 5);
-    const int treeItems[6] = {0, 7, 5, 9, 5, 5};
-    for (int n = 1; n <= 5; ++n) family("Tree_use_item_", n, 1, treeItems[n]);
-    for (int n = 1; n <= 5; ++n) family("Tree_panel_", n, 1, treeItems[n]);
-    for (const auto& group : {expand("Dressup_penal_Tool_", 1, 6, ".png"), expand("Room_penal_Tool_", 1, 6, ".png"),
-                              expand("Tree_penal_Tool_", 1, 5, ".png")})
-        names.insert(names.end(), group.begin(), group.end());
+    // From each level's table: its background and fixed sprites, worn images, list buttons and
+    // category buttons by category, and the dress-up's makeup layers with every makeup item.
+    using sp::art::numbered;
+    for (const sp_content::DecorLevel* level : {&sp_content::kDressup, &sp_content::kRoom, &sp_content::kTree}) {
+        names.push_back(level->background);
+        for (const sp_content::Sprite& sprite : level->sprites)
+            if (sprite.file) names.push_back(sprite.file);
+        for (int n = 1; n <= level->categoryCount; ++n) {
+            for (int item = level->firstImage; item <= level->category(n).items; ++item)
+                names.push_back(numbered(level->wornFormat, n, item));
+            for (int item = 1; item <= level->category(n).items; ++item)
+                names.push_back(numbered(level->itemButtonFormat, n, item));
+            names.push_back(numbered(level->categoryButtonFormat, n));
+        }
+        for (const sp_content::MakeupLayer& layer : level->makeup)
+            for (int item = 0; layer.layer && item <= sp_content::kMakeupItems; ++item)
+                names.push_back(numbered(level->wornFormat, layer.layer, item));
+    }
     return names;
 }
 
