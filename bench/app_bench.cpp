@@ -11,6 +11,8 @@
 #include "app/settings_keys.h"
 #include "engine/core/log.h"
 #include "main/game_session.h"
+#include "engine/core/director.h"
+#include "screens/last_view.h"
 #include "screens/level_map.h"
 #include "screens/main_scrren.h"
 #include "screens/setting_panel.h"
@@ -64,21 +66,27 @@ void BM_StartUpSeededStore(benchmark::State& state) { startUp(state, true); }
 BENCHMARK(BM_StartUpEmptyStore)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartUpSeededStore)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-enum class Screen { Splash, Home, LevelMap, Level, LevelWithPanelOpen };
+enum class Screen { Splash, Home, LevelMap, Level, LevelWithPanelOpen, FinalView };
 
-// Brings a game to a screen at rest, then times its frames.
+// Brings a game to a screen at rest, then times its frames: drawn where they change (range(0) 0) or
+// drawn whole (1), the same frames either way.
 void screenFrame(benchmark::State& state, Screen screen) {
     sp::setLogToStderr(false);
     const std::string dir = freshDir();
     sp_main::GameSession game(config(dir));
+    game.platform()->renderer().setDamageDrawing(state.range(0) == 0);
     game.start();
     game.advance(1.0);
     if (screen != Screen::Splash) game.advance(6.0);
-    if (screen >= Screen::LevelMap) {
+    if (screen == Screen::FinalView) {
+        game.engine().director().replaceScene(Last_View::createScene(), 0);
+        game.advance(4.0);
+    }
+    if (screen >= Screen::LevelMap && screen != Screen::FinalView) {
         tapOn(game, game.screen<Main_Scrren>()->playButton);
         game.advance(3.5);
     }
-    if (screen >= Screen::Level) {
+    if (screen == Screen::Level || screen == Screen::LevelWithPanelOpen) {
         tapOn(game, game.screen<Level_Map>()->cards[1]);
         game.advance(1.5);
     }
@@ -89,11 +97,16 @@ void screenFrame(benchmark::State& state, Screen screen) {
     }
     state.SetLabel(game.runningScreen());
     int maxCalls = 0;
+    double pixels = 0;
     for (auto _ : state) {
         game.frame();
         maxCalls = std::max(maxCalls, game.lastDrawCalls());
+        pixels += static_cast<double>(game.platform()->renderer().lastFrameStats().screenPixelsDrawn);
     }
     state.counters["draw_calls"] = maxCalls;
+    // The share of the screen's pixels drawn again, over the timed frames.
+    const sp::Size px = game.platform()->drawableSize();
+    state.counters["drawn"] = pixels / std::max<double>(1, state.iterations()) / (px.width * px.height);
     std::filesystem::remove_all(dir);
 }
 
@@ -102,11 +115,14 @@ void BM_FrameHome(benchmark::State& s) { screenFrame(s, Screen::Home); }
 void BM_FrameLevelMap(benchmark::State& s) { screenFrame(s, Screen::LevelMap); }
 void BM_FrameSpa(benchmark::State& s) { screenFrame(s, Screen::Level); }
 void BM_FrameSettingsPanelOpen(benchmark::State& s) { screenFrame(s, Screen::LevelWithPanelOpen); }
-BENCHMARK(BM_FrameSplash)->Unit(benchmark::kMicrosecond)->Iterations(100);  // it hands over at 3.1 s
-BENCHMARK(BM_FrameHome)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameLevelMap)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameSpa)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FrameSettingsPanelOpen)->Unit(benchmark::kMicrosecond);
+void BM_FrameFinalView(benchmark::State& s) { screenFrame(s, Screen::FinalView); }
+// Each screen's frames drawn where they change (full_redraw:0) and drawn whole (full_redraw:1).
+BENCHMARK(BM_FrameSplash)->ArgName("full_redraw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(100);  // it hands over at 3.1 s
+BENCHMARK(BM_FrameHome)->ArgName("full_redraw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameLevelMap)->ArgName("full_redraw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameSpa)->ArgName("full_redraw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameSettingsPanelOpen)->ArgName("full_redraw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameFinalView)->ArgName("full_redraw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,9 +2,10 @@
 //   - entering a level from the level map: its scene built and its first frame drawn (goal 150 ms),
 //     its images loaded afresh as on a first visit;
 //   - the frames while a list glides and a picked copy flies, with earlier copies parked off the
-//     canvas (goal: at most 12 draw calls);
+//     canvas (goal: at most 12 draw calls), drawn where they change and drawn whole;
 //   - what the frame that takes the photo at Done costs beyond a plain frame (goal: at most 16 ms).
-// Timed frames start with the GPU idle and end when it has drawn them (llvmpipe draws on the CPU).
+// Timed frames start with the GPU idle and end when it has drawn them (llvmpipe draws on the CPU):
+// a headless frame ends with a one-pixel read-back, and nothing more is read inside a timed frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -60,9 +61,8 @@ struct MapRig {
         game->engine().director().replaceScene(sp_app::makeLevelScene(n), 0);
         game->frame();
     }
-    // Waits until the GPU has drawn everything queued (headless frames are never presented, so
-    // nothing else waits for them).
-    void sync() { benchmark::DoNotOptimize(game->readPixels()); }
+    // Waits until the GPU has drawn everything queued, by reading one pixel back.
+    void sync() { game->platform()->renderer().waitForDrawing(); }
     void backToMap() {
         game->engine().director().replaceScene(Level_Map::createScene(), 0);
         game->advance(2.0);  // the map's touch block; the level's images are released meanwhile
@@ -95,6 +95,7 @@ BENCHMARK(BM_EnterLevel)->DenseRange(3, 5)->Unit(benchmark::kMillisecond)->UseMa
 void BM_GlidingListAndFlyingCopy(benchmark::State& state) {
     MapRig rig;
     const int n = static_cast<int>(state.range(0));
+    rig.game->platform()->renderer().setDamageDrawing(state.range(1) == 0);
     int maxCalls = 0;
     double maxFrameMs = 0;
     for (auto _ : state) {
@@ -115,8 +116,7 @@ void BM_GlidingListAndFlyingCopy(benchmark::State& state) {
         constexpr int kFlightFrames = 28;
         for (int f = 0; f < kFlightFrames; ++f) {
             const auto f0 = Clock::now();
-            rig.game->frame();
-            rig.sync();
+            rig.game->frame();  // ends when the GL has drawn it
             maxFrameMs = std::max(maxFrameMs, msSince(f0));
             maxCalls = std::max(maxCalls, rig.game->lastDrawCalls());
         }
@@ -128,7 +128,12 @@ void BM_GlidingListAndFlyingCopy(benchmark::State& state) {
     state.counters["max_draw_calls"] = maxCalls;
     state.counters["max_frame_ms"] = maxFrameMs;
 }
-BENCHMARK(BM_GlidingListAndFlyingCopy)->DenseRange(3, 5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_GlidingListAndFlyingCopy)
+    ->ArgNames({"level", "full_redraw"})
+    ->ArgsProduct({{3, 4, 5}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 // The photo is read on the main thread and encoded on the writer thread; with the real clock, as in
 // play, its result comes back whenever the writer is done. Timed: what the frame that takes it costs

@@ -1,6 +1,7 @@
 // Entering the makeup level: the scene built and its first frame drawn, with every texture loaded
 // afresh (the cache is purged between runs), timed until the GPU has drawn it. And the frames of each
-// zoom with a tray gliding back: draw calls per frame, the most seen.
+// zoom with a tray gliding back, drawn where they change and drawn whole: draw calls per frame, the
+// most seen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -67,6 +68,7 @@ BENCHMARK(BM_EnterMakeup)->Unit(benchmark::kMillisecond);
 // from its far end back to the first item, again and again.
 void BM_PopupOpenTrayGliding(benchmark::State& state) {
     MakeupRig rig;
+    rig.platform->renderer().setDamageDrawing(state.range(2) == 0);
     rig.engine.director().replaceScene(Makup_up::createScene());
     rig.frame();
     Makup_up* m = rig.makeup();
@@ -85,8 +87,7 @@ void BM_PopupOpenTrayGliding(benchmark::State& state) {
             tray.glideToStart(sp_makeup::kTrayGlideSeconds);
             state.ResumeTiming();
         }
-        rig.frame();
-        rig.sync();
+        rig.frame();  // ends when the GL has drawn it
         maxCalls = std::max(maxCalls, rig.platform->renderer().lastFrameStats().drawCalls);
         ++frames;
     }
@@ -94,12 +95,12 @@ void BM_PopupOpenTrayGliding(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_PopupOpenTrayGliding)
-    ->ArgNames({"bar", "sub"})
-    ->Args({2, 0})    // blush
-    ->Args({3, 0})    // eyebrow
-    ->Args({4, 1})    // eyes: eye colour
-    ->Args({4, 5})    // eyes: eyeshadow
-    ->Args({6, 10})   // lips: fruit lips
+    ->ArgNames({"bar", "sub", "full_redraw"})
+    ->Args({2, 0, 0})->Args({2, 0, 1})     // blush
+    ->Args({3, 0, 0})->Args({3, 0, 1})     // eyebrow
+    ->Args({4, 1, 0})->Args({4, 1, 1})     // eyes: eye colour
+    ->Args({4, 5, 0})->Args({4, 5, 1})     // eyes: eyeshadow
+    ->Args({6, 10, 0})->Args({6, 10, 1})   // lips: fruit lips
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,11 @@
-// Frames per second of our renderer and of SDL_Renderer (GLES2 backend, linear filtering like ours)
-// on the same headless llvmpipe surface, 640 x 1136: (a) 2,000 blended 64 x 64 moving sprites, bound
+// Frames per second of our renderer, of SDL_Renderer (GLES2 backend, linear filtering like ours) and
+// of the floor, the least GLES2 batch there is (gl_floor_batch.h: one buffer, one draw call), on the
+// same headless llvmpipe surface, 640 x 1136: (a) 2,000 blended 64 x 64 moving sprites, bound
 // by fill rate; (b) 20,000 moving 4 x 4 sprites, bound by submission; (c) 2,000 sprites from 8 images,
 // ours packed in one atlas page and in 8 textures of their own, SDL's in 8 textures; and (d) four
-// full-canvas layers, opaque against blended, our renderer alone. Every frame ends
+// full-canvas layers, opaque against blended, our renderer alone. Ours draws where frames change, as
+// the game does (every sprite moves in every frame here, so that is everywhere), and (a) and (b) run
+// again with whole frames forced, which shows what finding the change costs. Every frame ends
 // with a one-pixel read-back. Five repetitions of each case run interleaved in random order and the
 // ratios are of the median frame rates. Run it again as
 // `LP_NUM_THREADS=2 taskset -c 0,1 build-bench/bench/bench_render` for a two-core machine.
@@ -21,6 +24,7 @@
 #include "engine/core/sprite.h"
 #include "engine/platform/platform.h"
 #include "engine/platform/sdl_baseline.h"
+#include "engine/render/gl_floor_batch.h"
 #include "engine/render/texture_cache.h"
 
 namespace {
@@ -32,6 +36,7 @@ struct World {
     std::unique_ptr<sp::Platform> platform;
     std::unique_ptr<sp::Engine> engine;
     std::unique_ptr<sp::SdlBaseline> sdl;
+    std::unique_ptr<sp::GlFloorBatch> floor;  // on the platform's context
 };
 World* gWorld = nullptr;
 
@@ -75,8 +80,10 @@ void oursFrame(sp::Scene* scene) {
     p.endFrame();  // headless: returns once the frame is drawn
 }
 
-void ours(benchmark::State& state, int count, int side, int images, bool atlas) {
+void ours(benchmark::State& state, int count, int side, int images, bool atlas, bool fullRedraw = false) {
     sp::Platform& p = *gWorld->platform;
+    p.renderer().setDamageDrawing(!fullRedraw);
+    p.renderer().forgetScreen();  // the floor draws on the same surface
     sp::TextureCacheDesc desc;
     desc.maxPackedSide = atlas ? 0 : 1;  // 1: nothing is small enough to pack
     sp::TextureCache cache(p.renderer(), {}, desc);
@@ -108,6 +115,25 @@ void ours(benchmark::State& state, int count, int side, int images, bool atlas) 
     scene.reset();
     sp::ReleasePool::instance().drain();
     gWorld->engine->setTextures(&p.textures());
+    p.renderer().setDamageDrawing(true);
+}
+
+void floorCase(benchmark::State& state, int count, int side) {
+    gWorld->platform->makeCurrent();  // SDL_Renderer's case leaves its own context current
+    gWorld->platform->renderer().forgetScreen();
+    sp::GlFloorBatch& f = *gWorld->floor;
+    sp::Image img = disc(side, {255, 80, 200, 255});
+    sp::premultiplyAlpha(img);
+    f.setTexture(img);
+    Movers m(count, static_cast<float>(side));
+    for (auto _ : state) {
+        m.step(static_cast<float>(side));
+        f.beginFrame(kWidth, kHeight);
+        for (int i = 0; i < count; ++i)
+            f.draw(sp::Rect(m.pos[i].x, m.pos[i].y, static_cast<float>(side), static_cast<float>(side)));
+        f.endFrame();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // Full-canvas layers stacked as a screen stacks its background and panels: wholly opaque images
@@ -186,8 +212,8 @@ public:
 void ratio(const Collector& c, const std::string& ours, const std::string& theirs, const char* goal) {
     const double a = c.median(ours), b = c.median(theirs);
     if (a <= 0 || b <= 0) return;
-    std::printf("%-28s %7.1f fps   %-32s %7.1f fps   median ratio %.2f (goal %s)\n", ours.c_str(), a, theirs.c_str(),
-                b, a / b, goal);
+    std::printf("%-28s %7.1f fps   %-32s %7.1f fps   median ratio %.2f%s%s%s\n", ours.c_str(), a, theirs.c_str(),
+                b, a / b, *goal ? " (goal " : "", goal, *goal ? ")" : "");
 }
 
 }  // namespace
@@ -206,6 +232,8 @@ int main(int argc, char** argv) {
     world.platform->attach(*world.engine);
     world.sdl = sp::SdlBaseline::create(kWidth, kHeight);
     if (!world.sdl) return 1;
+    world.platform->makeCurrent();  // SDL_Renderer's window made its own context current
+    world.floor = std::make_unique<sp::GlFloorBatch>();
     gWorld = &world;
     std::printf("SDL_Renderer driver: %s\n", world.sdl->driverName().c_str());
 
@@ -213,8 +241,12 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(name, fn)->UseRealTime()->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
     };
     reg("ours/2000x64", [](benchmark::State& s) { ours(s, 2000, 64, 1, true); });
+    reg("ours_full_redraw/2000x64", [](benchmark::State& s) { ours(s, 2000, 64, 1, true, true); });
+    reg("floor/2000x64", [](benchmark::State& s) { floorCase(s, 2000, 64); });
     reg("sdl_renderer/2000x64", [](benchmark::State& s) { sdl(s, 2000, 64, 1); });
     reg("ours/20000x4", [](benchmark::State& s) { ours(s, 20000, 4, 1, true); });
+    reg("ours_full_redraw/20000x4", [](benchmark::State& s) { ours(s, 20000, 4, 1, true, true); });
+    reg("floor/20000x4", [](benchmark::State& s) { floorCase(s, 20000, 4); });
     reg("sdl_renderer/20000x4", [](benchmark::State& s) { sdl(s, 20000, 4, 1); });
     reg("ours/2000x64_8_images_atlas", [](benchmark::State& s) { ours(s, 2000, 64, 8, true); });
     reg("ours/2000x64_8_textures", [](benchmark::State& s) { ours(s, 2000, 64, 8, false); });
@@ -225,12 +257,17 @@ int main(int argc, char** argv) {
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     std::printf("\n");
+    ratio(collector, "ours/2000x64", "floor/2000x64", ">= 1.0");
+    ratio(collector, "ours/20000x4", "floor/20000x4", ">= 0.97");
+    ratio(collector, "ours_full_redraw/2000x64", "floor/2000x64", "");
+    ratio(collector, "ours_full_redraw/20000x4", "floor/20000x4", "");
     ratio(collector, "ours/2000x64", "sdl_renderer/2000x64", ">= 1.0");
     ratio(collector, "ours/20000x4", "sdl_renderer/20000x4", ">= 1.5");
     ratio(collector, "ours/2000x64_8_images_atlas", "sdl_renderer/2000x64_8_textures", ">= 1.0");
     ratio(collector, "ours/2000x64_8_textures", "sdl_renderer/2000x64_8_textures", ">= 1.0");
     ratio(collector, "ours/4_layers_opaque", "ours/4_layers_blended", "> 1: blending off pays");
     gWorld = nullptr;
+    world.floor.reset();
     world.sdl.reset();
     world.engine.reset();
     world.platform.reset();

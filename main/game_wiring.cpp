@@ -84,6 +84,7 @@ WiredGame::WiredGame(const GameConfig& config, std::unique_ptr<sp::Clock> clock,
     if (platform_) {
         platform_->attach(*engine_);
         platform_->renderer().setSkipUnreadFrames(config.skipUnreadFrames);
+        platform_->renderer().setDamageDrawing(!config.fullRedraw);
         if (!config.resourcesDir.empty()) platform_->textures().addSearchPath(config.resourcesDir);
     } else {
         textures_ = std::make_unique<HeadlessTextures>(*files_);

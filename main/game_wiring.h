@@ -52,6 +52,8 @@ struct GameConfig {
     // Frames whose pixels nobody reads (no shot or capture) are stepped, batched and counted but not
     // drawn; render textures still draw. The trace stays the same.
     bool skipUnreadFrames = false;
+    // Every frame drawn whole rather than only where it changed (the pixels are the same).
+    bool fullRedraw = false;
     // The simulated ad networks: "fill", "none" or a rules file (docs/ads.md).
     std::string ads = "none";
     // The parental gate before every way out, whatever the build's SP_PARENTAL_GATE says.

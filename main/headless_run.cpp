@@ -25,6 +25,7 @@ SessionConfig sessionConfig(const Options& o, const std::string& dataDir) {
     c.offscreenGl = !o.noDraw;
     c.skipUnreadFrames = o.skipUnreadFrames;
     c.parentalGate = o.parentalGate;
+    c.fullRedraw = o.fullRedraw;
     return c;
 }
 

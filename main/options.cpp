@@ -75,6 +75,8 @@ std::string parseOptions(int argc, const char* const* argv, Options* o) {
             o->verbose = true;
         } else if (arg == "--parental-gate") {
             o->parentalGate = true;
+        } else if (arg == "--full-redraw") {
+            o->fullRedraw = true;
         } else if (arg == "--resources" || arg == "--data-dir" || arg == "--script" || arg == "--trace" ||
                    arg == "--window") {
             if (!value(&v)) return std::string(arg) + " needs a value";
@@ -120,10 +122,11 @@ std::string parseOptions(int argc, const char* const* argv, Options* o) {
 
 const char* usage() {
     return "usage: sugarplum [--resources DIR] [--data-dir DIR] [--window WxH] [--trace FILE] [--verbose]\n"
-           "                 [--parental-gate]\n"
+           "                 [--parental-gate] [--full-redraw]\n"
            "       sugarplum --headless [--script FILE] [--trace FILE] [--seed N] [--date YYYY-MM-DD]\n"
            "                 [--until SECONDS] [--offline] [--ads fill|none|FILE] [--url-fails] [--no-draw]\n"
            "                 [--skip-unread-frames] [--lose-gl-context-at SECONDS]... [--parental-gate]\n"
+           "                 [--full-redraw]\n"
            "       sugarplum --monkey N [--seed N] [--trace FILE] ...\n"
            "       sugarplum --demo [--data-dir DIR] [--trace FILE] [--seed N]\n"
            "--verbose prints the debug lines of the log too. See docs/headless.md for the script and trace formats.\n";

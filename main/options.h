@@ -27,6 +27,7 @@ struct Options {
     bool urlFails = false;
     bool noDraw = false;       // headless: images are sized, not drawn
     bool skipUnreadFrames = false;  // headless: only frames whose pixels are read go to the GL
+    bool fullRedraw = false;   // every frame drawn whole, not only where it changed
     std::string ads = "fill";  // fill, none or a file
     std::vector<double> loseGlContextAt;  // script replays: seconds at which the GL context is lost, sorted
     std::string window;        // desktop window size "WxH"

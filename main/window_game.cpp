@@ -24,6 +24,7 @@ GameConfig windowConfig(const Options& o, const std::string& writableDir) {
     c.seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     c.ads = o.ads;
     c.parentalGate = o.parentalGate;
+    c.fullRedraw = o.fullRedraw;
     return c;
 }
 

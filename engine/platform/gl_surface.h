@@ -58,11 +58,14 @@ public:
     // director's loop is stopped; returns whether a frame was drawn.
     bool frame(Director& director, float dt);
     // Starts a frame showing the design canvas `design` in the drawable's letterbox rectangle; where
-    // that leaves bars, they are cleared in the letterbox colour first.
+    // that leaves bars, they are cleared in the letterbox colour before the frame is presented.
     void beginFrame(Size design = kDefaultWindowSize);
-    // Draws the frame, serves captures, releases textures after a scene change, shows the overlay
-    // and presents.
+    // Draws the frame (only what changed, see GlRenderer::setDamageDrawing), serves captures,
+    // releases textures after a scene change, shows the overlay and presents. A surface whose
+    // buffers swap presents only frames that changed the picture.
     void endFrame();
+    // The next frame is presented even if it changes nothing (the window system lost the picture).
+    void presentAgain();
     // The current contents of the whole drawing surface (bars included), rows top-down.
     Image readPixels();
     // Writes the next frame to `directory`/`fileName`; `done(ok, fullPath)` runs on the main thread.
@@ -102,7 +105,10 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<GlCanvasBackend> canvases_;
     DebugOverlay overlayDrawer_;
+    // Clears the bars beside a letterboxed picture, leaving the picture.
+    void clearBars();
     Size frameDesign_ = kDefaultWindowSize;
+    Size lastDrawable_;
     Color4B barColour_{0, 0, 0, 255};
     bool purgePending_ = false;
     bool overlay_ = false;

@@ -90,6 +90,9 @@ std::unique_ptr<Platform> Platform::create(const std::string& title, Size size, 
     }
     if (!p->createContext()) return nullptr;
     p->startRenderer();
+    // A window's buffers swap, so its back buffer does not keep the last picture: the renderer
+    // keeps it in a canvas of its own, and only frames that changed it are presented.
+    if (!headless) p->renderer().setScreenKeepsPixels(false);
     return p;
 }
 
@@ -124,6 +127,8 @@ void Platform::destroyContext() {
 }
 
 void Platform::makeCurrent() { SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)); }
+
+void Platform::releaseCurrent() { SDL_GL_MakeCurrent(window_, nullptr); }
 
 Size Platform::windowSize() const {
     int w = 0, h = 0;
@@ -270,7 +275,10 @@ void Platform::handleEvent(const SDL_Event& e, Director& director) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED: enterForeground(); break;
-        case SDL_WINDOWEVENT_EXPOSED: exposed_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            exposed_ = true;
+            presentAgain();
+            break;
         default: break;
         }
         break;

@@ -17,7 +17,7 @@
 // draw statistics; F4 destroys the GL context and makes a new one, as a device's pause does.
 // Minimising or losing focus reports background, restoring reports foreground.
 // The design canvas keeps its shape in any window: it is letterboxed (letterbox.h, drawn by
-// GlSurface::beginFrame) with bars in setLetterboxColour()'s colour, input is mapped through the same
+// GlSurface) with bars in setLetterboxColour()'s colour, input is mapped through the same
 // rectangle, a touch that starts on a bar is dropped. The director's frame size is the picture's as
 // the window opened, and stays so when the window is resized: the game's pixels (a banner's height,
 // the banner shrink) keep their meaning while the picture is scaled.
@@ -87,10 +87,16 @@ public:
 
     std::function<void()> onBackground, onForeground;
 
+    // Makes this platform's GL context the current one (beginFrame() does so too), for drawing by
+    // other means on its surface, as a benchmark's yardstick does.
+    void makeCurrent() override;
+    // Leaves the context current on no thread, so that another one may make it current (a test's
+    // drawing on a thread of its own).
+    void releaseCurrent();
+
 private:
     Platform() = default;
     static std::unique_ptr<Platform> create(const std::string& title, Size size, bool headless);
-    void makeCurrent() override;
     void present() override;
     bool createContext() override;
     void destroyContext() override;

@@ -7,6 +7,7 @@ target_sources(sp_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/atlas_packer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/canvas_save.cpp
   ${CMAKE_CURRENT_LIST_DIR}/debug_overlay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_damage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_programs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gl_renderer.cpp
@@ -16,6 +17,7 @@ target_sources(sp_engine_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/png_write_job.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recording_canvas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render_texture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/screen_damage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_quads.cpp
   ${CMAKE_CURRENT_LIST_DIR}/texture_cache.cpp
 )

@@ -19,6 +19,8 @@ void GlRenderer::keepTargetPixels() {
     keptTargetPixels_.clear();
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     for (const auto& [framebuffer, texture] : framebuffers_) {
+        // The screen's own canvas is drawn whole in the next context anyway.
+        if (framebuffer == ownScreenFramebuffer_) continue;
         auto info = textures_.find(texture);
         if (info == textures_.end()) continue;
         std::vector<uint8_t>& pixels = keptTargetPixels_[texture];
@@ -63,6 +65,10 @@ void GlRenderer::contextRestored() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (unmade > 0) log("GlRenderer: the new context refused %d texture name(s); those pictures are lost", unmade);
     makeDeviceObjects();
+    // Whatever the screen (and the own canvas, made again blank above) showed is gone with the old
+    // context: the next frame is drawn whole and presented.
+    damage_.forget();
+    presentAgain_ = true;
 }
 
 }  // namespace sp

@@ -90,7 +90,30 @@ GlRenderer::~GlRenderer() {
 void GlRenderer::beginFrame(int widthPx, int heightPx, Size design, Color4B clearColor, int originX, int originY) {
     GLint fb = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &fb);
-    screen_ = Target{static_cast<uint32_t>(fb), widthPx, heightPx, design, 0, originX, originY};
+    // The own canvas may still be bound from the frame before: the window's buffer is the one it was copied to.
+    if (!ownScreenFramebuffer_ || static_cast<uint32_t>(fb) != ownScreenFramebuffer_)
+        windowFramebuffer_ = static_cast<uint32_t>(fb);
+    if (originX != windowOriginX_ || originY != windowOriginY_) presentAgain_ = true;
+    windowOriginX_ = originX;
+    windowOriginY_ = originY;
+    fitOwnScreen(widthPx, heightPx);
+    // The own canvas holds the frame alone; the window's buffer has it at the letterbox's origin.
+    if (ownScreenFramebuffer_) {
+        screen_ = Target{ownScreenFramebuffer_, widthPx, heightPx, design, 0, 0, 0};
+    } else {
+        screen_ = Target{static_cast<uint32_t>(fb), widthPx, heightPx, design, 0, originX, originY};
+    }
+    // A swapped buffer drawn on straight (no own canvas could be made) holds no known picture.
+    const bool unknownBuffer = !screenKeepsPixels_ && !ownScreenFramebuffer_;
+    if (unknownBuffer || screen_.framebuffer != lastScreenFramebuffer_ || screen_.x != lastScreenX_ ||
+        screen_.y != lastScreenY_)
+        damage_.forget();
+    lastScreenFramebuffer_ = screen_.framebuffer;
+    lastScreenX_ = screen_.x;
+    lastScreenY_ = screen_.y;
+    damage_.begin(widthPx, heightPx, design);
+    holding_ = damageDrawing_;
+    unknownTargetDrawn_ = false;
     targets_.clear();
     targets_.push_back(SavedTarget{screen_, {}, {}});
     frame_ = FrameStats{};
@@ -113,9 +136,11 @@ bool GlRenderer::drawsScreen() {
 void GlRenderer::endFrame() {
     flush();
     if (clearPending_) clearScreenNow();
+    finishScreen();
     frame_.textureBytes = textureBytes_;
     frame_.textures = static_cast<int>(textures_.size());
-    frame_.framebuffers = static_cast<int>(framebuffers_.size());
+    // The screen's own canvas is no render texture.
+    frame_.framebuffers = static_cast<int>(framebuffers_.size()) - (ownScreenFramebuffer_ ? 1 : 0);
     last_ = frame_;
     if (captures_.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, screen_.framebuffer);
@@ -246,7 +271,13 @@ void GlRenderer::flush() {
             clearScreenNow();
         }
     }
-    if (defers()) {
+    if (!toScreen && shown > 0) textureChanging(t.texture);
+    const bool records = toScreen && recordsScreen();
+    if (records) recordScreen(verts, states, shown);
+    if (records && holding_) {
+        // Counted as drawn; drawn at the frame's end where the frame changed the screen.
+        drawBatch(t, verts, states, shown, clips_.data(), false, true);
+    } else if (defers()) {
         // Counted now, as a drawn batch would be; drawn when something needs its pixels.
         drawBatch(t, verts, states, shown, clips_.data(), false, true);
         defer(t, verts, states, shown);
@@ -265,20 +296,7 @@ void GlRenderer::flush() {
 
 void GlRenderer::drawBatch(const Target& t, const Vertex* verts, const QuadState* states, size_t shown,
                            const Rect* clips, bool toGl, bool counts) {
-    if (toGl) {
-        glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
-        glViewport(t.x, t.y, t.width, t.height);
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glActiveTexture(GL_TEXTURE0);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shown * 4 * sizeof(Vertex)), verts, GL_STREAM_DRAW);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        glEnableVertexAttribArray(kPosition);
-        glEnableVertexAttribArray(kTexCoord);
-        glEnableVertexAttribArray(kColor);
-    }
+    if (toGl) bindBatch(t, verts, shown);
 
     // A large batch hands its first half to the GL early (see kHandOverQuads).
     const size_t handOverAt = shown >= kHandOverQuads ? shown / 2 : SIZE_MAX;
@@ -287,13 +305,8 @@ void GlRenderer::drawBatch(const Target& t, const Vertex* verts, const QuadState
     const GlProgram* boundProgram = nullptr;
     for (size_t first = 0; first < shown;) {
         const QuadState& s = states[first];
-        size_t end = first + 1;
-        bool tinted = s.tinted;
-        while (end < shown && states[end].texture == s.texture && states[end].blend == s.blend &&
-               states[end].clip == s.clip) {
-            tinted = tinted || states[end].tinted;
-            ++end;
-        }
+        bool tinted = false;
+        const size_t end = runEnd(states, first, shown, &tinted);
         // The least program that draws the whole run: choosing it never splits a run.
         const GlProgram& program = programs_[tinted][ignoresSourceColour(s.blend)];
         if (toGl && &program != boundProgram) {
@@ -306,15 +319,7 @@ void GlRenderer::drawBatch(const Target& t, const Vertex* verts, const QuadState
             boundTexture = s.texture;
         }
         if (toGl) filterRun(s.texture, verts + first * 4, end - first, t);
-        if (toGl && s.blend != boundBlend) {
-            if (s.blend == BlendFunc::replace()) {
-                glDisable(GL_BLEND);
-            } else {
-                if (boundBlend == BlendFunc::replace()) glEnable(GL_BLEND);
-                glBlendFunc(s.blend.src, s.blend.dst);
-            }
-            boundBlend = s.blend;
-        }
+        if (toGl) bindBlend(s.blend, boundBlend);
         if (toGl && s.clip != boundClip) {
             applyScissor(s.clip == 0 ? nullptr : &clips[s.clip], t);
             boundClip = s.clip;
@@ -323,6 +328,44 @@ void GlRenderer::drawBatch(const Target& t, const Vertex* verts, const QuadState
         first = end;
     }
     if (toGl) glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::bindBlend(BlendFunc blend, BlendFunc& bound) {
+    if (blend == bound) return;
+    if (blend == BlendFunc::replace()) {
+        glDisable(GL_BLEND);
+    } else {
+        if (bound == BlendFunc::replace()) glEnable(GL_BLEND);
+        glBlendFunc(blend.src, blend.dst);
+    }
+    bound = blend;
+}
+
+size_t GlRenderer::runEnd(const QuadState* states, size_t first, size_t count, bool* tinted) {
+    const QuadState& s = states[first];
+    size_t end = first + 1;
+    *tinted = s.tinted;
+    while (end < count && states[end].texture == s.texture && states[end].blend == s.blend &&
+           states[end].clip == s.clip) {
+        *tinted = *tinted || states[end].tinted;
+        ++end;
+    }
+    return end;
+}
+
+void GlRenderer::bindBatch(const Target& t, const Vertex* verts, size_t quads) {
+    glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
+    glViewport(t.x, t.y, t.width, t.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * sizeof(Vertex)), verts, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColor);
 }
 
 // --- render-texture work kept back in frames nobody reads ---
@@ -430,17 +473,25 @@ bool GlRenderer::texelsOnPixels(const Vertex* v, float texWidth, float texHeight
     return same(x1 - x0, s1 - s0) && same(y1 - y0, t1 - t0) && whole(x0) && whole(y0) && whole(s0) && whole(t0);
 }
 
+bool GlRenderer::runIsNearest(uint32_t texture, const Vertex* v, size_t count, const Target& t) const {
+    if (texture == whiteTexture_) return true;
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return false;
+    const float sx = t.width / t.design.width, sy = t.height / t.design.height;
+    const auto w = static_cast<float>(it->second.width), h = static_cast<float>(it->second.height);
+    bool nearest = true;
+    for (size_t q = 0; q < count && nearest; ++q) nearest = texelsOnPixels(v + q * 4, w, h, sx, sy);
+    return nearest;
+}
+
 void GlRenderer::filterRun(uint32_t texture, const Vertex* v, size_t count, const Target& t) {
+    setFilter(texture, runIsNearest(texture, v, count, t));
+}
+
+void GlRenderer::setFilter(uint32_t texture, bool nearest) {
     auto it = textures_.find(texture);
     if (it == textures_.end()) return;
     TextureInfo& info = it->second;
-    bool nearest = texture == whiteTexture_;
-    if (!nearest) {
-        const float sx = t.width / t.design.width, sy = t.height / t.design.height;
-        const auto w = static_cast<float>(info.width), h = static_cast<float>(info.height);
-        nearest = true;
-        for (size_t q = 0; q < count && nearest; ++q) nearest = texelsOnPixels(v + q * 4, w, h, sx, sy);
-    }
     if (nearest == info.nearest) return;
     const GLint filter = nearest ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
@@ -469,10 +520,7 @@ bool GlRenderer::coversOpaquely(const QuadState& s, const Vertex* v, Size design
            std::min(v[0].y, v[2].y) <= 0 && std::max(v[0].y, v[2].y) >= design.height;
 }
 
-void GlRenderer::clearScreenNow() {
-    clearPending_ = false;
-    if (drawsScreen()) bindAndClear(screen_, clearColor_);
-}
+void GlRenderer::clearScreenNow() { clearScreen(clearColor_); }
 
 void GlRenderer::drawRun(size_t first, size_t count, bool toGl, bool counts, size_t handOverAt) {
     for (size_t at = first, end = first + count; at < end;) {
@@ -538,9 +586,11 @@ void GlRenderer::clear(Color4B c) {
     flush();
     if (targets_.size() <= 1) {
         // A clear of the screen replaces the one the frame began with.
-        clearPending_ = false;
-        if (!drawsScreen()) return;
-    } else if (defers()) {
+        clearScreen(c);
+        return;
+    }
+    textureChanging(currentTarget().texture);
+    if (defers()) {
         deferClear(currentTarget(), c);
         return;
     }
@@ -559,10 +609,14 @@ void GlRenderer::bindAndClear(const Target& t, Color4B c) {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    const float a = c.a / 255.0f;
-    glClearColor(c.r / 255.0f * a, c.g / 255.0f * a, c.b / 255.0f * a, a);
+    setClearColor(c);
     glClear(GL_COLOR_BUFFER_BIT);
     if (inside) glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::setClearColor(Color4B c) {
+    const float a = c.a / 255.0f;
+    glClearColor(c.r / 255.0f * a, c.g / 255.0f * a, c.b / 255.0f * a, a);
 }
 
 uint32_t GlRenderer::createFramebuffer(uint32_t colorTexture) {
@@ -594,6 +648,7 @@ Image GlRenderer::readPixels(int x, int y, int width, int height) {
     flush();
     drawDeferred();
     if (clearPending_ && targets_.size() <= 1) clearScreenNow();
+    if (targets_.size() <= 1) releaseHeldScreen();
     Image img(width, height);
     if (img.empty()) return img;
     glBindFramebuffer(GL_FRAMEBUFFER, currentTarget().framebuffer);
@@ -614,7 +669,7 @@ uint32_t GlRenderer::createTexture(int width, int height, const uint8_t* rgba) {
     glGenTextures(1, &tex);
     allocateTexture(tex, width, height, rgba, false);
     const size_t bytes = static_cast<size_t>(width) * height * 4;
-    textures_[tex] = TextureInfo{bytes, width, height, false};
+    textures_[tex] = TextureInfo{bytes, width, height, false, ++lastVersion_};
     textureBytes_ += bytes;
     return tex;
 }
@@ -642,6 +697,7 @@ void GlRenderer::allocateTexture(uint32_t texture, int width, int height, const 
 
 void GlRenderer::updateTexture(uint32_t texture, int x, int y, int width, int height, const uint8_t* rgba) {
     drawDeferred();  // what was kept back draws with the old pixels
+    textureChanging(texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -653,6 +709,7 @@ void GlRenderer::destroyTexture(uint32_t texture) {
     // A texture queued for this frame, or kept back, must be drawn before it goes.
     flush();
     drawDeferred();
+    textureChanging(texture);
     textureBytes_ -= it->second.bytes;
     textures_.erase(it);
     const GLuint t = texture;

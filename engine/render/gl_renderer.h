@@ -13,7 +13,9 @@
 // with blending off, and each run takes the least shader program that draws it (gl_programs.h).
 // What lies beneath the last quad that covers the whole target opaquely is left out, and runs whose
 // texels land one to one on pixels filter nearest. Render textures push a target and flush into it
-// (see render_texture.h). Buffers are reused, so a steady frame allocates nothing.
+// (see render_texture.h). Buffers are reused, so a steady frame allocates nothing. The screen is
+// drawn only where the frame changed it, with the pixels of a whole redraw (screen_damage.cpp,
+// frame_damage.h); setDamageDrawing(false) draws every frame whole.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +27,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/render_types.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/gl_programs.h"
 #include "engine/render/image.h"
 #include "engine/render/png_write_queue.h"
@@ -42,6 +45,10 @@ struct FrameStats {
     int framebuffers = 0;     // live off-screen targets (render textures), the screen's own not counted
     int clearsSkipped = 0;    // 1 when an opaque quad over the whole canvas made the clear needless
     int quadsHidden = 0;      // left out beneath an opaque quad over the whole target (counted in quads)
+    // Pixels of the screen drawn again: all of them for a frame drawn whole, the changed box's for a
+    // frame drawn where it changed, none for a frame that changed nothing. Draw calls and quads
+    // above are always those of the whole frame, however much of it was drawn.
+    long long screenPixelsDrawn = 0;
 };
 
 class GlRenderer final : public Renderer, public TextureDevice {
@@ -68,6 +75,29 @@ public:
     // pixels: a drawn frame, a read, a change to a texture they sample; a clear of the whole target
     // drops what it hides. Turning the option off draws what was kept back.
     void setSkipUnreadFrames(bool skip);
+    // On by default: a frame's screen is drawn only where it differs from the picture already on it
+    // (a few scissored boxes around everything added, removed or changed since the frame drawn last),
+    // and a frame that changes nothing draws nothing; the pixels are those of a whole redraw. Off:
+    // every frame is drawn whole.
+    void setDamageDrawing(bool on);
+    bool damageDrawing() const { return damageDrawing_; }
+    // Whether the last frame changed the screen's picture (asked after endFrame()): when not, there
+    // is nothing new to present.
+    bool lastFrameChanged() const { return frameChanged_; }
+    // The screen's pixels are not what this renderer drew last (something else drew on it, or its
+    // buffer was lost): the next frame is drawn whole.
+    void forgetScreen();
+    // True (the default) for a screen that keeps its pixels from frame to frame, as a pbuffer does.
+    // False for a window whose buffers swap: the renderer then draws the screen into a canvas of
+    // its own and copies it to the window's buffer, as one opaque quad, in each frame that changed
+    // it (and in the next frame after presentAgain()).
+    void setScreenKeepsPixels(bool keeps);
+    bool screenKeepsPixels() const { return screenKeepsPixels_; }
+    // The next frame is copied to the window's buffer even if it changes nothing (after an expose).
+    void presentAgain() { presentAgain_ = true; }
+    // Copies the canvas of a screen that does not keep its pixels to the window's buffer, as the
+    // frame's end does when it changed (nothing without such a canvas).
+    void copyOwnScreen();
     // Quads of render-texture work kept back so far.
     size_t keptBackQuads() const;
     // Whether the last frame's screen quads were drawn (asked after endFrame()).
@@ -182,6 +212,37 @@ private:
     // Gives the bound name `texture` its storage, filtering and pixels (null: transparent).
     void allocateTexture(uint32_t texture, int width, int height, const uint8_t* rgba, bool nearest);
     void bindAndClear(const Target& t, Color4B color);
+    static void setClearColor(Color4B color);  // straight alpha, set premultiplied
+    // Binds `t` and the vertex buffer, filled with `quads` quads, for drawing.
+    void bindBatch(const Target& t, const Vertex* verts, size_t quads);
+    // The end of the run of quads from `first` that draws in one call; `tinted` tells whether any
+    // of them takes vertex colours.
+    static size_t runEnd(const QuadState* states, size_t first, size_t count, bool* tinted);
+    bool runIsNearest(uint32_t texture, const Vertex* v, size_t count, const Target& t) const;
+    void setFilter(uint32_t texture, bool nearest);  // of the bound texture
+    // Sets the GL blend for `blend` (replace: blending off) unless `bound` is it already.
+    static void bindBlend(BlendFunc blend, BlendFunc& bound);
+
+    // --- drawing only what changed (screen_damage.cpp) ---
+    // Whether this frame's screen is recorded for damage drawing.
+    bool recordsScreen() { return damageDrawing_ && drawsScreen(); }
+    // The frame's clear of the screen (or a clear() of it) with `color`.
+    void clearScreen(Color4B color);
+    // Records a flushed batch of the screen, each quad with the drawing choices a full draw makes.
+    void recordScreen(const Vertex* verts, const QuadState* states, size_t count);
+    // A texture's pixels are about to change (or it goes): what the screen holds back is drawn first.
+    void textureChanging(uint32_t texture);
+    // Draws what the frame held back, now, in full; the rest of the frame draws as it comes.
+    void releaseHeldScreen();
+    // Draws the recorded frame where it meets `box` (scissored); whole when the box is the target.
+    void drawRecorded(const ScreenBox& box);
+    void scissorScreen(const ScreenBox& box);  // scissors the screen's framebuffer to the frame's `box`
+    void drawRecordedQuads(const DrawnQuad* const* quads, size_t count, const ScreenBox& box);
+    // Ends the screen's frame: draws what changed, commits the record, copies to the window.
+    void finishScreen();
+    // The renderer's own canvas for a screen that does not keep its pixels (0 when not needed).
+    void fitOwnScreen(int widthPx, int heightPx);
+    uint32_t versionOf(uint32_t texture);
     bool sendsToGl() { return targets_.size() > 1 || drawsScreen(); }
     // Whether this frame's screen quads go to the GL, decided at the screen's first drawing.
     bool drawsScreen();
@@ -226,8 +287,26 @@ private:
     struct TextureInfo {
         size_t bytes;
         int width, height;
-        bool nearest;  // filtering nearest (else linear)
+        bool nearest;      // filtering nearest (else linear)
+        uint32_t version;  // new whenever its pixels change
     };
+    uint32_t lastVersion_ = 0;
+
+    FrameDamage damage_;
+    bool damageDrawing_ = true;
+    bool holding_ = false;         // the screen's quads wait for the frame's end, to draw only what changed
+    bool frameChanged_ = true;
+    bool unknownTargetDrawn_ = false;  // a target without a known texture was drawn on this frame
+    bool screenKeepsPixels_ = true;
+    bool presentAgain_ = false;
+    uint32_t windowFramebuffer_ = 0;   // what the own canvas is copied to
+    uint32_t ownScreenTexture_ = 0, ownScreenFramebuffer_ = 0;
+    int ownScreenWidth_ = 0, ownScreenHeight_ = 0;
+    int windowOriginX_ = 0, windowOriginY_ = 0;  // where the frame lies in the window's buffer
+    uint32_t lastScreenFramebuffer_ = UINT32_MAX;
+    int lastScreenX_ = 0, lastScreenY_ = 0;
+    std::vector<const DrawnQuad*> damagedQuads_;
+    std::vector<Vertex> damagedVerts_;
     std::unordered_map<uint32_t, TextureInfo> textures_;
     size_t textureBytes_ = 0;
 

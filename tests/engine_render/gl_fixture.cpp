@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/director.h"
 #include "engine/render/png_io.h"
@@ -104,6 +105,17 @@ void GlTest::TearDown() {
     engine.director().end();
     platform().renderer().pngWriter().waitIdle();
     std::filesystem::remove_all(dir);
+}
+
+void GlTest::onDrawingThread(const std::function<void()>& body) {
+    platform().releaseCurrent();
+    std::thread drawing([&body] {
+        platform().makeCurrent();
+        body();
+        platform().releaseCurrent();
+    });
+    drawing.join();
+    platform().makeCurrent();
 }
 
 sp::Image GlTest::draw() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,12 @@ protected:
     void until(double seconds) {
         while (engine.director().time() + 1e-9 < seconds) engine.director().step(kDt);
     }
+    // Runs `body` on a thread of its own with the surface's context current there, and waits for it.
+    // For a test that draws many frames with many shader variants: GCC 12's LeakSanitizer misreads
+    // a dynamic TLS block of the GL driver's compiler that lands at 16 bytes past a page (it takes
+    // it for a glibc header) and its tracer crashes on the main thread's bogus range at exit; a
+    // thread that has ended is not scanned, so the blocks its drawing made do no harm.
+    void onDrawingThread(const std::function<void()>& body);
     // Draws the running scene into the surface and reads it back.
     sp::Image draw();
     // Pixel at design point (x, y) of an image read from the surface.

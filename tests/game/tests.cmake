@@ -56,6 +56,16 @@ add_test(NAME sugarplum_gl_context_loss
 set_tests_properties(sugarplum_gl_context_loss PROPERTIES TIMEOUT 900
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 
+# The whole game drawn only where each frame changed and drawn whole: the same trace and pictures,
+# with a shot every three seconds. Frames nobody reads are left undrawn, so each shot is matched
+# against the one before it (tools/redraw-check.sh plays every script with every frame drawn).
+add_test(NAME sugarplum_full_redraw
+         COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DSCRIPT=${PROJECT_SOURCE_DIR}/tests/scripts/whole_game.txt
+                 -DSHOT_EVERY=3 -DEXTRA=--skip-unread-frames,--seed,7,--date,2025-12-23
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/full_redraw -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_full_redraw.cmake)
+set_tests_properties(sugarplum_full_redraw PROPERTIES TIMEOUT 900
+                     ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+
 # Long headless runs drawn on offscreen GL keep their memory bounded. Mesa's own allocations outlive
 # the process's end, as for the executable's runs above; a small quarantine keeps the sanitizer's
 # own hold on freed memory out of the resident set that is measured.

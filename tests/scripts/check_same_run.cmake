@@ -33,16 +33,7 @@ foreach(run plain changed)
   if(run STREQUAL changed)
     list(APPEND extra ${change})
   endif()
-  # Both runs use the same folder, since the trace names files by their full paths.
-  file(MAKE_DIRECTORY ${WORK}/live)
-  execute_process(COMMAND ${SUGARPLUM} --headless --script ${script} --trace ${WORK}/live/trace.jsonl
-                          --data-dir ${WORK}/live/data/ ${extra}
-                  WORKING_DIRECTORY ${WORK}/live RESULT_VARIABLE rc)
-  file(RENAME ${WORK}/live ${WORK}/${run})
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "sugarplum (${run}) exited with ${rc}")
-  endif()
-  sp_read_comparable_trace(${WORK}/${run}/trace.jsonl trace_${run})
+  sp_run_of_pair(${run} ${script} ${extra})
 endforeach()
 if(NOT trace_plain STREQUAL trace_changed)
   message(FATAL_ERROR "the traces differ: diff ${WORK}/plain/trace.jsonl ${WORK}/changed/trace.jsonl")

@@ -95,3 +95,18 @@ function(sp_read_comparable_trace file out)
   string(REGEX REPLACE "\"max_frame_ms\":[0-9.]+" "\"max_frame_ms\":_" trace "${trace}")
   set(${out} "${trace}" PARENT_SCOPE)
 endfunction()
+
+# Runs `script` in WORK/live with the extra arguments, then moves the folder to WORK/<run>: the two
+# runs of a compared pair play in the same folder, since the trace names files by their full paths.
+# Leaves the run's trace, frame times masked, in trace_<run>.
+macro(sp_run_of_pair run script)
+  file(MAKE_DIRECTORY ${WORK}/live)
+  execute_process(COMMAND ${SUGARPLUM} --headless --script ${script} --trace ${WORK}/live/trace.jsonl
+                          --data-dir ${WORK}/live/data/ ${ARGN}
+                  WORKING_DIRECTORY ${WORK}/live RESULT_VARIABLE rc)
+  file(RENAME ${WORK}/live ${WORK}/${run})
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "sugarplum (${run}) exited with ${rc}")
+  endif()
+  sp_read_comparable_trace(${WORK}/${run}/trace.jsonl trace_${run})
+endmacro()
