@@ -5,26 +5,32 @@
 //   std::string icon = sp_spa::toolIconImage(5);     // "Spa_penal_tool_1_5.png"
 //   sp::Vec2 away = sp_spa::offscreenPoint();         // 9000 + 0..999 on each axis, drawn afresh
 //
-// Positions are design units of the 640 x 1136 canvas; every number here is the scene's, the
-// image sizes that decide reach are the art's.
+// Positions are design units of the 640 x 1136 canvas. Where the face's layers, the tools and the
+// points on the face stand is the level's content table (content/spa_content.h), which the art
+// generator draws from too; the images' names, the timings, opacities and draw order are the scene's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "content/spa_content.h"
 #include "engine/core/geometry.h"
 
 namespace sp_spa {
 
-constexpr int kToolCount = 9;
+namespace table = sp_content::spa;
+constexpr sp::Vec2 vec(sp_content::Point p) { return {p.x, p.y}; }
+
+constexpr int kToolCount = table::kToolCount;
 constexpr int kPageCount = 5;        // pages holding tools
 constexpr int kPageLayerCount = 8;   // page layers made (5 to 7 stay empty)
 constexpr float kPageWidth = 768;
 constexpr float kPageY = 1;
-constexpr int kCoverageCount = 25;
+constexpr int kCoverageCount = table::kCoverageCount;
 constexpr int kCoverageToFinish = 21;
-constexpr int kPimpleCount = 7;
+constexpr int kPimpleCount = table::kPimpleCount;
 
 // selectedTool values beyond the tool numbers.
 constexpr int kNoTool = 0;
@@ -41,13 +47,19 @@ struct SpaTool {
 // Index 0 unused.
 extern const SpaTool kTools[kToolCount + 1];
 
-extern const sp::Vec2 kCoveragePoints[kCoverageCount];
-extern const sp::Vec2 kPimples[kPimpleCount];
+template <int N>
+constexpr std::array<sp::Vec2, N> vecs(const sp_content::Point (&points)[N]) {
+    std::array<sp::Vec2, N> a{};
+    for (int i = 0; i < N; ++i) a[static_cast<size_t>(i)] = vec(points[i]);
+    return a;
+}
+inline constexpr std::array<sp::Vec2, kCoverageCount> kCoveragePoints = vecs(table::kCoveragePoints);
+inline constexpr std::array<sp::Vec2, kPimpleCount> kPimples = vecs(table::kPimples);
 
-constexpr sp::Vec2 kLeftEyeTarget{217, 740};
-constexpr sp::Vec2 kRightEyeTarget{414, 735};
-constexpr float kEyeTargetSide = 10;  // a slice snaps when the probe touches this square
-constexpr sp::Vec2 kSliceReturn{465, 188};
+constexpr sp::Vec2 kLeftEyeTarget = vec(table::kEyeTargetLeft);
+constexpr sp::Vec2 kRightEyeTarget = vec(table::kEyeTargetRight);
+constexpr float kEyeTargetSide = table::kEyeTargetSide;  // a slice snaps when the probe touches this square
+constexpr sp::Vec2 kSliceReturn = vec(table::kSliceReturn);
 
 // --- opacity and tag marks ---
 constexpr uint8_t kCurrent = 255;    // icon or tool of the page shown
@@ -61,21 +73,21 @@ constexpr int kTagClockHidden = 0;
 constexpr int kTagClockShown = 1;
 
 // --- images, effects, sounds ---
-constexpr char kBackgroundImage[] = "spa_bg.png";
+constexpr const char* kBackgroundImage = table::kBackground.file;
 constexpr char kDotImage[] = "DOT.png";
-constexpr char kPanelBoardImage[] = "Spa_Panel.png";
-constexpr char kCharacterImage[] = "Spa_character.png";
-constexpr char kBrowLeftImage[] = "brow_left.png";
-constexpr char kBrowRightImage[] = "brow_right.png";
-constexpr char kHairImage[] = "spa_hair_1.png";
+constexpr const char* kPanelBoardImage = table::kPanel.file;
+constexpr const char* kCharacterImage = table::kCharacter.file;
+constexpr const char* kBrowLeftImage = table::kBrowLeft.file;
+constexpr const char* kBrowRightImage = table::kBrowRight.file;
+constexpr const char* kHairImage = table::kHair.file;
 constexpr char kArrowImage[] = "Level_new_Next.png";
 constexpr char kCoverageImage[] = "use_tool_8.png";
 constexpr char kPimpleImage[] = "spa_pimple.png";
-constexpr char kMask1Image[] = "mask_1.png";
+constexpr const char* kMask1Image = table::kMask.file;
 constexpr char kMask2Image[] = "mask_2.png";
 constexpr char kDirtImageFormat[] = "Dirt_%d.png";
 constexpr char kFallingHairImage[] = "right_hair_1.png";
-constexpr char kWaterDropsImage[] = "Water_Drops.png";
+constexpr const char* kWaterDropsImage = table::kWaterDrops.file;
 constexpr char kSliceOneImage[] = "use_tool_8_1.png";
 constexpr char kSlicePanelImage[] = "Spa_cucumber_panel.png";
 constexpr char kPluckerClosedImage[] = "use_tool_7_1.png";
@@ -103,33 +115,33 @@ constexpr int kPraiseCount = 7;
 constexpr uint32_t kPraiseChoices = 8;  // the eighth choice plays no praise
 
 // --- node positions ---
-constexpr sp::Vec2 kCentre{320, 568};
+constexpr sp::Vec2 kCentre = vec(table::kCentre);
 constexpr sp::Vec2 kDotTemplateAt{100, 100000};
-constexpr float kDotScale = 0.85f;
+constexpr float kDotScale = table::kDotScale;
 constexpr sp::Vec2 kPanelAt{-320, 570};
-constexpr sp::Vec2 kPanelBoardAt{320, 0};
-constexpr sp::Vec2 kCharacterAt{320, 613};
-constexpr sp::Vec2 kBrowLeftAt{200, 797};
-constexpr sp::Vec2 kBrowRightAt{430, 800};
-constexpr sp::Vec2 kHairAt{315, 620};
-constexpr sp::Vec2 kNextArrowAt{597, 240};
-constexpr sp::Vec2 kPrevArrowAt{45, 240};
-constexpr float kArrowStartScale = 0.7f;
+constexpr sp::Vec2 kPanelBoardAt = vec(table::kPanel.at);
+constexpr sp::Vec2 kCharacterAt = vec(table::kCharacter.at);
+constexpr sp::Vec2 kBrowLeftAt = vec(table::kBrowLeft.at);
+constexpr sp::Vec2 kBrowRightAt = vec(table::kBrowRight.at);
+constexpr sp::Vec2 kHairAt = vec(table::kHair.at);
+constexpr sp::Vec2 kNextArrowAt = vec(table::kArrowNext);
+constexpr sp::Vec2 kPrevArrowAt = vec(table::kArrowPrev);
+constexpr float kArrowStartScale = table::kArrowScale;
 constexpr float kArrowPressScale = 0.5f;
 constexpr float kArrowRestScale = 0.6f;
-constexpr float kCoverageScale = 0.4f;
-constexpr sp::Vec2 kMaskAt{309, 694};
-constexpr sp::Vec2 kDirt1At{317, 713};
-constexpr sp::Vec2 kDirt2At{310, 644};
+constexpr float kCoverageScale = table::kCoverageScale;
+constexpr sp::Vec2 kMaskAt = vec(table::kMask.at);
+constexpr sp::Vec2 kDirt1At = vec(table::kDirt1.at);
+constexpr sp::Vec2 kDirt2At = vec(table::kDirt2.at);
 constexpr sp::Vec2 kPimpleBurstAt{365, 555};
 constexpr float kProbeStartScale = 0.8f;
 constexpr float kFallingHairScale = 0.8f;
-constexpr sp::Vec2 kWaterDropsAt{310, 694};
-constexpr sp::Vec2 kSlicePanel1At{414, 151};
-constexpr sp::Vec2 kSlicePanel2At{465, 151};
-constexpr sp::Vec2 kDoneAt{590, 1085};
+constexpr sp::Vec2 kWaterDropsAt = vec(table::kWaterDrops.at);
+constexpr sp::Vec2 kSlicePanel1At = vec(table::kSlicePanel1);
+constexpr sp::Vec2 kSlicePanel2At = vec(table::kSlicePanel2);
+constexpr sp::Vec2 kDoneAt = vec(table::kDone.at);
 constexpr sp::Vec2 kHidden{10000, 10000};  // the clock layer while hidden
-constexpr sp::Vec2 kClockPivot{112, 117};
+constexpr sp::Vec2 kClockPivot = vec(table::kClockPivot);
 constexpr uint8_t kClockDim = 150;
 
 // --- local z and draw order ---
@@ -155,26 +167,33 @@ constexpr float kCoverageOrder = 500;
 constexpr float kDropsOrder = -30;
 
 // --- tool work points relative to the finger, and probe scales ---
-constexpr float kBrushProbeScale = 0.2f;
-constexpr float kShowerProbeScale = 0.5f;
-constexpr float kFineProbeScale = 0.1f;  // pimple remover and plucker
-constexpr float kSliceProbeScale = 0.5f;
-constexpr sp::Vec2 kBrush1Dot{0, 15};
-constexpr sp::Vec2 kBrush5Sprite{-20, 50};
-constexpr sp::Vec2 kBrush5Dot{-50, 110};
+constexpr float kBrushProbeScale = table::kTools[1].probeScale;
+constexpr float kShowerProbeScale = table::kTools[2].probeScale;
+constexpr float kFineProbeScale = table::kTools[3].probeScale;  // pimple remover and plucker
+// The scene moves both showers alike, and both brushes and the hair dryer share one probe scale.
+static_assert(table::kTools[6].sprite.x == table::kTools[2].sprite.x && table::kTools[6].sprite.y == table::kTools[2].sprite.y &&
+                  table::kTools[6].work.x == table::kTools[2].work.x && table::kTools[6].work.y == table::kTools[2].work.y,
+              "the two showers work alike");
+static_assert(table::kTools[4].probeScale == kBrushProbeScale && table::kTools[5].probeScale == kBrushProbeScale &&
+                  table::kTools[7].probeScale == kFineProbeScale,
+              "tools sharing a probe scale");
+constexpr float kSliceProbeScale = table::kTools[8].probeScale;
+constexpr sp::Vec2 kBrush1Dot = vec(table::kTools[1].work);
+constexpr sp::Vec2 kBrush5Sprite = vec(table::kTools[5].sprite);
+constexpr sp::Vec2 kBrush5Dot = vec(table::kTools[5].work);
 constexpr float kMinStroke = 2;  // design units between move events below which nothing is drawn
-constexpr sp::Vec2 kShowerSprite{-50, 100};
-constexpr sp::Vec2 kShowerSpray{-80, 130};
-constexpr sp::Vec2 kShowerProbe{-180, -30};
+constexpr sp::Vec2 kShowerSprite = vec(table::kTools[2].sprite);
+constexpr sp::Vec2 kShowerSpray = vec(table::kShowerSpray);
+constexpr sp::Vec2 kShowerProbe = vec(table::kTools[2].work);
 constexpr uint8_t kWashedOpacity = 25;
-constexpr sp::Vec2 kPimpleProbe{-105, 20};
-constexpr float kPimpleReach = 12;
-constexpr sp::Vec2 kDryerSprite{-20, 30};
-constexpr sp::Vec2 kDryerSteam{-20, 175};
-constexpr sp::Vec2 kDryerProbe{-1, 150};
+constexpr sp::Vec2 kPimpleProbe = vec(table::kTools[3].work);
+constexpr float kPimpleReach = table::kPimpleReach;
+constexpr sp::Vec2 kDryerSprite = vec(table::kTools[4].sprite);
+constexpr sp::Vec2 kDryerSteam = vec(table::kDryerSteam);
+constexpr sp::Vec2 kDryerProbe = vec(table::kTools[4].work);
 constexpr uint8_t kDryOpacity = 25;
-constexpr sp::Vec2 kPluckerSprite{-50, 10};
-constexpr sp::Vec2 kPluckerProbe{-140, 30};
+constexpr sp::Vec2 kPluckerSprite = vec(table::kTools[7].sprite);
+constexpr sp::Vec2 kPluckerProbe = vec(table::kTools[7].work);
 constexpr uint8_t kPluckStep = 10;
 constexpr uint8_t kPluckedOpacity = 5;
 constexpr int kBrowFinished = 5;   // added to browCount per finished eyebrow

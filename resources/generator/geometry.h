@@ -24,6 +24,7 @@
 #include "content/level_content.h"
 #include "content/makeup_content.h"
 #include "content/room_content.h"
+#include "content/spa_content.h"
 #include "content/tree_content.h"
 
 namespace sp::art::geo {
@@ -155,46 +156,42 @@ inline bool contains(Pt p) { return std::fabs(p.x - kCentre.x) <= halfWidthAt(p.
 
 // --- spa (level 1) -------------------------------------------------------------------------------
 namespace spa {
-constexpr Placement kBackground = {"spa_bg.png", kCanvasCentre, kCanvas};
-constexpr Placement kPanel = {"Spa_Panel.png", {320, 0}, {640, 300}, {0.5f, 0}};
-constexpr Placement kCharacter = {"Spa_character.png", {320, 613}, {540, 800}};
-constexpr Placement kBrowLeftImage = {"brow_left.png", {200, 797}, {160, 80}};
-constexpr Placement kBrowRightImage = {"brow_right.png", {430, 800}, {160, 80}};
-constexpr Placement kHair = {"spa_hair_1.png", {315, 620}, {620, 800}};
-constexpr Placement kMask = {"mask_1.png", {309, 694}, {430, 430}};
-constexpr Placement kDirt1 = {"Dirt_1.png", {317, 713}, {340, 330}};
-constexpr Placement kDirt2 = {"Dirt_2.png", {310, 644}, {330, 300}};
-constexpr Placement kWaterDrops = {"Water_Drops.png", {310, 694}, {380, 400}};
-constexpr Size kPimpleSize = {34, 34};
-constexpr Size kDotSize = {70, 70};            // "DOT.png": the brush clears this box x 0.85
-constexpr float kBrushDotScale = 0.85f;
-constexpr Size kArrowSize = {136, 136};        // "Level_new_Next.png", also the probe's body
-constexpr Pt kArrowNext = {597, 240};
-constexpr Pt kArrowPrev = {45, 240};
-constexpr float kArrowScale = 0.7f;
-constexpr Placement kDone = {"Done_btn.png", {590, 1085}, {100, 100}};
+namespace table = sp_content::spa;
+constexpr Placement kBackground = placed(table::kBackground);
+constexpr Placement kPanel = {table::kPanel.file, table::kPanel.at, table::kPanel.art, {0.5f, 0}};
+constexpr Placement kCharacter = placed(table::kCharacter);
+constexpr Placement kBrowLeftImage = placed(table::kBrowLeft);
+constexpr Placement kBrowRightImage = placed(table::kBrowRight);
+constexpr Placement kHair = placed(table::kHair);
+constexpr Placement kMask = placed(table::kMask);
+constexpr Placement kDirt1 = placed(table::kDirt1);
+constexpr Placement kDirt2 = placed(table::kDirt2);
+constexpr Placement kWaterDrops = placed(table::kWaterDrops);
+constexpr Size kPimpleSize = table::kPimpleArt;
+constexpr Size kDotSize = table::kDotArt;          // "DOT.png": the brush clears this box x 0.85
+constexpr float kBrushDotScale = table::kDotScale;
+constexpr Size kArrowSize = table::kArrowArt;      // "Level_new_Next.png", also the probe's body
+constexpr Pt kArrowNext = table::kArrowNext;
+constexpr Pt kArrowPrev = table::kArrowPrev;
+constexpr float kArrowScale = table::kArrowScale;
+constexpr Placement kDone = placed(table::kDone);
 constexpr Size kFallingHairSize = {56, 26};
 
 // Invisible coverage samples ("use_tool_8.png" at scale 0.4) that a mask brush must reach.
-constexpr float kCoverageScale = 0.4f;
-constexpr Pt kCoveragePoints[25] = {
-    {262, 531}, {225, 572}, {191, 617}, {169, 675}, {231, 678}, {260, 625}, {147, 738},
-    {152, 819}, {209, 846}, {273, 867}, {278, 801}, {339, 855}, {409, 827}, {338, 785},
-    {373, 679}, {456, 678}, {411, 636}, {448, 598}, {401, 559}, {367, 521}, {312, 513},
-    {297, 741}, {312, 680}, {486, 724}, {418, 679}};
-constexpr Pt kPimples[7] = {{247, 551}, {238, 669}, {205, 841}, {412, 840},
-                            {338, 763}, {432, 664}, {411, 584}};
-constexpr float kPimpleReach = 12;             // probe centre within this of a pimple, per axis
+constexpr float kCoverageScale = table::kCoverageScale;
+inline constexpr const Pt (&kCoveragePoints)[table::kCoverageCount] = table::kCoveragePoints;
+inline constexpr const Pt (&kPimples)[table::kPimpleCount] = table::kPimples;
+constexpr float kPimpleReach = table::kPimpleReach;  // probe centre within this of a pimple, per axis
 
 // Cucumber slices snap with their centre onto these points (lower-left of a 10 x 10 target).
-constexpr Pt kEyeTargetLeft = {217, 740};
-constexpr Pt kEyeTargetRight = {414, 735};
-constexpr float kEyeTargetSize = 10;
-constexpr Size kSliceSize = {124, 124};        // "use_tool_8.png", "use_tool_8_1.png"
-constexpr Size kPanelSliceSize = {92, 92};     // "Spa_cucumber_panel.png"
-constexpr Pt kSlicePanel1 = {414, 151};
-constexpr Pt kSlicePanel2 = {465, 151};
-constexpr Pt kSliceReturn = {465, 188};
+constexpr Pt kEyeTargetLeft = table::kEyeTargetLeft;
+constexpr Pt kEyeTargetRight = table::kEyeTargetRight;
+constexpr float kEyeTargetSize = table::kEyeTargetSide;
+constexpr Size kSliceSize = table::kSliceArt;      // "use_tool_8.png", "use_tool_8_1.png"
+constexpr Size kPanelSliceSize = table::kPanelSliceArt;  // "Spa_cucumber_panel.png"
+constexpr Pt kSlicePanel1 = table::kSlicePanel1;
+constexpr Pt kSlicePanel2 = table::kSlicePanel2;
+constexpr Pt kSliceReturn = table::kSliceReturn;
 
 // The nine tools: where the icon lies, where the tool rests, and where its working point is
 // relative to the finger (the scenes move the probe there); sprite = where the sprite's centre
@@ -210,24 +207,20 @@ struct Tool {
     Pt work;          // probe / brush point - finger
     float probeScale; // 0: keeps the last tool's scale
 };
-constexpr Tool kTools[10] = {
-    {},
-    {0, {167, 154}, {146, 160}, true, {167, 154}, {120, 200}, {0, 0}, {0, 15}, 0.2f},       // mask brush 1
-    {0, {444, 150}, {150, 170}, false, {}, {230, 280}, {-50, 100}, {-180, -30}, 0.5f},      // shower 1
-    {1, {175, 142}, {146, 150}, false, {}, {250, 90}, {0, 0}, {-105, 20}, 0.1f},            // pimple remover
-    {1, {455, 190}, {160, 180}, false, {}, {170, 300}, {-20, 30}, {-1, 150}, 0.2f},         // hair dryer
-    {2, {194, 163}, {146, 160}, true, {175, 170}, {150, 210}, {-20, 50}, {-50, 110}, 0.2f}, // mask brush 2
-    {2, {444, 150}, {150, 170}, false, {}, {230, 280}, {-50, 100}, {-180, -30}, 0.5f},      // shower 2
-    {3, {171, 142}, {146, 150}, false, {}, {210, 80}, {-50, 10}, {-140, 30}, 0.1f},         // plucker
-    {3, {439, 145}, {160, 150}, false, {}, {124, 124}, {0, 0}, {0, 0}, 0.5f},               // slices
-    {4, {315, 145}, {240, 170}, true, {370, 150}, {130, 110}, {0, 0}, {0, 0}, 0},           // drier
-};
-constexpr Pt kShowerSpray = {-80, 130};   // spray emitter - finger (points down-left at the probe)
-constexpr Pt kDryerSteam = {-20, 175};    // steam emitter - finger (points up)
+constexpr std::array<Tool, table::kToolCount + 1> kTools = [] {
+    std::array<Tool, table::kToolCount + 1> a{};
+    for (int n = 1; n <= table::kToolCount; ++n) {
+        const table::Tool& t = table::kTools[n];
+        a[n] = {t.page, t.icon, t.iconArt, t.homeOnPanel, t.home, t.spriteArt, t.sprite, t.work, t.probeScale};
+    }
+    return a;
+}();
+constexpr Pt kShowerSpray = table::kShowerSpray;  // spray emitter - finger (points down-left at the probe)
+constexpr Pt kDryerSteam = table::kDryerSteam;    // steam emitter - finger (points up)
 
 // Clock shown while the slices rest on the eyes; hands pivot on the face's (112, 117).
 constexpr Size kClockFace = {224, 234};
-constexpr Pt kClockPivot = {112, 117};
+constexpr Pt kClockPivot = table::kClockPivot;
 constexpr Size kClockSmall = {18, 62};    // anchor (0.5, 0)
 constexpr Size kClockBig = {14, 88};      // anchor (0.5, 0)
 constexpr Size kClockSecond = {8, 110};   // anchor (0.5, 0.3)
