@@ -13,6 +13,7 @@
 // Category numbers in file names are 1-based: the category at index i has number i + 1.
 #pragma once
 
+#include "activities/content_vec.h"
 #include "content/level_content.h"
 #include "content/makeup_content.h"
 #include "engine/core/geometry.h"
@@ -94,8 +95,6 @@ struct DecorationContent {
     // Called on every pick with the category index and the button index, before the flying copy.
     void (*onPick)(int category, int button) = nullptr;
 };
-
-constexpr sp::Vec2 vec(sp_content::Point p) { return {p.x, p.y}; }
 
 // Where a level's worn and makeup sprites take their item numbers from: a global by category index
 // (null: the category's start item from the table), and by makeup category number the makeup

@@ -1,6 +1,7 @@
 // The makeup level's category, zoom-mode and face tables.
 #include "activities/makeup_tables.h"
 
+#include "activities/content_vec.h"
 #include "app/globals.h"
 
 namespace sp_makeup {
@@ -10,15 +11,15 @@ using C = CloseUp;
 
 namespace {
 // The face layer and the shown flag of a category come from the level's content table.
-constexpr sp::Vec2 faceAt(int k) { return {sp_content::kMakeupCategories[k].face.x, sp_content::kMakeupCategories[k].face.y}; }
+constexpr sp::Vec2 faceAt(int k) { return sp_content::vec(sp_content::kMakeupCategories[k].face); }
 constexpr int flag(int k) { return sp_content::kMakeupCategories[k].flag; }
 // Where the category's button stands, in the popup or on the bar, and the tray it opens.
-constexpr sp::Vec2 buttonAt(int k) { return {sp_content::kMakeupCategories[k].button.x, sp_content::kMakeupCategories[k].button.y}; }
+constexpr sp::Vec2 buttonAt(int k) { return sp_content::vec(sp_content::kMakeupCategories[k].button); }
 constexpr bool inPopup(int k) { return sp_content::kMakeupCategories[k].inPopup; }
 constexpr int tray(int k) { return sp_content::kMakeupCategories[k].tray; }
 }  // namespace
 
-const MakeupCategory kCategories[kCategoryCount + 1] = {
+constexpr MakeupCategory kCategories[kCategoryCount + 1] = {
     {},
     // count            face at     flag      off rule         close-up            close-up image               button, parent and tray         icons
     {kItemNumbers[1],  faceAt(1),  flag(1),  0, R::Set,        C::ItemLayer,      kEyeballCloseUpImage,        buttonAt(1), inPopup(1), tray(1), 1},
@@ -36,29 +37,29 @@ const MakeupCategory kCategories[kCategoryCount + 1] = {
 
 namespace {
 constexpr sp::Vec2 kStripShown{320, 337};
+
+using sp_content::vec;
+
+// A zoom mode of the level's table: its item layer shows its category's close-up at that close-up's
+// place, and the strip stands under the sub-category buttons while it has any.
+constexpr ZoomMode mode(int n) {
+    const sp_content::MakeupZoomMode& z = sp_content::kMakeupZoomModes[n];
+    const sp_content::MakeupCloseUp& item = sp_content::kMakeupCloseUps[z.itemCategory];
+    ZoomMode m{z.barButton, z.frame, item.file, kItemNumbers[z.itemCategory], vec(item.at), flag(z.itemCategory),
+               z.frameOnTop, {}, z.subButtons[0] ? kStripShown : kStripHidden, z.trayAtOnce, {}};
+    for (int i = 0; i < 4; ++i) m.subButtons[i] = z.subButtons[i];
+    for (int i = 0; i < 3 && z.closeUps[i]; ++i)
+        m.closeUps[i] = {kCategories[z.closeUps[i]].closeUp, vec(sp_content::kMakeupCloseUps[z.closeUps[i]].at)};
+    return m;
+}
+constexpr FaceZoom faceZoom(int n) {
+    const sp_content::MakeupZoom& z = sp_content::kMakeupZoomModes[n].zoom;
+    return {vec(z.faceAt), vec(z.shownAt), z.scale};
+}
 }  // namespace
 
-const ZoomMode kZoomModes[kModeCount + 1] = {
-    {},
-    // bar frame                         item layer image and number        at       flag frame on top
-    {6, "MakeupView_Zoom_Popup_1.png", kLipstickCloseUpImage, 0, &Lip_Count, {310, 720}, 0, false,
-     {9, 10, 11}, kStripShown, 0, {{C::FruitLips, {309, 720}}, {C::CandyLips, {309, 720}}}},
-    {2, "MakeupView_Zoom_Popup_2.png", kZoomItemImage, kBlushZoom, &Blush_count, {323, 692}, 11, false,
-     {}, kStripHidden, 2, {}},
-    {4, "MakeupView_Zoom_Popup_3.png", kEyeballCloseUpImage, 0, &Eyeball_count, {328, 673}, 0, true,
-     {1, 5, 7, 8}, kStripShown, 0,
-     {{C::Eyeshadow, {310, 717}}, {C::CandyEyeshadow, {332, 755}}, {C::Eyelash, {321, 720}}}},
-    {3, "MakeupView_Zoom_Popup_4.png", kZoomItemImage, kEyebrowZoom, &eyebrow_Count, {345, 750}, 0, false,
-     {}, kStripHidden, 3, {}},
-};
-
-const FaceZoom kFaceZooms[kModeCount + 1] = {
-    {},
-    {{312, 580}, {310, 690}, 3.2f},     // the mouth in the window's middle
-    {{315, 634}, {323, 692}, 1.45f},    // both cheeks and the mouth
-    {{317.5f, 741}, {322, 700}, 1.4f},  // both eyes
-    {{315, 802}, {338, 750}, 1.32f},    // the brows over the eyes
-};
+const ZoomMode kZoomModes[kModeCount + 1] = {{}, mode(1), mode(2), mode(3), mode(4)};
+const FaceZoom kFaceZooms[kModeCount + 1] = {{}, faceZoom(1), faceZoom(2), faceZoom(3), faceZoom(4)};
 
 int zoomModeOfButton(int button) {
     for (int mode = 1; mode <= kModeCount; ++mode)

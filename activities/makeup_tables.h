@@ -17,7 +17,7 @@ namespace sp_makeup {
 
 constexpr int kCategoryCount = sp_content::kMakeupCategoryCount;
 constexpr int kItemsPerTray = sp_content::kMakeupItems;
-constexpr int kModeCount = 4;
+constexpr int kModeCount = sp_content::kMakeupZoomModeCount;
 
 // What a tap on item j does to a category's stored number.
 enum class ApplyRule {
@@ -61,8 +61,7 @@ struct CloseUpPlace {
 struct ZoomMode {
     int barButton;
     const char* frameImage;     // zoomFrame
-    const char* itemImage;      // zoomItemLayer: one number, or two with `itemImageFirst` before it
-    int itemImageFirst;         // 0: itemImage takes the item number only
+    const char* itemImage;      // zoomItemLayer, with the item number
     int* itemCount;             // the global whose number zoomItemLayer shows
     sp::Vec2 itemAt;
     int itemFlagByte;           // zoomItemLayer shown only while this byte is set; 0: always shown
@@ -73,7 +72,7 @@ struct ZoomMode {
     CloseUpPlace closeUps[3];   // the close-ups placed and shown in this mode (None ends the list);
                                 // every other close-up is hidden
 };
-// Index by zoomMode: 1 lips, 2 blush, 3 eyes, 4 eyebrow.
+// Index by zoomMode: 1 lips, 2 blush, 3 eyes, 4 eyebrow, from the level's content table.
 extern const ZoomMode kZoomModes[kModeCount + 1];
 constexpr int kLipsZoom = 1, kBlushZoom = 2, kEyesZoom = 3, kEyebrowZoom = 4;
 // The zoom mode a bar button opens, 0 for any other button.
@@ -90,7 +89,7 @@ struct FaceZoom {
     sp::Vec2 shownAt;
     float scale;
 };
-// Index by zoomMode.
+// Index by zoomMode, from the level's content table.
 extern const FaceZoom kFaceZooms[kModeCount + 1];
 // Where the magnified face shows in the popup's card (its corners rounded by 44), and the rectangle
 // the face's layers copied into a close-up are clipped to: 4 units inside the window, clear of the
@@ -109,11 +108,11 @@ int ownerOf(CloseUp part);
 bool shownByFlag(int flagByte);
 
 // --- images and sounds ---
-constexpr char kBackgroundImage[] = "makeup_bg.png";
-constexpr char kEyeWhiteImage[] = "Makeup_WhiteEyePart.png";
-constexpr char kGirlImage[] = "macup_char_1.png";
-constexpr char kEyeLinerImage[] = "makeup_EyeLineer.png";
-constexpr char kHairImage[] = "mack_Hair.png";
+constexpr const char* kBackgroundImage = sp_content::picture(sp_content::MakeupPicture::Background).file;
+constexpr const char* kEyeWhiteImage = sp_content::picture(sp_content::MakeupPicture::EyeWhite).file;
+constexpr const char* kGirlImage = sp_content::picture(sp_content::MakeupPicture::Girl).file;
+constexpr const char* kEyeLinerImage = sp_content::picture(sp_content::MakeupPicture::EyeLiner).file;
+constexpr const char* kHairImage = sp_content::picture(sp_content::MakeupPicture::Hair).file;
 constexpr const char* kFaceLayerImage = sp_content::kMakeupFaceLayerFormat;
 constexpr char kBarImage[] = "Panel.png";
 constexpr char kButtonImage[] = "Botam_makup_item_%d.png";
@@ -123,14 +122,13 @@ constexpr char kTrayStripImage[] = "makeup_side_panel1.png";
 constexpr char kItemTrayImage[] = "makeup_side_panel.png";
 constexpr char kPopupImage[] = "MakeupView_Zoom_Popup.png";
 constexpr char kEyeWhiteCloseUpImage[] = "eyes_popup_white_part.png";
-constexpr char kZoomItemImage[] = "MakeupView_Zoom_UseItem_%d_%d.png";
-constexpr char kLipstickCloseUpImage[] = "MakeupView_Zoom_UseItem_1_%d.png";
-constexpr char kEyeballCloseUpImage[] = "MakeupView_Zoom_UseItem_3_1_%d.png";
-constexpr char kEyeshadowCloseUpImage[] = "MakeupView_Zoom_UseItem_3_3_%d.png";
-constexpr char kCandyEyeshadowCloseUpImage[] = "MakeupView_Zoom_UseItem_3_4_%d.png";
-constexpr char kEyelashCloseUpImage[] = "MakeupView_Zoom_UseItem_3_2_%d.png";
-constexpr char kFruitLipsCloseUpImage[] = "MakeupView_Zoom_UseItem_9_%d.png";
-constexpr char kCandyLipsCloseUpImage[] = "MakeupView_Zoom_UseItem_10_%d.png";
+constexpr const char* kLipstickCloseUpImage = sp_content::kMakeupCloseUps[6].file;
+constexpr const char* kEyeballCloseUpImage = sp_content::kMakeupCloseUps[1].file;
+constexpr const char* kEyeshadowCloseUpImage = sp_content::kMakeupCloseUps[5].file;
+constexpr const char* kCandyEyeshadowCloseUpImage = sp_content::kMakeupCloseUps[8].file;
+constexpr const char* kEyelashCloseUpImage = sp_content::kMakeupCloseUps[4].file;
+constexpr const char* kFruitLipsCloseUpImage = sp_content::kMakeupCloseUps[10].file;
+constexpr const char* kCandyLipsCloseUpImage = sp_content::kMakeupCloseUps[11].file;
 constexpr char kZoomCornerImage[] = "MakeupView_Zoom_Popup_Corner_%d.png";  // 1 bottom left .. 4 top right
 constexpr char kCloseButtonImage[] = "BtnDone.png";
 

@@ -2,6 +2,7 @@
 // popup, choose trays and apply items.
 #include "activities/makeup_up.h"
 
+#include "activities/content_vec.h"
 #include "app/file_names.h"
 #include "app/globals.h"
 #include "app/progress.h"
@@ -15,29 +16,10 @@ using namespace sp_makeup;
 
 namespace {
 
-// The face, bottom to top: a plain image kept in `slot`, or the layer of a category (image null).
-struct FaceRow {
-    const char* image;
-    sp::Sprite* Makup_up::*slot;
-    sp::Vec2 at;
-    int category;
-};
-const FaceRow kFaceOrder[] = {
-    {kBackgroundImage, &Makup_up::background, {320, 568}, 0},
-    {kEyeWhiteImage, &Makup_up::eyeWhite, {313, 743}, 0},
-    {nullptr, nullptr, {}, 1},
-    {kGirlImage, &Makup_up::girl, {320, 568}, 0},  // leaves the irises open on the eye colour below
-    {nullptr, nullptr, {}, 3},
-    {nullptr, nullptr, {}, 5},
-    {nullptr, nullptr, {}, 8},
-    {kEyeLinerImage, &Makup_up::eyeLiner, {312, 745}, 0},
-    {nullptr, nullptr, {}, 2},
-    {nullptr, nullptr, {}, 4},
-    {kHairImage, &Makup_up::hair, {329, 647}, 0},
-    {nullptr, nullptr, {}, 6},
-    {nullptr, nullptr, {}, 10},
-    {nullptr, nullptr, {}, 11},
-};
+using sp_content::MakeupPicture;
+// Where the scene keeps each fixed picture of the face, by MakeupPicture.
+sp::Sprite* Makup_up::* const kPictureSlot[] = {&Makup_up::background, &Makup_up::eyeWhite, &Makup_up::girl,
+                                                &Makup_up::eyeLiner, &Makup_up::hair};
 
 sp::Sprite* addSprite(sp::Node* parent, const std::string& image, sp::Vec2 at, int z = 0) {
     sp::Sprite* s = sp::Sprite::create(image);
@@ -75,11 +57,12 @@ bool Makup_up::init() {
 ZoomPopup::Face Makup_up::buildFace() {
     ZoomPopup::Face worn;
     bool underGirl = true;
-    for (const FaceRow& row : kFaceOrder) {
-        if (row.image) {
-            this->*row.slot = addSprite(this, row.image, row.at);
-            if (row.slot == &Makup_up::girl) underGirl = false;
-            if (row.slot == &Makup_up::eyeWhite) worn.underGirl.push_back({0, eyeWhite});
+    for (const sp_content::MakeupFaceRow& row : sp_content::kMakeupFaceOrder) {
+        if (!row.category) {
+            const sp_content::Sprite& picture = sp_content::picture(row.picture);
+            this->*kPictureSlot[static_cast<int>(row.picture)] = addSprite(this, picture.file, vec(picture.at));
+            if (row.picture == MakeupPicture::Girl) underGirl = false;
+            if (row.picture == MakeupPicture::EyeWhite) worn.underGirl.push_back({0, eyeWhite});
             continue;
         }
         const MakeupCategory& c = kCategories[row.category];

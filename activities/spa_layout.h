@@ -15,13 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "activities/content_vec.h"
 #include "content/spa_content.h"
 #include "engine/core/geometry.h"
 
 namespace sp_spa {
 
 namespace table = sp_content::spa;
-constexpr sp::Vec2 vec(sp_content::Point p) { return {p.x, p.y}; }
+using sp_content::vec;
 
 constexpr int kToolCount = table::kToolCount;
 constexpr int kPageCount = 5;        // pages holding tools

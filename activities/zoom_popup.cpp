@@ -1,6 +1,7 @@
 // The zoom popup's parts, its modes and the close-ups an item tap changes.
 #include "activities/zoom_popup.h"
 
+#include "activities/content_vec.h"
 #include "app/file_names.h"
 #include "app/globals.h"
 #include "engine/core/actions.h"
@@ -21,6 +22,14 @@ struct PopupPart {
     int flagByte;       // shown only while this byte of selectedOutfit is set; 0: shown
 };
 
+constexpr int kStartLook = 0;
+constexpr sp::Vec2 closeUpAt(int category) { return sp_content::vec(sp_content::kMakeupCloseUps[category].at); }
+constexpr int flag(int category) { return sp_content::kMakeupCategories[category].flag; }
+// A category's close-up layer as the popup is built: its start look at its place in the popup.
+constexpr PopupPart closeUpPart(sp::Sprite* ZoomPopup::*slot, int category) {
+    return {slot, sp_content::kMakeupCloseUps[category].file, &kStartLook, closeUpAt(category), kCloseUpZ, flag(category)};
+}
+
 // zoomItemLayer is given its mode's image before the popup first opens; until then it shows the
 // lipstick close-up with the blush number.
 const PopupPart kParts[] = {
@@ -29,12 +38,12 @@ const PopupPart kParts[] = {
     {&ZoomPopup::background, kPopupImage, nullptr, kPopupAt, 0, 0},
     {&ZoomPopup::eyeWhite, kEyeWhiteCloseUpImage, nullptr, kEyeWhiteCloseUpAt, 0, 0},
     {&ZoomPopup::zoomFrame, "MakeupView_Zoom_Popup_3.png", nullptr, kPopupAt, 0, 0},
-    {&ZoomPopup::zoomItemLayer, kLipstickCloseUpImage, &Blush_count, {310, 720}, 0, 11},
-    {&ZoomPopup::eyeshadow, "MakeupView_Zoom_UseItem_3_3_0.png", nullptr, {310, 717}, kCloseUpZ, 9},
-    {&ZoomPopup::candyEyeshadow, "MakeupView_Zoom_UseItem_3_4_0.png", nullptr, {332, 755}, kCloseUpZ, 10},
-    {&ZoomPopup::eyelash, "MakeupView_Zoom_UseItem_3_2_0.png", nullptr, {321, 720}, kCloseUpZ, 0},
-    {&ZoomPopup::fruitLips, "MakeupView_Zoom_UseItem_9_0.png", nullptr, {309, 720}, kCloseUpZ, 1},
-    {&ZoomPopup::candyLips, "MakeupView_Zoom_UseItem_10_0.png", nullptr, {309, 720}, kCloseUpZ, 2},
+    {&ZoomPopup::zoomItemLayer, kLipstickCloseUpImage, &Blush_count, closeUpAt(6), 0, flag(2)},
+    closeUpPart(&ZoomPopup::eyeshadow, 5),
+    closeUpPart(&ZoomPopup::candyEyeshadow, 8),
+    closeUpPart(&ZoomPopup::eyelash, 4),
+    closeUpPart(&ZoomPopup::fruitLips, 10),
+    closeUpPart(&ZoomPopup::candyLips, 11),
     {&ZoomPopup::closeButton, kCloseButtonImage, nullptr, kCloseButtonAt, kCloseButtonZ, 0},
 };
 
@@ -115,8 +124,7 @@ void ZoomPopup::open(int mode) {
     zoomLayer->reorderChild(zoomFrame, m.frameOnTop ? 1 : 0);
     zoomLayer->reorderChild(zoomItemLayer, m.frameOnTop ? 0 : 1);
     const int n = *m.itemCount;
-    zoomItemLayer->setTexture(m.itemImageFirst ? sp_app::fileName(m.itemImage, m.itemImageFirst, n)
-                                               : sp_app::fileName(m.itemImage, n));
+    zoomItemLayer->setTexture(sp_app::fileName(m.itemImage, n));
     zoomItemLayer->setPosition(m.itemAt);
     zoomItemLayer->setVisible(shownByFlag(m.itemFlagByte));
     trayStrip->setPosition(m.stripAt);
@@ -146,7 +154,7 @@ void ZoomPopup::showItem(int category, int n) {
     }
     // The blush and eyebrow close-ups are the zoom mode's own image.
     if (zoomMode == kBlushZoom || zoomMode == kEyebrowZoom)
-        zoomItemLayer->setTexture(sp_app::fileName(kZoomItemImage, zoomMode, n));
+        zoomItemLayer->setTexture(sp_app::fileName(kZoomModes[zoomMode].itemImage, n));
     copyTheFace();
 }
 

@@ -229,10 +229,12 @@ constexpr Size kClockRound = {26, 26};
 
 // --- makeup (level 2): full-size face layers and the zoom popup ---------------------------------
 namespace makeup {
-constexpr Pt kGirl = {320, 568};               // "macup_char_1.png", the same face as the spa
-constexpr Pt kEyeWhite = {313, 743};
-constexpr Pt kHair = {329, 647};
-constexpr Pt kEyeLiner = {312, 745};
+using sp_content::MakeupPicture;
+constexpr Placement pictureOf(MakeupPicture p) { return placed(sp_content::picture(p)); }
+constexpr Pt kGirl = pictureOf(MakeupPicture::Girl).pos;  // "macup_char_1.png", the same face as the spa
+constexpr Pt kEyeWhite = pictureOf(MakeupPicture::EyeWhite).pos;
+constexpr Pt kHair = pictureOf(MakeupPicture::Hair).pos;
+constexpr Pt kEyeLiner = pictureOf(MakeupPicture::EyeLiner).pos;
 // Face layer centres by category number (0 = unused), from the level's table.
 constexpr std::array<Pt, 12> kFaceLayer = [] {
     std::array<Pt, 12> a{};
@@ -274,17 +276,27 @@ constexpr std::array<Pt, 12> kCategoryButton = [] {
     return a;
 }();
 constexpr bool isBarButton(int k) { return !sp_content::kMakeupCategories[k].inPopup; }
-// Close-ups: the face region of each zoom mode magnified into the popup's window.
-constexpr FaceMap kZoomLips = {face::kLips, {310, 690}, 3.2f};  // the mouth in the window's middle
-constexpr FaceMap kZoomBlush = {{315, 634}, {323, 692}, 1.45f};
-constexpr FaceMap kZoomEyes = {{317.5f, 741}, {322, 700}, 1.4f};
-constexpr FaceMap kZoomBrows = {{315, 802}, {338, 750}, 1.32f};
+// Close-ups: the face region of each zoom mode magnified into the popup's window, by mode number.
+constexpr std::array<FaceMap, sp_content::kMakeupZoomModeCount + 1> kZooms = [] {
+    std::array<FaceMap, sp_content::kMakeupZoomModeCount + 1> a{};
+    for (int m = 1; m <= sp_content::kMakeupZoomModeCount; ++m) {
+        const sp_content::MakeupZoom& z = sp_content::kMakeupZoomModes[m].zoom;
+        a[m] = {z.faceAt, z.shownAt, z.scale};
+    }
+    return a;
+}();
+inline constexpr const FaceMap& kZoomLips = kZooms[1];  // the mouth in the window's middle
+inline constexpr const FaceMap& kZoomBlush = kZooms[2];
+inline constexpr const FaceMap& kZoomEyes = kZooms[3];
+inline constexpr const FaceMap& kZoomBrows = kZooms[4];
+static_assert(kZoomLips.faceOrigin.x == face::kLips.x && kZoomLips.faceOrigin.y == face::kLips.y,
+              "the lips zoom centres on the drawn mouth");
 
 // Image sizes (pixels = design units at scale 1); each image is centred on its scene position.
-constexpr Placement kGirlImage = {"macup_char_1.png", kGirl, {540, 880}};
-constexpr Placement kEyeWhiteImage = {"Makeup_WhiteEyePart.png", kEyeWhite, {320, 100}};
-constexpr Placement kHairImage = {"mack_Hair.png", kHair, {512, 724}};
-constexpr Placement kEyeLinerImage = {"makeup_EyeLineer.png", kEyeLiner, {352, 112}};
+constexpr Placement kGirlImage = pictureOf(MakeupPicture::Girl);
+constexpr Placement kEyeWhiteImage = pictureOf(MakeupPicture::EyeWhite);
+constexpr Placement kHairImage = pictureOf(MakeupPicture::Hair);
+constexpr Placement kEyeLinerImage = pictureOf(MakeupPicture::EyeLiner);
 constexpr Placement kEyeWhiteCloseUp = {"eyes_popup_white_part.png", {325, 662}, {472, 220}};
 // Face layer "makeup_use_item_%d_%d.png" (category, item) sizes by category number.
 constexpr const char* kFaceLayerFile = sp_content::kMakeupFaceLayerFormat;
@@ -314,18 +326,14 @@ struct CloseUp {
     Size size;
     const FaceMap* zoom;
 };
-constexpr CloseUp kCloseUp[12] = {{},
-                                  {"MakeupView_Zoom_UseItem_3_1_%d.png", {328, 673}, {480, 200}, &kZoomEyes},  // eyeball
-                                  {"MakeupView_Zoom_UseItem_2_%d.png", {323, 692}, {480, 184}, &kZoomBlush},  // blush
-                                  {"MakeupView_Zoom_UseItem_4_%d.png", {345, 750}, {476, 140}, &kZoomBrows},  // eyebrow
-                                  {"MakeupView_Zoom_UseItem_3_2_%d.png", {321, 720}, {500, 212}, &kZoomEyes},  // eyelash
-                                  {"MakeupView_Zoom_UseItem_3_3_%d.png", {310, 717}, {496, 176}, &kZoomEyes},  // eyeshadow
-                                  {"MakeupView_Zoom_UseItem_1_%d.png", {310, 720}, {464, 348}, &kZoomLips},  // lipstick
-                                  {},
-                                  {"MakeupView_Zoom_UseItem_3_4_%d.png", {332, 755}, {500, 176}, &kZoomEyes},  // candy eyeshadow
-                                  {},
-                                  {"MakeupView_Zoom_UseItem_9_%d.png", {309, 720}, {464, 348}, &kZoomLips},  // fruit lips
-                                  {"MakeupView_Zoom_UseItem_10_%d.png", {309, 720}, {464, 348}, &kZoomLips}};  // candy lips
+constexpr std::array<CloseUp, 12> kCloseUp = [] {
+    std::array<CloseUp, 12> a{};
+    for (int k = 1; k <= sp_content::kMakeupCategoryCount; ++k) {
+        const sp_content::MakeupCloseUp& c = sp_content::kMakeupCloseUps[k];
+        if (c.file) a[k] = {c.file, c.at, c.art, &kZooms[c.mode]};
+    }
+    return a;
+}();
 constexpr bool isRealCategory(int k) { return k >= 1 && k <= sp_content::kMakeupCategoryCount && sp_content::kMakeupCategories[k].name; }
 // The tray a category button opens: 7 and 9 are the eyelash and lipstick trays under other buttons.
 constexpr int trayCategory(int k) { return sp_content::kMakeupCategories[k].tray; }

@@ -185,8 +185,7 @@ void windowCorners(Catalog& out) {
 }
 
 struct ZoomFrame {
-    const char* file;
-    const FaceMap* zoom;
+    int mode;  // its file and magnification are the mode's
     FacePicture parts;
 };
 // A frame draws the girl alone, none of the features a player chooses (eye colour, lashes, brows,
@@ -194,23 +193,24 @@ struct ZoomFrame {
 // and the rest as the face's layers magnified. Where her eyes show in the window they are openings,
 // so the eye white and colour laid under the frame show through them, as on the face.
 const ZoomFrame kFrames[] = {
-    {"MakeupView_Zoom_Popup_1.png", &kZoomLips, {Eyes::Closed, false, false}},
-    {"MakeupView_Zoom_Popup_2.png", &kZoomBlush, {Eyes::Openings, false, false}},
-    {"MakeupView_Zoom_Popup_3.png", &kZoomEyes, {Eyes::Openings, false, false}},
-    {"MakeupView_Zoom_Popup_4.png", &kZoomBrows, {Eyes::Openings, false, false}},
+    {1, {Eyes::Closed, false, false}},
+    {2, {Eyes::Openings, false, false}},
+    {3, {Eyes::Openings, false, false}},
+    {4, {Eyes::Openings, false, false}},
 };
 
 void zoomFrames(Catalog& out) {
     for (const ZoomFrame& z : kFrames) {
+        const FaceMap& zoom = kZooms[z.mode];
         Image im = Image::placed({"", kPopup, kPopupSize});
         cairo_t* cr = im.cr;
         cairo_save(cr);
         windowPath(cr);
         cairo_clip(cr);
-        withFaceMap(cr, *z.zoom, [&] { drawFacePicture(cr, z.parts); });
+        withFaceMap(cr, zoom, [&] { drawFacePicture(cr, z.parts); });
         // The mirror's glow behind her, kept out of the eye openings the layers below show through.
         if (z.parts.eyes == Eyes::Openings) {
-            withFaceMap(cr, *z.zoom, [&] {
+            withFaceMap(cr, zoom, [&] {
                 cairo_rectangle(cr, 0, 0, kCanvas.w, kCanvas.h);
                 eyeOpeningsPath(cr);
             });
@@ -223,7 +223,7 @@ void zoomFrames(Catalog& out) {
         cairo_paint(cr);
         cairo_restore(cr);
         drawRim(cr);
-        im.save(out, z.file);
+        im.save(out, sp_content::kMakeupZoomModes[z.mode].frame);
     }
 }
 

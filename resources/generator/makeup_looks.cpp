@@ -894,22 +894,25 @@ void drawFacePicture(cairo_t* cr, const FacePicture& parts) {
 }
 
 void drawMadeUpFace(cairo_t* cr, const MakeupChoice& m) {
-    drawEyeWhites(cr);
-    drawMakeupItem(cr, 1, m.item[1]);
-    cairo_push_group(cr);
-    drawGirlWithOpenEyes(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
-    drawMakeupItem(cr, 3, m.item[3]);
-    if (m.shown[5]) drawMakeupItem(cr, 5, m.item[5]);
-    if (m.shown[8]) drawMakeupItem(cr, 8, m.item[8]);
-    drawEyeLiner(cr);
-    if (m.shown[2]) drawMakeupItem(cr, 2, m.item[2]);
-    drawMakeupItem(cr, 4, m.item[4]);
-    drawMakeupHair(cr);
-    drawMakeupItem(cr, 6, m.item[6]);
-    if (m.shown[10]) drawMakeupItem(cr, 10, m.item[10]);
-    if (m.shown[11]) drawMakeupItem(cr, 11, m.item[11]);
+    using sp_content::MakeupPicture;
+    for (const sp_content::MakeupFaceRow& row : sp_content::kMakeupFaceOrder) {
+        if (const int k = row.category) {
+            if (m.shown[k] || sp_content::kMakeupCategories[k].flag == 0) drawMakeupItem(cr, k, m.item[k]);
+            continue;
+        }
+        switch (row.picture) {
+            case MakeupPicture::Background: break;  // the face alone
+            case MakeupPicture::EyeWhite: drawEyeWhites(cr); break;
+            case MakeupPicture::Girl:
+                cairo_push_group(cr);
+                drawGirlWithOpenEyes(cr);
+                cairo_pop_group_to_source(cr);
+                cairo_paint(cr);
+                break;
+            case MakeupPicture::EyeLiner: drawEyeLiner(cr); break;
+            case MakeupPicture::Hair: drawMakeupHair(cr); break;
+        }
+    }
 }
 
 }  // namespace sp::art

@@ -19,18 +19,15 @@ using Look = MakeupChoice;
 
 // The face sprites in the scene's order; variants only while shown.
 std::vector<PreviewLayer> sceneFace(const Look& m) {
-    std::vector<PreviewLayer> l = {{"makeup_bg.png", kCanvasCentre}, {kEyeWhiteImage.file, kEyeWhite}};
-    const auto layer = [&](int k) {
-        if (m.shown[k] || hasStartLook(k)) l.push_back({numbered(kFaceLayerFile, k, m.item[k]), kFaceLayer[k]});
-    };
-    layer(1);
-    l.push_back({kGirlImage.file, kGirl});
-    for (int k : {3, 5, 8}) layer(k);
-    l.push_back({kEyeLinerImage.file, kEyeLiner});
-    layer(2);
-    layer(4);
-    l.push_back({kHairImage.file, kHair});
-    for (int k : {6, 10, 11}) layer(k);
+    std::vector<PreviewLayer> l;
+    for (const sp_content::MakeupFaceRow& row : sp_content::kMakeupFaceOrder) {
+        if (const int k = row.category) {
+            if (m.shown[k] || hasStartLook(k)) l.push_back({numbered(kFaceLayerFile, k, m.item[k]), kFaceLayer[k]});
+        } else {
+            const Placement p = pictureOf(row.picture);
+            l.push_back({p.file, p.pos});
+        }
+    }
     l.push_back({kBar.file, kBar.pos, kBar.anchor});
     for (int k = 1; k <= 11; ++k)
         if (isBarButton(k)) l.push_back({"Botam_makup_item_" + std::to_string(k) + ".png", kCategoryButton[k]});
@@ -48,6 +45,16 @@ struct Mode {
     std::vector<int> buttons;   // sub-category buttons
     int tray;                   // the tray shown
 };
+// Zoom mode `mode` of the level's table, showing the tray of category `tray`.
+Mode modeOf(const char* name, int mode, int tray) {
+    const sp_content::MakeupZoomMode& z = sp_content::kMakeupZoomModes[mode];
+    Mode m = {name, z.frame, &kZooms[mode], z.itemCategory, kCloseUp[z.itemCategory].pos, z.frameOnTop, {}, {}, tray};
+    for (int k : z.closeUps)
+        if (k) m.closeUps.push_back(k);
+    for (int b : z.subButtons)
+        if (b) m.buttons.push_back(b);
+    return m;
+}
 
 // The face's layers that a mode has no close-up image of, magnified into its window as the scene
 // copies them: those under the girl's picture, or those over it.
@@ -63,13 +70,14 @@ void wornCopies(std::vector<PreviewLayer>& l, const Look& m, const Mode& mode, b
     const auto layer = [&](int k) {
         if (!own(k) && (m.shown[k] || hasStartLook(k))) copy(numbered(kFaceLayerFile, k, m.item[k]), kFaceLayer[k]);
     };
-    if (underGirl) {
-        if (own(1)) return;
-        copy(kEyeWhiteImage.file, kEyeWhite);
-        layer(1);
-        return;
+    // The eye white goes with the eye colour: a mode with an eye colour close-up leaves both out.
+    bool under = true;
+    for (const sp_content::MakeupFaceRow& row : sp_content::kMakeupFaceOrder) {
+        if (!row.category && row.picture == sp_content::MakeupPicture::Girl) under = false;
+        if (under != underGirl) continue;
+        if (row.category) layer(row.category);
+        else if (row.picture == sp_content::MakeupPicture::EyeWhite && !own(1)) copy(kEyeWhiteImage.file, kEyeWhite);
     }
-    for (int k : {3, 5, 8, 2, 4, 6, 10, 11}) layer(k);
 }
 
 void zoom(const Catalog& out, const Look& m, const Mode& mode) {
@@ -138,12 +146,7 @@ void drawMakeupPreviews(const Catalog& out) {
     std::vector<PreviewLayer> after = sceneFace(m);
     after.push_back({"Done_btn.png", {585, 1085}});
     composePreview(out, "preview-makeup-after.png", after);
-    const Mode modes[] = {
-        {"lips", "MakeupView_Zoom_Popup_1.png", &kZoomLips, 6, kCloseUp[6].pos, false, {10, 11}, {9, 10, 11}, 10},
-        {"blush", "MakeupView_Zoom_Popup_2.png", &kZoomBlush, 2, kCloseUp[2].pos, false, {}, {}, 2},
-        {"eyes", "MakeupView_Zoom_Popup_3.png", &kZoomEyes, 1, kCloseUp[1].pos, true, {5, 8, 4}, {1, 5, 7, 8}, 1},
-        {"brows", "MakeupView_Zoom_Popup_4.png", &kZoomBrows, 3, kCloseUp[3].pos, false, {}, {}, 3},
-    };
+    const Mode modes[] = {modeOf("lips", 1, 10), modeOf("blush", 2, 2), modeOf("eyes", 3, 1), modeOf("brows", 4, 3)};
     for (const Mode& mode : modes) zoom(out, m, mode);
     // Candy makeup on a second look, so each candy family shows up close too.
     Look candy = m;
@@ -151,8 +154,8 @@ void drawMakeupPreviews(const Catalog& out) {
     candy.item[11] = 1;
     candy.shown[8] = candy.shown[11] = true;
     candy.shown[5] = candy.shown[10] = false;
-    zoom(out, candy, {"eyes-candy", "MakeupView_Zoom_Popup_3.png", &kZoomEyes, 1, kCloseUp[1].pos, true, {5, 8, 4}, {1, 5, 7, 8}, 8});
-    zoom(out, candy, {"lips-candy", "MakeupView_Zoom_Popup_1.png", &kZoomLips, 6, kCloseUp[6].pos, false, {10, 11}, {9, 10, 11}, 11});
+    zoom(out, candy, modeOf("eyes-candy", 3, 8));
+    zoom(out, candy, modeOf("lips-candy", 1, 11));
 }
 
 }  // namespace sp::art

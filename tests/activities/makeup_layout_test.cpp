@@ -79,7 +79,7 @@ TEST_F(MakeupLayoutTest, EveryImageTheLevelCanShowExists) {
         {kFaceLayerImage, 1, true},         {kFaceLayerImage, 2, true},       {kFaceLayerImage, 3, true},
         {kFaceLayerImage, 4, true},         {kFaceLayerImage, 5, true},       {kFaceLayerImage, 6, true},
         {kFaceLayerImage, 8, true},         {kFaceLayerImage, 10, true},      {kFaceLayerImage, 11, true},
-        {kZoomItemImage, kBlushZoom, true}, {kZoomItemImage, kEyebrowZoom, true},
+        {kZoomModes[kBlushZoom].itemImage, 0, true}, {kZoomModes[kEyebrowZoom].itemImage, 0, true},
         {kEyeballCloseUpImage, 0, true},    {kLipstickCloseUpImage, 0, true}, {kEyeshadowCloseUpImage, 0, true},
         {kCandyEyeshadowCloseUpImage, 0, true}, {kEyelashCloseUpImage, 0, true},
         {kFruitLipsCloseUpImage, 0, true},  {kCandyLipsCloseUpImage, 0, true},
