@@ -36,7 +36,7 @@ constexpr MakeupCategory kCategories[kCategoryCount + 1] = {
 };
 
 namespace {
-constexpr sp::Vec2 kStripShown{320, 337};
+constexpr sp::Vec2 kStripShown = sp_content::vec(sp_content::kMakeupTrayStrip.at);
 
 using sp_content::vec;
 

@@ -9,6 +9,7 @@
 // every table by category or mode stays empty. Positions are design units of the 640 x 1136 canvas.
 #pragma once
 
+#include "activities/content_vec.h"
 #include "app/globals.h"
 #include "content/makeup_content.h"
 #include "engine/core/geometry.h"
@@ -95,9 +96,10 @@ extern const FaceZoom kFaceZooms[kModeCount + 1];
 // the face's layers copied into a close-up are clipped to: 4 units inside the window, clear of the
 // frame's rim along the sides. At the corners the rectangle reaches past the rounded window; the
 // corner images, laid over the close-ups in the rectangle's corners, draw the card and rim again there.
-constexpr sp::Rect kZoomWindow{82, 500, 558 - 82, 866 - 500};
-constexpr float kZoomWindowRadius = 44;
-constexpr float kZoomClipInset = 4;
+constexpr sp_content::MakeupZoomWindow kWindow = sp_content::kMakeupZoomWindow;
+constexpr sp::Rect kZoomWindow{kWindow.left, kWindow.bottom, kWindow.right - kWindow.left, kWindow.top - kWindow.bottom};
+constexpr float kZoomWindowRadius = kWindow.radius;
+constexpr float kZoomClipInset = kWindow.clipInset;
 constexpr sp::Rect kZoomClip{kZoomWindow.origin.x + kZoomClipInset, kZoomWindow.origin.y + kZoomClipInset,
                              kZoomWindow.size.width - 2 * kZoomClipInset, kZoomWindow.size.height - 2 * kZoomClipInset};
 constexpr float kZoomCornerSide = kZoomWindowRadius - kZoomClipInset;
@@ -118,10 +120,10 @@ constexpr char kBarImage[] = "Panel.png";
 constexpr char kButtonImage[] = "Botam_makup_item_%d.png";
 constexpr char kCircleImage[] = "Make_Btn_Circle.png";
 constexpr char kIconImage[] = "makup_panel_%d_%d.png";
-constexpr char kTrayStripImage[] = "makeup_side_panel1.png";
-constexpr char kItemTrayImage[] = "makeup_side_panel.png";
-constexpr char kPopupImage[] = "MakeupView_Zoom_Popup.png";
-constexpr char kEyeWhiteCloseUpImage[] = "eyes_popup_white_part.png";
+constexpr const char* kTrayStripImage = sp_content::kMakeupTrayStrip.file;
+constexpr const char* kItemTrayImage = sp_content::kMakeupItemTray.file;
+constexpr const char* kPopupImage = sp_content::kMakeupPopupCard.file;
+constexpr const char* kEyeWhiteCloseUpImage = sp_content::kMakeupEyeWhiteCloseUp.file;
 constexpr const char* kLipstickCloseUpImage = sp_content::kMakeupCloseUps[6].file;
 constexpr const char* kEyeballCloseUpImage = sp_content::kMakeupCloseUps[1].file;
 constexpr const char* kEyeshadowCloseUpImage = sp_content::kMakeupCloseUps[5].file;
@@ -129,8 +131,8 @@ constexpr const char* kCandyEyeshadowCloseUpImage = sp_content::kMakeupCloseUps[
 constexpr const char* kEyelashCloseUpImage = sp_content::kMakeupCloseUps[4].file;
 constexpr const char* kFruitLipsCloseUpImage = sp_content::kMakeupCloseUps[10].file;
 constexpr const char* kCandyLipsCloseUpImage = sp_content::kMakeupCloseUps[11].file;
-constexpr char kZoomCornerImage[] = "MakeupView_Zoom_Popup_Corner_%d.png";  // 1 bottom left .. 4 top right
-constexpr char kCloseButtonImage[] = "BtnDone.png";
+constexpr const char* kZoomCornerImage = sp_content::kMakeupZoomCornerFormat;  // 1 bottom left .. 4 top right
+constexpr const char* kCloseButtonImage = sp_content::kMakeupCloseButton.file;
 
 // --- sounds ---
 constexpr const char* kPraiseSounds[] = {"i look so doffrents.mp3", "its amazing.mp3", "its beautiful.mp3",
@@ -141,10 +143,10 @@ constexpr unsigned kPraiseChoices = 6;  // the sixth choice plays nothing
 constexpr sp::Vec2 kPanelAt{-330, 570};
 constexpr sp::Vec2 kDoneAt{585, 1085};
 constexpr sp::Vec2 kBarAt{320, 0};              // anchored at its bottom centre
-constexpr sp::Vec2 kPopupAt{320, 563 + 120};    // the popup's centre line, raised by a fixed 120
-constexpr sp::Vec2 kEyeWhiteCloseUpAt{325, 662};
-constexpr sp::Vec2 kCloseButtonAt{527, 877};
-constexpr sp::Vec2 kItemTrayAt{320, 436};
+constexpr sp::Vec2 kPopupAt = sp_content::vec(sp_content::kMakeupPopupCard.at);
+constexpr sp::Vec2 kEyeWhiteCloseUpAt = sp_content::vec(sp_content::kMakeupEyeWhiteCloseUp.at);
+constexpr sp::Vec2 kCloseButtonAt = sp_content::vec(sp_content::kMakeupCloseButton.at);
+constexpr sp::Vec2 kItemTrayAt = sp_content::vec(sp_content::kMakeupItemTray.at);
 constexpr sp::Vec2 kItemTrayStart{1460, 436};   // slides in from the right once, at build
 constexpr sp::Vec2 kStripHidden{320, -350};     // off screen: the modes without sub-category buttons
 constexpr float kCircleY = 56;

@@ -69,6 +69,24 @@ inline constexpr MakeupFaceRow kMakeupFaceOrder[] = {
 
 // --- the zoom popup ---------------------------------------------------------------------------
 
+// The popup's card (each mode's frame lies at the same place, as large), the eye white under the
+// eye zoom's eye colour, the close button, and the tray and strip below the card.
+constexpr Sprite kMakeupPopupCard = {"MakeupView_Zoom_Popup.png", {320, 683}, {512, 400}};
+constexpr Sprite kMakeupEyeWhiteCloseUp = {"eyes_popup_white_part.png", {325, 662}, {472, 220}};
+constexpr Sprite kMakeupCloseButton = {"BtnDone.png", {527, 877}, {92, 92}};
+constexpr Sprite kMakeupItemTray = {"makeup_side_panel.png", {320, 436}, {512, 130}};
+constexpr Sprite kMakeupTrayStrip = {"makeup_side_panel1.png", {320, 337}, {512, 124}};  // under the sub-buttons
+// Where the magnified face shows in the card, its corners rounded by `radius`; the face's layers
+// copied into a close-up are clipped `clipInset` inside it, and the corner images
+// "MakeupView_Zoom_Popup_Corner_%d.png" (1 bottom left .. 4 top right) lie in the clip's corners.
+struct MakeupZoomWindow {
+    float left = 0, bottom = 0, right = 0, top = 0;
+    float radius = 0;
+    float clipInset = 0;
+};
+constexpr MakeupZoomWindow kMakeupZoomWindow = {82, 500, 558, 866, 44, 4};
+constexpr char kMakeupZoomCornerFormat[] = "MakeupView_Zoom_Popup_Corner_%d.png";
+
 // How a zoom mode magnifies the face: the face point `faceAt` shows at `shownAt` in the popup, and
 // everything `scale` times as large. Its frame and close-ups are drawn through it, and the scene
 // copies the face's other layers through it, so they line up.

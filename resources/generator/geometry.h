@@ -241,31 +241,32 @@ constexpr std::array<Pt, 12> kFaceLayer = [] {
     for (int k = 1; k <= sp_content::kMakeupCategoryCount; ++k) a[k] = sp_content::kMakeupCategories[k].face;
     return a;
 }();
-constexpr Pt kPopup = {320, 683};              // "MakeupView_Zoom_Popup*.png"
+constexpr Pt kPopup = sp_content::kMakeupPopupCard.at;  // "MakeupView_Zoom_Popup*.png"
 // Every makeup image but the background, the girl, her hair and the bar stays within 512 px a side,
 // the texture cache's limit for sharing an atlas page, so the popup, its close-ups, the trays and
 // the face layers draw in a few batches.
-constexpr Size kPopupSize = {512, 400};        // the card: x 64..576, y 483..883, above the tray
-constexpr Rect kZoomWindow = {82, 500, 558, 866};  // where the close-up picture shows in the card
-constexpr float kZoomWindowRadius = 44;
+constexpr Size kPopupSize = sp_content::kMakeupPopupCard.art;  // the card: x 64..576, y 483..883, above the tray
+constexpr sp_content::MakeupZoomWindow kWindow = sp_content::kMakeupZoomWindow;
+constexpr Rect kZoomWindow = {kWindow.left, kWindow.bottom, kWindow.right, kWindow.top};  // the close-up picture in the card
+constexpr float kZoomWindowRadius = kWindow.radius;
 // The scene clips the face's layers it copies into a close-up this far inside the window, and lays
 // "MakeupView_Zoom_Popup_Corner_%d.png" (1 bottom left, 2 bottom right, 3 top left, 4 top right; each
 // (radius - inset) a side, in the clip rectangle's corner) over them.
-constexpr float kZoomClipInset = 4;
-constexpr const char* kZoomCornerFile = "MakeupView_Zoom_Popup_Corner_%d.png";
-constexpr Pt kCloseButton = {527, 877};        // "BtnDone.png" on the card's corner
-constexpr Size kCloseButtonSize = {92, 92};
+constexpr float kZoomClipInset = kWindow.clipInset;
+constexpr const char* kZoomCornerFile = sp_content::kMakeupZoomCornerFormat;
+constexpr Pt kCloseButton = sp_content::kMakeupCloseButton.at;  // "BtnDone.png" on the card's corner
+constexpr Size kCloseButtonSize = sp_content::kMakeupCloseButton.art;
 constexpr Size kItemCircle = {96, 96};         // "Make_Btn_Circle.png": trays step by 96 + 50
 constexpr Size kItemIcon = {80, 80};           // "makup_panel_%d_%d.png", centred in the circle
 constexpr float kItemGap = 50;                 // between circles along a tray
-constexpr Pt kItemTrayPos = {320, 436};        // "makeup_side_panel.png" once slid in
-constexpr Size kItemTray = {512, 130};         // view width 482: three and a third circles show
+constexpr Pt kItemTrayPos = sp_content::kMakeupItemTray.at;  // "makeup_side_panel.png" once slid in
+constexpr Size kItemTray = sp_content::kMakeupItemTray.art;    // view width 482: three and a third circles show
 constexpr float kTrayViewHeight = 112;
 constexpr float kTrayViewInset = 15;           // the list's lower-left corner in the tray
 constexpr float kItemCircleY = 56;             // circle centres above the list's bottom
 constexpr int kMakeupItemsShown = 3;           // circles wholly inside the tray's view at a time
-constexpr Pt kTrayStripPos = {320, 337};       // "makeup_side_panel1.png" under the sub-buttons
-constexpr Size kTrayStrip = {512, 124};
+constexpr Pt kTrayStripPos = sp_content::kMakeupTrayStrip.at;  // "makeup_side_panel1.png" under the sub-buttons
+constexpr Size kTrayStrip = sp_content::kMakeupTrayStrip.art;
 constexpr Placement kBar = {"Panel.png", {320, 0}, {640, 250}, {0.5f, 0}};
 constexpr Size kBarButton = {104, 104};        // "Botam_makup_item_%d.png" of the bar (2, 3, 4, 6)
 constexpr Size kSubButton = {100, 100};        // the popup's sub-category buttons
@@ -297,7 +298,7 @@ constexpr Placement kGirlImage = pictureOf(MakeupPicture::Girl);
 constexpr Placement kEyeWhiteImage = pictureOf(MakeupPicture::EyeWhite);
 constexpr Placement kHairImage = pictureOf(MakeupPicture::Hair);
 constexpr Placement kEyeLinerImage = pictureOf(MakeupPicture::EyeLiner);
-constexpr Placement kEyeWhiteCloseUp = {"eyes_popup_white_part.png", {325, 662}, {472, 220}};
+constexpr Placement kEyeWhiteCloseUp = placed(sp_content::kMakeupEyeWhiteCloseUp);
 // Face layer "makeup_use_item_%d_%d.png" (category, item) sizes by category number.
 constexpr const char* kFaceLayerFile = sp_content::kMakeupFaceLayerFormat;
 constexpr std::array<Size, 12> kFaceLayerSize = [] {

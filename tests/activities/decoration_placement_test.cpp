@@ -3,15 +3,12 @@
 // window, the tree's outline) and records where each image's corner lay; the running scene must put
 // the sprite of that file at the same box, or the item floats off the subject. Every image of every
 // family is checked on its own sprite, as a pick shows it.
-#include <cmath>
-#include <map>
-
 #include "app/file_names.h"
 #include "content/makeup_content.h"
 #include "resources/generator/art.h"
 #include "resources/generator/decoration_art.h"
+#include "tests/activities/art_placement.h"
 #include "tests/activities/decoration_fixture.h"
-#include "tests/engine_services/temp_dir.h"
 
 namespace {
 
@@ -21,37 +18,16 @@ struct Level {
     void (*draw)(sp::art::Catalog&);  // the generator's drawing of the level's art
 };
 
-// Where the generator drew each image of a level, by file name.
-std::map<std::string, sp::art::CatalogEntry> drawnArt(const Level& level) {
-    sp::test::TempDir dir;
-    sp::art::Catalog out(dir.path());
-    level.draw(out);
-    std::map<std::string, sp::art::CatalogEntry> byName;
-    for (const sp::art::CatalogEntry& e : out.entries()) byName[e.name] = e;
-    return byName;
-}
 void PrintTo(const Level& l, std::ostream* os) { *os << l.name; }
 
 class DecorationPlacement : public DecorationTest, public ::testing::WithParamInterface<Level> {
 protected:
-    // The sprite, showing `file`, covers the box the generator drew that file in.
-    void expectWhereDrawn(sp::Sprite* sprite, const std::string& file) {
-        sprite->setTexture(file);
-        const auto it = drawn.find(file);
-        ASSERT_NE(it, drawn.end()) << file << " is not drawn by the generator";
-        const sp::art::CatalogEntry& art = it->second;
-        ASSERT_TRUE(art.onCanvas) << file << " is not drawn in canvas coordinates";
-        const sp::Rect box = sprite->getBoundingBox();
-        EXPECT_NEAR(box.origin.x, art.x0, 0.5f) << file << ": the scene puts it off where it was drawn";
-        EXPECT_NEAR(box.origin.y, art.y0, 0.5f) << file << ": the scene puts it off where it was drawn";
-        EXPECT_NEAR(box.size.width, art.width, 0.5f) << file;
-        EXPECT_NEAR(box.size.height, art.height, 0.5f) << file;
-    }
-    std::map<std::string, sp::art::CatalogEntry> drawn;
+    void expectWhereDrawn(sp::Sprite* sprite, const std::string& file) { ::expectWhereDrawn(drawn, sprite, file); }
+    DrawnArt drawn;
 };
 
 TEST_P(DecorationPlacement, EverySubjectImageLiesWhereTheGeneratorDrewIt) {
-    drawn = drawnArt(GetParam());
+    drawn = drawnArt(GetParam().draw);
     enterLevel(GetParam().level);
     sp_decor::DecorationScene* s = scene();
     ASSERT_NE(s, nullptr);

@@ -15,7 +15,9 @@ find_package(SQLite3 REQUIRED)
 target_link_libraries(spa_tests PRIVATE SQLite::SQLite3)
 sp_add_activity_tests(makeup_tests makeup_fixture.cpp "makeup_*_test.cpp")
 sp_add_activity_tests(decoration_tests decoration_fixture.cpp "decoration_*_test.cpp")
-# The placement test draws the decoration levels' art itself, to read where each image was drawn.
+# The placement tests draw the level's art themselves, to read where each image was drawn.
+target_link_libraries(spa_tests PRIVATE sp_art)
+target_link_libraries(makeup_tests PRIVATE sp_art)
 target_link_libraries(decoration_tests PRIVATE sp_art)
 
 # The decoration photos drawn for real (the GL driver's leftovers as for the face snapshot below).
