@@ -6,6 +6,8 @@
 //   expectWhereDrawn(drawn, sprite, "mask_2.png");   // shows that file, then compares the boxes
 #pragma once
 
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -24,6 +26,10 @@ inline DrawnArt drawnArt(void (*draw)(sp::art::Catalog&)) {
     sp::test::TempDir dir;
     sp::art::Catalog out(dir.path());
     draw(out);
+    // The drawing is done: cairo's font caches and fontconfig's configuration, made by the texts
+    // some images carry, are let go, so the leak check sees only the game's own memory.
+    cairo_debug_reset_static_data();
+    FcFini();
     DrawnArt byName;
     for (const sp::art::CatalogEntry& e : out.entries()) byName[e.name] = e;
     return byName;
