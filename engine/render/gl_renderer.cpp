@@ -177,8 +177,10 @@ void GlRenderer::submit(const QuadCommand& quad) {
     vertices_.insert(vertices_.end(), quad.v, quad.v + 4);
     const bool tinted = quad.v[0].rgba != kOpaqueWhite || quad.v[1].rgba != kOpaqueWhite ||
                         quad.v[2].rgba != kOpaqueWhite || quad.v[3].rgba != kOpaqueWhite;
-    states_.push_back(
-        QuadState{quad.texture ? quad.texture : whiteTexture_, quad.blend, currentClip_, tinted, quad.globalZ});
+    constexpr uint32_t kAlpha = 0xff000000u;
+    const bool solid = quad.texture == 0 && (quad.v[0].rgba & quad.v[1].rgba & quad.v[2].rgba & quad.v[3].rgba & kAlpha) == kAlpha;
+    states_.push_back(QuadState{quad.texture ? quad.texture : whiteTexture_, quad.blend, currentClip_, tinted, solid,
+                                quad.globalZ});
 }
 
 void GlRenderer::pushClip(const Rect& worldRect) {
@@ -258,8 +260,9 @@ void GlRenderer::flush() {
     }
     verts += hidden * 4;
     states += hidden;
-    const size_t shown = n - hidden;
+    size_t shown = n - hidden;
     frame_.quadsHidden += static_cast<int>(hidden);
+    shown = leaveOutOffTarget(verts, states, shown, t.design);
     if (!toScreen) targets_.back().drawn = targets_.back().drawn.unionWith(boundsOf(verts, states, shown, t.design));
 
     const bool toGl = sendsToGl();
@@ -305,10 +308,10 @@ void GlRenderer::drawBatch(const Target& t, const Vertex* verts, const QuadState
     const GlProgram* boundProgram = nullptr;
     for (size_t first = 0; first < shown;) {
         const QuadState& s = states[first];
-        bool tinted = false;
-        const size_t end = runEnd(states, first, shown, &tinted);
+        const Run run = runFrom(states, first, shown);
+        const size_t end = run.end;
         // The least program that draws the whole run: choosing it never splits a run.
-        const GlProgram& program = programs_[tinted][ignoresSourceColour(s.blend)];
+        const GlProgram& program = programs_[run.tinted][ignoresSourceColour(run.blend)];
         if (toGl && &program != boundProgram) {
             glUseProgram(program.id);
             glUniform4f(program.projection, 2.0f / t.design.width, 2.0f / t.design.height, -1.0f, -1.0f);
@@ -319,7 +322,7 @@ void GlRenderer::drawBatch(const Target& t, const Vertex* verts, const QuadState
             boundTexture = s.texture;
         }
         if (toGl) filterRun(s.texture, verts + first * 4, end - first, t);
-        if (toGl) bindBlend(s.blend, boundBlend);
+        if (toGl) bindBlend(run.blend, boundBlend);
         if (toGl && s.clip != boundClip) {
             applyScissor(s.clip == 0 ? nullptr : &clips[s.clip], t);
             boundClip = s.clip;
@@ -341,16 +344,30 @@ void GlRenderer::bindBlend(BlendFunc blend, BlendFunc& bound) {
     bound = blend;
 }
 
-size_t GlRenderer::runEnd(const QuadState* states, size_t first, size_t count, bool* tinted) {
+GlRenderer::Run GlRenderer::runFrom(const QuadState* states, size_t first, size_t count) const {
     const QuadState& s = states[first];
-    size_t end = first + 1;
-    *tinted = s.tinted;
-    while (end < count && states[end].texture == s.texture && states[end].blend == s.blend &&
-           states[end].clip == s.clip) {
-        *tinted = *tinted || states[end].tinted;
-        ++end;
+    const BlendFunc over = BlendFunc::premultiplied(), unblended = BlendFunc::replace();
+    // An unblended solid quad and a blended colour quad draw the same drawn either way.
+    const auto joins = [&](const QuadState& q, BlendFunc blend) {
+        if (q.blend == blend) return true;
+        if (q.texture != whiteTexture_) return false;
+        return (q.blend == unblended && q.solid && blend == over) || (q.blend == over && blend == unblended);
+    };
+    Run run{first + 1, s.tinted, s.blend};
+    bool allSolid = s.blend == unblended && s.solid;
+    while (run.end < count) {
+        const QuadState& q = states[run.end];
+        if (q.texture != s.texture || q.clip != s.clip) break;
+        if (q.blend != run.blend) {
+            // Blending on for the run only where each unblended quad in it is solid.
+            if (!joins(q, run.blend) || (q.blend == over && !allSolid)) break;
+            run.blend = over;
+        }
+        allSolid = allSolid && (q.blend != unblended || q.solid);
+        run.tinted = run.tinted || q.tinted;
+        ++run.end;
     }
-    return end;
+    return run;
 }
 
 void GlRenderer::bindBatch(const Target& t, const Vertex* verts, size_t quads) {
@@ -510,6 +527,34 @@ Rect GlRenderer::boundsOf(const Vertex* v, const QuadState* s, size_t count, Siz
         all = all.unionWith(box);
     }
     return all;
+}
+
+size_t GlRenderer::leaveOutOffTarget(const Vertex*& verts, const QuadState*& states, size_t count, Size design) {
+    // A quad wholly outside the target draws nothing, and leaving it out saves more than its vertex
+    // work: a batch that holds triangles far beyond the target takes another path through a
+    // software rasteriser, whose pixels for the batch's other quads differ from the usual path's by a
+    // rounding step. A frame drawn only where it changed draws part of such a batch, so a quad's
+    // pixels must not depend on what else shares its batch.
+    const auto off = [&](const Vertex* v) {
+        const float x0 = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), x1 = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
+        const float y0 = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), y1 = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
+        // NaN corners fail every comparison: such a quad is left out too.
+        return !(x1 > 0 && y1 > 0 && x0 < design.width && y0 < design.height);
+    };
+    size_t first = 0;
+    while (first < count && !off(verts + first * 4)) ++first;
+    if (first == count) return count;
+    keptVertices_.assign(verts, verts + first * 4);
+    keptStates_.assign(states, states + first);
+    for (size_t q = first; q < count; ++q) {
+        if (off(verts + q * 4)) continue;
+        keptVertices_.insert(keptVertices_.end(), verts + q * 4, verts + q * 4 + 4);
+        keptStates_.push_back(states[q]);
+    }
+    frame_.quadsOffTarget += static_cast<int>(count - keptStates_.size());
+    verts = keptVertices_.data();
+    states = keptStates_.data();
+    return keptStates_.size();
 }
 
 bool GlRenderer::coversOpaquely(const QuadState& s, const Vertex* v, Size design) {

@@ -45,6 +45,7 @@ struct FrameStats {
     int framebuffers = 0;     // live off-screen targets (render textures), the screen's own not counted
     int clearsSkipped = 0;    // 1 when an opaque quad over the whole canvas made the clear needless
     int quadsHidden = 0;      // left out beneath an opaque quad over the whole target (counted in quads)
+    int quadsOffTarget = 0;   // left out wholly outside the target (counted in quads)
     // Pixels of the screen drawn again: all of them for a frame drawn whole, the changed box's for a
     // frame drawn where it changed, none for a frame that changed nothing. Draw calls and quads
     // above are always those of the whole frame, however much of it was drawn.
@@ -171,7 +172,14 @@ private:
         BlendFunc blend;
         uint32_t clip;  // index into clips_; 0 = none
         bool tinted;    // a corner's colour is other than opaque white
+        bool solid;     // a plain colour quad, opaque at every corner
         float globalZ;
+    };
+    // Quads drawn in one call, from the first to `end`.
+    struct Run {
+        size_t end;
+        bool tinted;      // some of them take vertex colours
+        BlendFunc blend;  // drawn with
     };
     struct SavedTarget {
         Target target;
@@ -203,6 +211,8 @@ private:
     void filterRun(uint32_t texture, const Vertex* v, size_t count, const Target& t);
     // The part of the target that `count` quads drew on.
     Rect boundsOf(const Vertex* v, const QuadState* s, size_t count, Size design) const;
+    // Leaves out the quads wholly outside the target, pointing `verts` and `states` at the rest.
+    size_t leaveOutOffTarget(const Vertex*& verts, const QuadState*& states, size_t count, Size design);
     // Whether the quad hides the whole target: drawn unblended, unclipped and upright over all of it.
     // What lies beneath it, and the screen's clear before it, can be left out.
     static bool coversOpaquely(const QuadState& s, const Vertex* v, Size design);
@@ -215,9 +225,10 @@ private:
     static void setClearColor(Color4B color);  // straight alpha, set premultiplied
     // Binds `t` and the vertex buffer, filled with `quads` quads, for drawing.
     void bindBatch(const Target& t, const Vertex* verts, size_t quads);
-    // The end of the run of quads from `first` that draws in one call; `tinted` tells whether any
-    // of them takes vertex colours.
-    static size_t runEnd(const QuadState* states, size_t first, size_t count, bool* tinted);
+    // The run of quads from `first` that draws in one call. A solid colour quad drawn unblended
+    // joins blended colour quads beside it, as blending an opaque colour over anything gives the
+    // colour itself: an opaque bar and the text on it are one call.
+    Run runFrom(const QuadState* states, size_t first, size_t count) const;
     bool runIsNearest(uint32_t texture, const Vertex* v, size_t count, const Target& t) const;
     void setFilter(uint32_t texture, bool nearest);  // of the bound texture
     // Sets the GL blend for `blend` (replace: blending off) unless `bound` is it already.
@@ -254,6 +265,8 @@ private:
 
     std::vector<Vertex> vertices_, sortedVertices_;
     std::vector<QuadState> states_, sortedStates_;
+    std::vector<Vertex> keptVertices_;
+    std::vector<QuadState> keptStates_;
     std::vector<uint32_t> order_;
     bool mixedZ_ = false;
 

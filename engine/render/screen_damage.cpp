@@ -52,8 +52,8 @@ void GlRenderer::clearScreen(Color4B color) {
 void GlRenderer::recordScreen(const Vertex* verts, const QuadState* states, size_t count) {
     uint32_t texture = 0, version = 0;
     for (size_t first = 0; first < count;) {
-        bool tinted = false;
-        const size_t end = runEnd(states, first, count, &tinted);
+        const Run run = runFrom(states, first, count);
+        const size_t end = run.end;
         const QuadState& s = states[first];
         // The choices a full draw makes for the whole run are part of each quad: a quad whose run
         // now filters otherwise is drawn again.
@@ -65,11 +65,11 @@ void GlRenderer::recordScreen(const Vertex* verts, const QuadState* states, size
         DrawnQuad d;
         d.texture = s.texture;
         d.version = version;
-        d.blend = s.blend;
+        d.blend = run.blend;
         d.clipped = s.clip != 0;
         if (d.clipped) d.clip = clips_[s.clip];
         d.nearest = nearest;
-        d.tinted = tinted;
+        d.tinted = run.tinted;
         for (size_t q = first; q < end; ++q) {
             std::copy(verts + q * 4, verts + q * 4 + 4, d.v);
             damage_.add(d);

@@ -2,6 +2,7 @@
 // scissor clipping, and a steady frame that allocates nothing.
 #include <atomic>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #include "engine/render/gl_renderer.h"
@@ -95,6 +96,21 @@ TEST_F(Batching, OneDrawCallPerRunOfTextureBlendAndClip) {
              g.submit(quad(r, a, {}, 0));
          }, 2, 3},
         {"colour quads share one run", [&](GlRenderer& g) { for (int i = 0; i < 5; ++i) g.submit(quad(r, 0)); }, 1, 5},
+        // Blending an opaque colour gives the colour: an unblended bar joins the blended text on it.
+        {"an opaque bar among blended colour quads", [&](GlRenderer& g) {
+             g.submit(quad(r, 0, BlendFunc::replace()));
+             g.submit(quad(r, 0, {}, 0, {255, 255, 255, 128}));
+             g.submit(quad(r, 0, BlendFunc::replace(), 0, {200, 0, 0, 255}));
+             g.submit(quad(r, 0));
+         }, 1, 4},
+        {"an unblended see-through colour stays apart", [&](GlRenderer& g) {
+             g.submit(quad(r, 0, BlendFunc::replace(), 0, {255, 255, 255, 128}));
+             g.submit(quad(r, 0));
+         }, 2, 2},
+        {"an unblended picture stays apart", [&](GlRenderer& g) {
+             g.submit(quad(r, a, BlendFunc::replace()));
+             g.submit(quad(r, a));
+         }, 2, 2},
         // A batch of 8,192 quads or more is handed to the GL in two halves; a half longer than the
         // 16-bit index range is drawn in pieces of 16,384.
         {"just below the hand-over", [&](GlRenderer& g) { for (int i = 0; i < 8191; ++i) g.submit(quad(r, a)); }, 1, 8191},
@@ -107,6 +123,49 @@ TEST_F(Batching, OneDrawCallPerRunOfTextureBlendAndClip) {
         EXPECT_EQ(s.quads, c.quads) << c.what;
     }
     EXPECT_GE(gl().lastFrameStats().textureBytes, 8u);
+    gl().destroyTexture(a);
+    gl().destroyTexture(b);
+}
+
+TEST_F(Batching, AnOpaqueBarDrawnWithTheBlendedQuadsOnItKeepsItsColour) {
+    platform().beginFrame(Size(sptest::kWidth, sptest::kHeight));
+    gl().submit(quad(Rect(0, 0, 100, 100), 0, BlendFunc::replace(), 0, {0, 0, 255, 255}));
+    gl().submit(quad(Rect(10, 10, 60, 20), 0, {}, 0, {0, 255, 0, 128}));
+    gl().submit(quad(Rect(20, 20, 40, 40), 0, BlendFunc::replace(), 0, {255, 0, 0, 255}));
+    platform().endFrame();
+    EXPECT_EQ(gl().lastFrameStats().drawCalls, 1);
+    const Image frame = platform().readPixels();
+    EXPECT_TRUE(Near(pixel(frame, 50, 50), {255, 0, 0, 255}));   // the bar, over the green
+    EXPECT_TRUE(Near(pixel(frame, 15, 15), {0, 128, 127, 255}));  // the green over the blue
+    EXPECT_TRUE(Near(pixel(frame, 90, 90), {0, 0, 255, 255}));
+}
+
+TEST_F(Batching, QuadsWhollyOffTheTargetAreLeftOutAndJoinTheRunsAroundThem) {
+    const uint8_t px[4] = {255, 255, 255, 255};
+    const uint32_t a = gl().createTexture(1, 1, px), b = gl().createTexture(1, 1, px);
+    const float w = sptest::kWidth, h = sptest::kHeight, nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case { const char* what; Rect r; bool off; };
+    const Case cases[] = {
+        {"far off", Rect(9000, 8000, 20, 20), true},
+        {"ending on the left edge", Rect(-20, 100, 20, 20), true},
+        {"starting on the right edge", Rect(w, 100, 20, 20), true},
+        {"below", Rect(100, -30, 20, 20), true},
+        {"above", Rect(100, h + 1, 20, 20), true},
+        {"a corner not a number", Rect(nan, 100, 20, 20), true},
+        {"over the left edge", Rect(-19.5f, 100, 20, 20), false},
+        {"over the top edge", Rect(100, h - 0.5f, 20, 20), false},
+    };
+    for (const Case& c : cases) {
+        // Between two quads of another texture: left out, it no longer splits their run.
+        const FrameStats s = frameOf([&](GlRenderer& g) {
+            g.submit(quad(Rect(10, 10, 4, 4), a));
+            g.submit(quad(c.r, b));
+            g.submit(quad(Rect(20, 10, 4, 4), a));
+        });
+        EXPECT_EQ(s.quadsOffTarget, c.off ? 1 : 0) << c.what;
+        EXPECT_EQ(s.drawCalls, c.off ? 1 : 3) << c.what;
+        EXPECT_EQ(s.quads, 3) << c.what;
+    }
     gl().destroyTexture(a);
     gl().destroyTexture(b);
 }

@@ -66,6 +66,14 @@ add_test(NAME sugarplum_full_redraw
 set_tests_properties(sugarplum_full_redraw PROPERTIES TIMEOUT 900
                      ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
 
+# The demo drawn only where each frame changed and drawn whole: the same shots and photos. It plays
+# with test ads, so it covers scenes shrunk above a banner.
+add_test(NAME sugarplum_demo_full_redraw
+         COMMAND ${CMAKE_COMMAND} -DSUGARPLUM=$<TARGET_FILE:sugarplum> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/demo_full_redraw
+                 -P ${PROJECT_SOURCE_DIR}/tests/scripts/check_demo_redraw.cmake)
+set_tests_properties(sugarplum_demo_full_redraw PROPERTIES TIMEOUT 900
+                     ENVIRONMENT "SP_LOG_QUIET=1;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+
 # Long headless runs drawn on offscreen GL keep their memory bounded. Mesa's own allocations outlive
 # the process's end, as for the executable's runs above; a small quarantine keeps the sanitizer's
 # own hold on freed memory out of the resident set that is measured.
