@@ -2,6 +2,9 @@
 #include "engine/platform/platform.h"
 
 #include <SDL2/SDL.h>
+#ifndef __EMSCRIPTEN__
+#include <EGL/egl.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +75,9 @@ std::unique_ptr<Platform> Platform::create(const std::string& title, Size size, 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
+    // On X11 the context comes through EGL, which can keep a window's back buffer across swaps:
+    // a frame then draws only what changed, straight into the window (GLX cannot say so).
+    if (!headless) SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     Size window = size;
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (!headless) {
@@ -82,18 +88,45 @@ std::unique_ptr<Platform> Platform::create(const std::string& title, Size size, 
     } else {
         flags |= SDL_WINDOW_HIDDEN;
     }
-    p->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  static_cast<int>(window.width), static_cast<int>(window.height), flags);
+    const auto makeWindow = [&] {
+        p->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      static_cast<int>(window.width), static_cast<int>(window.height), flags);
+        return p->window_ && p->createContext();
+    };
+    if (!makeWindow() && !headless) {
+        // A display without EGL: GLX it is.
+        log("Platform: no EGL window (%s): trying GLX", SDL_GetError());
+        if (p->window_) SDL_DestroyWindow(p->window_);
+        p->window_ = nullptr;
+        SDL_GL_UnloadLibrary();
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        makeWindow();
+    }
     if (!p->window_) {
         log("Platform: no window: %s", SDL_GetError());
         return nullptr;
     }
-    if (!p->createContext()) return nullptr;
+    if (!p->context_) return nullptr;
     p->startRenderer();
-    // A window's buffers swap, so its back buffer does not keep the last picture: the renderer
-    // keeps it in a canvas of its own, and only frames that changed it are presented.
-    if (!headless) p->renderer().setScreenKeepsPixels(false);
+    // A window whose back buffer is not kept across swaps holds no known picture after one: the
+    // renderer keeps the picture in a canvas of its own and copies it over at each frame that
+    // changed it.
+    if (!headless) p->renderer().setScreenKeepsPixels(p->keepsBackBuffer_);
     return p;
+}
+
+bool Platform::askToKeepBackBuffer() {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;  // not an EGL context
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
+#endif
 }
 
 Platform::~Platform() {
@@ -117,6 +150,8 @@ bool Platform::createContext() {
     SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
     // Vsync only when the driver both takes the interval and reports it back.
     vsync_ = !headless_ && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    // Asked of each context; the surface, and so the answer, stays the window's.
+    if (!headless_) keepsBackBuffer_ = askToKeepBackBuffer();
     return true;
 }
 

@@ -100,6 +100,8 @@ private:
     void present() override;
     bool createContext() override;
     void destroyContext() override;
+    // Asks EGL to keep the window's back buffer across swaps; whether it will.
+    static bool askToKeepBackBuffer();
     void handleEvent(const SDL_Event& event, Director& director);
     void enterBackground();
     void enterForeground();
@@ -115,6 +117,7 @@ private:
     bool quit_ = false;
     bool mouseDown_ = false;
     bool vsync_ = false;
+    bool keepsBackBuffer_ = false;  // the window's picture stays in its back buffer after a swap
     bool exposed_ = false;
     Vec2 lastMouse_;
     std::vector<long long> fingers_;  // SDL finger ids by touch id - 1

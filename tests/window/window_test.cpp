@@ -15,6 +15,7 @@
 #include "screens/main_scrren.h"
 #include "tests/engine_services/temp_dir.h"
 #include "tests/scripted_clock.h"
+#include "tests/window/window_image.h"
 
 namespace {
 
@@ -150,6 +151,42 @@ TEST_F(WindowTest, AdsOnTheMapTheExitDialogOnHomeAndAResizedWindowThatKeepsItsSh
     click(play());
     after(1.6);
     EXPECT_EQ(screen(), "Level_Map") << "Play, through the letterbox";
+}
+
+// What the window shows, frame after frame of moving parts, a scene change and a resize, is the
+// picture the renderer holds, byte for byte: each frame drew only what changed, and the window's
+// kept back buffer carried the rest from frame to frame.
+TEST_F(WindowTest, TheWindowShowsEachFrameWholeThoughOnlyWhatChangedWasDrawn) {
+    // Mesa's EGL keeps the back buffer under Xvfb: frames are drawn straight into the window.
+    EXPECT_TRUE(game->platform().renderer().screenKeepsPixels());
+    int partly = 0;
+    const auto expectShownAsDrawn = [&](const char* where) {
+        for (int i = 0; i < 6; ++i) {
+            after(kFrame);
+            const long long drawn = game->platform().renderer().lastFrameStats().screenPixelsDrawn;
+            const sp::Image held = game->platform().readPixels(), shown = sp::test::shownInCurrentGlWindow();
+            ASSERT_FALSE(shown.empty()) << "no X window";
+            ASSERT_EQ(held.width, shown.width);
+            ASSERT_EQ(held.height, shown.height);
+            long long differ = 0;
+            for (size_t p = 0; p < held.rgba.size(); p += 4)
+                differ += held.rgba[p] != shown.rgba[p] || held.rgba[p + 1] != shown.rgba[p + 1] ||
+                          held.rgba[p + 2] != shown.rgba[p + 2];
+            EXPECT_EQ(differ, 0) << where << ", frame " << i;
+            partly += drawn > 0 && drawn < static_cast<long long>(held.width) * held.height;
+        }
+    };
+    after(4.0);
+    expectShownAsDrawn("home, snow falling");
+    click(play());
+    after(0.4);
+    expectShownAsDrawn("the cross-fade to the map");
+    after(3.0);
+    expectShownAsDrawn("the map, its button pulsing");
+    game->platform().resizeWindow({480, 568});
+    for (int i = 0; i < 100 && game->platform().windowSize().width != 480; ++i) after(kFrame);
+    expectShownAsDrawn("a wider window, with bars");
+    EXPECT_GT(partly, 0) << "no frame was drawn only in part";
 }
 
 }  // namespace
