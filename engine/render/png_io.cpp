@@ -135,17 +135,16 @@ bool encodePng(const Image& image, std::vector<uint8_t>& out, std::string& error
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(png, size, 0, image.rgba.data(), 0, nullptr)) {
+    // Room for the largest PNG the pixels can make, so that they are compressed once (asking for
+    // the size first would compress them twice). Left uninitialised, the pages the PNG does not
+    // reach are never touched, so they cost no memory.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::unique_ptr<png_byte[]> room(new png_byte[size]);
+    if (!png_image_write_to_memory(&png, room.get(), &size, 0, image.rgba.data(), 0, nullptr)) {
         error = png.message;
         return false;
     }
-    out.resize(size);
-    if (!png_image_write_to_memory(&png, out.data(), &size, 0, image.rgba.data(), 0, nullptr)) {
-        error = png.message;
-        return false;
-    }
-    out.resize(size);
+    out.assign(room.get(), room.get() + size);
     return true;
 }
 
