@@ -79,7 +79,7 @@ void GlSurface::endFrame() {
     }
     // A window shows the last frame presented until another is: a frame that changed nothing is
     // not presented, and costs no copy, no bars and no swap.
-    if (!renderer_->lastFrameChanged()) return;
+    if (!renderer_->lastFrameChanged() && !presentsEveryFrame()) return;
     clearBars();
     present();
 }

@@ -93,6 +93,9 @@ protected:
     // The backend's context.
     virtual void makeCurrent() = 0;
     virtual void present() = 0;
+    // Whether present() runs after every frame, changed or not: a surface that nothing swaps waits
+    // there for the frame's drawing, which keeps one frame in flight.
+    virtual bool presentsEveryFrame() const { return false; }
     virtual bool createContext() = 0;  // made and current; false (logged) when none can be made
     virtual void destroyContext() = 0;
     // Once the first context is current: the renderer and the texture cache over it.

@@ -98,6 +98,7 @@ private:
     Platform() = default;
     static std::unique_ptr<Platform> create(const std::string& title, Size size, bool headless);
     void present() override;
+    bool presentsEveryFrame() const override { return headless_; }
     bool createContext() override;
     void destroyContext() override;
     // Asks EGL to keep the window's back buffer across swaps; whether it will.
