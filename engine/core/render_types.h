@@ -10,6 +10,7 @@
 // Colours are premultiplied by alpha; the default blend is (ONE, ONE_MINUS_SRC_ALPHA).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -73,6 +74,16 @@ struct Vertex {
     float u = 0, v = 0;
     uint32_t rgba = 0xffffffff;  // premultiplied, r in the lowest byte (memory order R, G, B, A)
 };
+
+// The least upright box around a quad's four corners (`v` points at them), in their own space. A
+// corner that is not a number makes the box fail every comparison.
+struct CornerBox {
+    float x0, y0, x1, y1;
+};
+inline CornerBox cornerBox(const Vertex* v) {
+    return {std::min({v[0].x, v[1].x, v[2].x, v[3].x}), std::min({v[0].y, v[1].y, v[2].y, v[3].y}),
+            std::max({v[0].x, v[1].x, v[2].x, v[3].x}), std::max({v[0].y, v[1].y, v[2].y, v[3].y})};
+}
 
 inline uint32_t packPremultiplied(Color4B c) {
     const uint32_t a = c.a;

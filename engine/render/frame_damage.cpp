@@ -50,9 +50,7 @@ ScreenBox FrameDamage::scissorOf(const Rect& r) const {
 ScreenBox FrameDamage::boundsOf(const DrawnQuad& q) const {
     if (q.clears) return target();
     const float sx = width_ / design_.width, sy = height_ / design_.height;
-    const Vertex* v = q.v;
-    const float x0 = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), x1 = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
-    const float y0 = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), y1 = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
+    const auto [x0, y0, x1, y1] = cornerBox(q.v);
     // NaN corners reach no pixel GL would fill predictably: count the whole target.
     if (!(x0 <= x1) || !(y0 <= y1)) return target();
     // Far-off corners are held to the target first, so the conversion to int cannot overflow.

@@ -348,19 +348,16 @@ GlRenderer::Run GlRenderer::runFrom(const QuadState* states, size_t first, size_
     const QuadState& s = states[first];
     const BlendFunc over = BlendFunc::premultiplied(), unblended = BlendFunc::replace();
     // An unblended solid quad and a blended colour quad draw the same drawn either way.
-    const auto joins = [&](const QuadState& q, BlendFunc blend) {
-        if (q.blend == blend) return true;
-        if (q.texture != whiteTexture_) return false;
-        return (q.blend == unblended && q.solid && blend == over) || (q.blend == over && blend == unblended);
-    };
+    // Only colour quads are solid, and a run holds one texture: joining ones are all colour quads.
     Run run{first + 1, s.tinted, s.blend};
-    bool allSolid = s.blend == unblended && s.solid;
+    bool allSolid = s.blend == unblended && s.solid;  // while the run is unblended
     while (run.end < count) {
         const QuadState& q = states[run.end];
         if (q.texture != s.texture || q.clip != s.clip) break;
         if (q.blend != run.blend) {
-            // Blending on for the run only where each unblended quad in it is solid.
-            if (!joins(q, run.blend) || (q.blend == over && !allSolid)) break;
+            const bool solidJoinsBlended = q.blend == unblended && q.solid && run.blend == over;
+            const bool blendedJoinsSolids = q.blend == over && run.blend == unblended && allSolid;
+            if (!solidJoinsBlended && !blendedJoinsSolids) break;
             run.blend = over;
         }
         allSolid = allSolid && (q.blend != unblended || q.solid);
@@ -520,9 +517,8 @@ Rect GlRenderer::boundsOf(const Vertex* v, const QuadState* s, size_t count, Siz
     const Rect target(0, 0, design.width, design.height);
     Rect all;
     for (size_t q = 0; q < count; ++q, v += 4) {
-        const float x0 = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), x1 = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
-        const float y0 = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), y1 = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
-        Rect box = Rect(x0, y0, x1 - x0, y1 - y0).intersection(target);
+        const CornerBox c = cornerBox(v);
+        Rect box = Rect(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0).intersection(target);
         if (s[q].clip != 0) box = box.intersection(clips_[s[q].clip]);
         all = all.unionWith(box);
     }
@@ -536,10 +532,9 @@ size_t GlRenderer::leaveOutOffTarget(const Vertex*& verts, const QuadState*& sta
     // rounding step. A frame drawn only where it changed draws part of such a batch, so a quad's
     // pixels must not depend on what else shares its batch.
     const auto off = [&](const Vertex* v) {
-        const float x0 = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), x1 = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
-        const float y0 = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), y1 = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
+        const CornerBox c = cornerBox(v);
         // NaN corners fail every comparison: such a quad is left out too.
-        return !(x1 > 0 && y1 > 0 && x0 < design.width && y0 < design.height);
+        return !(c.x1 > 0 && c.y1 > 0 && c.x0 < design.width && c.y0 < design.height);
     };
     size_t first = 0;
     while (first < count && !off(verts + first * 4)) ++first;
